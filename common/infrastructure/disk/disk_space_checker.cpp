@@ -1,0 +1,16 @@
+#include "common/infrastructure/disk/disk_space_checker.h"
+
+#include "common/widget/dialogs/error_dialog.h"
+#include "platform/method_channel.h"
+
+QCoro::Task<> DiskSpaceChecker::check() const {
+  const QVariant bytes =
+      co_await MethodChannel("storage_info").invokeMethod("getStorageFreeSpace");
+  const double megabytes = bytes.toLongLong() / 1024.0 / 1024.0;
+  if (!m_context) co_return;
+  if (megabytes < kMinimumFreeMegabytes) {
+    ErrorDialog::show(m_context, "Insufficient storage",
+                      "Your device is full. Delete some pictures and try again.");
+    throw InsufficientDiskSpace();
+  }
+}

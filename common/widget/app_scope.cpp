@@ -1,0 +1,42 @@
+#include "common/widget/app_scope.h"
+
+namespace {
+QPointer<AppScope> g_global;
+}
+
+AppScope::AppScope(QWidget* parent) : QWidget(parent) {
+  if (!g_global) g_global = this;
+}
+
+AppScope::~AppScope() = default;
+
+AppScope* AppScope::global() {
+  if (!g_global) {
+    // Lives for the process: widgets built before the app's window still find a scope.
+    static AppScope* fallback = new AppScope();
+    g_global = fallback;
+  }
+  return g_global;
+}
+
+AppScope* AppScope::of(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (auto* scope = qobject_cast<AppScope*>(const_cast<QWidget*>(w))) return scope;
+  }
+  return global();
+}
+
+void AppScope::setTheme(const AppThemeData* theme) {
+  m_theme = theme;
+  emit changed();
+}
+
+void AppScope::setLocalizations(const AppLocalizations* localizations) {
+  m_localizations = localizations;
+  emit changed();
+}
+
+void AppScope::setTextScaleFactor(double factor) {
+  m_textScaleFactor = factor;
+  emit changed();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLocale>
+#include <QPointer>
+#include <QWidget>
+
+class AppLocalizations;
+class AppThemeData;
+
+// What a widget learns from its place in the app: the theme, the message catalogue, the text
+// scale and the layout direction. The app's root widget is the scope; a widget finds it by
+// walking up its parents. Widgets outside any window (offscreen renders, tests) fall back to the
+// process-wide scope.
+class AppScope : public QWidget {
+  Q_OBJECT
+ public:
+  explicit AppScope(QWidget* parent = nullptr);
+  ~AppScope() override;
+
+  // The scope the widget lives in: the nearest ancestor scope, else the process-wide one.
+  static AppScope* of(const QWidget* widget);
+  // The process-wide scope (the app's root once it exists).
+  static AppScope* global();
+
+  const AppThemeData* theme() const { return m_theme; }
+  void setTheme(const AppThemeData* theme);
+  const AppLocalizations* localizations() const { return m_localizations; }
+  void setLocalizations(const AppLocalizations* localizations);
+
+  // The user's text enlargement: 1.0 is the standard size.
+  double textScaleFactor() const { return m_textScaleFactor; }
+  void setTextScaleFactor(double factor);
+
+ signals:
+  // The theme, catalogue or text scale changed: open screens repaint from the new values.
+  void changed();
+
+ private:
+  const AppThemeData* m_theme = nullptr;
+  const AppLocalizations* m_localizations = nullptr;
+  double m_textScaleFactor = 1.0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Where the app keeps its state. Two instances with different homes never share anything.
+namespace AppPaths {
+// $VELMORA_HOME, else the platform's app-data folder. Created on first use.
+QString home();
+// The folder shared with the companions (widgets, watch): $VELMORA_APP_GROUP, else home()/app_group.
+QString appGroup();
+}  // namespace AppPaths

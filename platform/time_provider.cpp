@@ -1,0 +1,3 @@
+#include "platform/time_provider.h"
+
+QDateTime TimeProvider::now() const { return QDateTime::currentDateTimeUtc(); }
