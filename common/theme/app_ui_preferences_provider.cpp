@@ -22,7 +22,8 @@ QCoro::Task<AppUiPreferences> AppUiPreferencesProvider::loadAppUIPreferences() {
     try {
       if (!document.isObject()) throw std::invalid_argument("app_ui_preferences: not a JSON object");
       m_preferences = AppUiPreferences::fromJson(document.object());
-      co_return *m_preferences;
+      // A copy: GCC 12 moves from an lvalue named in co_return.
+      co_return AppUiPreferences(*m_preferences);
     } catch (const std::invalid_argument& e) {
       CrashReporter::instance().recordNonFatal("Unreadable UI preferences, using the defaults",
                                                QString::fromUtf8(e.what()));
@@ -30,7 +31,7 @@ QCoro::Task<AppUiPreferences> AppUiPreferencesProvider::loadAppUIPreferences() {
   }
   m_preferences = AppUiPreferences{};
   notifyAndPersist();
-  co_return *m_preferences;
+  co_return AppUiPreferences(*m_preferences);
 }
 
 void AppUiPreferencesProvider::notifyAndPersist() {
