@@ -1,0 +1,518 @@
+#include "common/infrastructure/http/velmora_api_client.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoro/QCoroTask>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTest>
+
+#include "common/infrastructure/http/api_exceptions.h"
+#include "common/infrastructure/http/http_status_exception.h"
+#include "common/infrastructure/http/offline_exception.h"
+#include "platform/package_info.h"
+#include "testing/await_task.h"
+#include "testing/backend_test.h"
+#include "testing/log_capture.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// An address where nothing listens.
+QString deadBaseAddress() {
+  QTcpServer server;
+  server.listen(QHostAddress::LocalHost, 0);
+  const quint16 port = server.serverPort();
+  server.close();
+  return QStringLiteral("http://127.0.0.1:%1/velmora-server").arg(port);
+}
+
+int statusOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const HttpStatusException& e) {
+    return e.statusCode();
+  }
+  return 0;
+}
+
+class VelmoraApiClientTest : public BackendTest {
+ protected:
+  VelmoraApiClient client{settings()};
+};
+
+// --- request shape -------------------------------------------------------------------------
+
+TEST_F(VelmoraApiClientTest, GetSendsCallerParametersFirstThenCommonOnesInTheQuery) {
+  signIn();
+  RequestParameters parameters{{"nick", "anna"}};
+  awaitTask(client.doGet("ping", parameters));
+
+  const auto request = backend.requestsTo("ping").value(0);
+  EXPECT_EQ(request.method, "GET");
+  EXPECT_EQ(request.queryKeys(), (QList<QString>{"nick", "os", "app", "t"}));
+  EXPECT_EQ(request.queryValue("nick"), "anna");
+  EXPECT_EQ(request.queryValue("os"), "i");
+  EXPECT_EQ(request.queryValue("t"), "f");
+  EXPECT_TRUE(request.body.isEmpty());
+}
+
+TEST_F(VelmoraApiClientTest, PostSendsTheSameFourAsFormBodyAndNoQuery) {
+  const auto signedIn = signIn();
+  RequestParameters parameters{{"jwtId", "jwt-x"}};
+  awaitTask(client.doPost("session/logOutById", parameters));
+
+  const auto request = backend.requestsTo("session/logOutById").value(0);
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_TRUE(request.query.isEmpty());
+  EXPECT_EQ(request.header("Content-Type"), "application/x-www-form-urlencoded");
+  EXPECT_EQ(request.formKeys(), (QList<QString>{"jwtId", "os", "app", "t"}));
+  EXPECT_EQ(request.formValue("jwtId"), "jwt-x");
+  EXPECT_EQ(request.header("Authorization"), "Bearer " + signedIn.accessToken.toUtf8());
+}
+
+TEST_F(VelmoraApiClientTest, CommonParametersOverwriteTheCallersInPlaceAndStayInTheMap) {
+  signIn();
+  RequestParameters parameters{{"os", "a"}, {"q", "1"}};
+  awaitTask(client.doGet("ping", parameters));
+
+  EXPECT_EQ(parameters.entries(),
+            (QList<RequestParameters::Entry>{{"os", "i"}, {"q", "1"}, {"app", *parameters.value("app")},
+                                            {"t", "f"}}));
+  EXPECT_EQ(backend.requestsTo("ping").value(0).queryKeys(),
+            (QList<QString>{"os", "q", "app", "t"}));
+}
+
+TEST_F(VelmoraApiClientTest, AppCarriesTheBuildNumberNotTheVersionName) {
+  signIn();
+  const PackageInfo info = awaitTask(PackageInfo::fromPlatform());
+  ASSERT_NE(info.buildNumber, info.version);
+  awaitTask(client.doGet("ping"));
+  EXPECT_EQ(backend.requestsTo("ping").value(0).queryValue("app"), info.buildNumber);
+}
+
+TEST_F(VelmoraApiClientTest, ValuesWithReservedCharactersArriveUnchanged) {
+  signIn();
+  const QList<QString> values{"a+b", "x&y=z", "two words", "50%", "Zoë ✓", "#hash?"};
+  for (const QString& value : values) {
+    backend.clearRequests();
+    awaitTask(client.doGet("ping", {{"v", value}}));
+    awaitTask(client.doPost("session/logOutById", {{"jwtId", value}}));
+    EXPECT_EQ(backend.requestsTo("ping").value(0).queryValue("v"), value);
+    EXPECT_EQ(backend.requestsTo("session/logOutById").value(0).formValue("jwtId"), value);
+  }
+}
+
+TEST_F(VelmoraApiClientTest, BearerHeaderOnlyWithCredentialsAndASession) {
+  struct Case {
+    bool signedIn;
+    bool addCredentials;
+    bool expectBearer;
+  };
+  for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    backend.clearRequests();
+    session->setTokens(std::nullopt, std::nullopt);
+    if (c.signedIn) signIn();
+    awaitTask(client.doGet("healthcheck", {}, c.addCredentials));
+    const auto header = backend.requestsTo("healthcheck").value(0).header("Authorization");
+    EXPECT_EQ(header.has_value(), c.expectBearer) << c.signedIn << c.addCredentials;
+    if (c.expectBearer) {
+      EXPECT_EQ(*header, "Bearer " + session->accessToken()->toUtf8());
+    }
+  }
+}
+
+TEST(VelmoraApiClientBuildUri, MergesParametersIntoTheAddressQuery) {
+  struct Case {
+    QString url;
+    RequestParameters parameters;
+    QString expected;
+  };
+  const QList<Case> cases{
+      {"https://h/p", {}, "https://h/p"},
+      {"https://h/p", {{"a", "1"}, {"b", "2"}}, "https://h/p?a=1&b=2"},
+      {"https://h/p?a=1&c=3", {{"b", "2"}}, "https://h/p?a=1&c=3&b=2"},
+      {"https://h/p?a=1&c=3", {{"a", "9"}}, "https://h/p?a=9&c=3"},
+      {"https://h/p?x=a%2Bb", {}, "https://h/p?x=a%2Bb"},
+      {"https://h/p#top", {{"a", "b c"}}, "https://h/p?a=b%20c#top"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(VelmoraApiClient::buildUri(c.url, c.parameters).toString(QUrl::FullyEncoded),
+              c.expected)
+        << c.url.toStdString();
+  }
+}
+
+TEST_F(VelmoraApiClientTest, PathWithItsOwnQueryKeepsItAndGivenKeysReplaceIt) {
+  signIn();
+  awaitTask(client.doGet("ping?keep=1&nick=old", {{"nick", "new"}}));
+  const auto request = backend.requestsTo("ping").value(0);
+  EXPECT_EQ(request.queryKeys(), (QList<QString>{"keep", "nick", "os", "app", "t"}));
+  EXPECT_EQ(request.queryValue("nick"), "new");
+}
+
+// --- replies ----------------------------------------------------------------------------------
+
+TEST_F(VelmoraApiClientTest, ResultCodesInTheBodyBecomeTypedFailures) {
+  signIn();
+  struct Case {
+    QByteArray body;
+    std::function<bool(const std::exception_ptr&)> expected;
+  };
+  auto isA = [](auto tag) {
+    using Expected = decltype(tag);
+    return [](const std::exception_ptr& failure) {
+      try {
+        if (failure) std::rethrow_exception(failure);
+      } catch (const Expected&) {
+        return true;
+      } catch (...) {
+      }
+      return false;
+    };
+  };
+  const QList<Case> cases{
+      {" -10\n", isA(WrongCredentialsException())},
+      {"7", isA(UnknownApiException())},
+      {"-5\r\n", isA(MissingParamException())},
+      {"-44", isA(UserHasNoNickException())},
+  };
+  for (const Case& c : cases) {
+    backend.answerNext("ping", {200, c.body, {}});
+    std::exception_ptr failure;
+    try {
+      awaitTask(client.doGet("ping"));
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    EXPECT_TRUE(c.expected(failure)) << c.body.toStdString();
+  }
+}
+
+TEST_F(VelmoraApiClientTest, ZeroAndOtherBodiesAreReturnedAsText) {
+  signIn();
+  for (const QByteArray& body : QList<QByteArray>{"0", "{\"code\":-10}", "\"-10\"", "1.5", "",
+                                                  "Grüße"}) {
+    backend.answerNext("ping", {200, body, {}});
+    EXPECT_EQ(awaitTask(client.doGet("ping")), QString::fromUtf8(body));
+  }
+}
+
+TEST_F(VelmoraApiClientTest, StatusOutside2xxFailsWithThatStatus) {
+  signIn();
+  for (int status : {400, 403, 404, 500, 503}) {
+    backend.answerNextStatus("ping", status);
+    EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), status);
+  }
+  for (int status : {201, 204}) {
+    backend.answerNextStatus("ping", status);
+    EXPECT_NO_THROW(awaitTask(client.doGet("ping"))) << status;
+  }
+}
+
+TEST_F(VelmoraApiClientTest, ResultCodeOfAnErrorStatusIsNotRead) {
+  signIn();
+  backend.answerNext("ping", {500, "-10", {}});
+  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 500);
+}
+
+// --- the session refresh ------------------------------------------------------------------
+
+TEST_F(VelmoraApiClientTest, ExpiredTokenIsRefreshedOnceAndTheRequestRetriedWithTheNewOne) {
+  const auto signedIn = signIn();
+  backend.expireAccessToken(signedIn.accessToken);
+
+  EXPECT_EQ(awaitTask(client.doGet("ping")), "pong");
+
+  const auto refresh = backend.requestsTo("session/refresh");
+  ASSERT_EQ(refresh.size(), 1);
+  EXPECT_EQ(refresh[0].method, "POST");
+  EXPECT_EQ(refresh[0].header("X-Refresh-Token"), signedIn.refreshToken.toUtf8());
+  EXPECT_FALSE(refresh[0].header("Authorization"));
+  EXPECT_FALSE(refresh[0].header("Content-Type"));
+  EXPECT_TRUE(refresh[0].query.isEmpty());
+  EXPECT_TRUE(refresh[0].body.isEmpty());
+
+  ASSERT_EQ(session->savedPairs.size(), 1);
+  const auto stored = backend.sessions().value(0);
+  EXPECT_EQ(session->savedPairs[0], qMakePair(stored.accessToken, stored.refreshToken));
+  const auto pings = backend.requestsTo("ping");
+  ASSERT_EQ(pings.size(), 2);
+  EXPECT_EQ(pings[1].header("Authorization"), "Bearer " + stored.accessToken.toUtf8());
+  EXPECT_EQ(pings[1].queryKeys(), (QList<QString>{"os", "app", "t"}));
+}
+
+TEST_F(VelmoraApiClientTest, ConcurrentUnauthorisedRequestsShareOneRefresh) {
+  const auto signedIn = signIn();
+  backend.expireAccessToken(signedIn.accessToken);
+  backend.holdNext("session/refresh");
+  QNetworkAccessManager manager;
+  int unauthorised = 0;
+  QObject::connect(&manager, &QNetworkAccessManager::finished, [&](QNetworkReply* reply) {
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401) ++unauthorised;
+  });
+  auto watched = settings();
+  watched.network = &manager;
+  VelmoraApiClient watchedClient(watched);
+
+  auto first = watchedClient.doGet("ping");
+  auto second = watchedClient.doGet("session/list");
+  // Both have their 401 and wait for the lock while the one exchange is under way.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return unauthorised == 2 && backend.heldCount() == 1; }));
+  backend.releaseHeld();
+  EXPECT_EQ(awaitTask(std::move(first)), "pong");
+  EXPECT_NO_THROW(awaitTask(std::move(second)));
+
+  EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
+  const QByteArray bearer = "Bearer " + backend.sessions().value(0).accessToken.toUtf8();
+  EXPECT_EQ(backend.requestsTo("ping").value(1).header("Authorization"), bearer);
+  EXPECT_EQ(backend.requestsTo("session/list").value(1).header("Authorization"), bearer);
+}
+
+TEST_F(VelmoraApiClientTest, A401AfterNewTokensWereStoredAsksForItsOwnExchange) {
+  const auto signedIn = signIn();
+  backend.expireAccessToken(signedIn.accessToken);
+  awaitTask(client.doGet("ping"));
+  backend.expireAccessToken(*session->accessToken());
+  awaitTask(client.doGet("ping"));
+  EXPECT_EQ(backend.requestsTo("session/refresh").size(), 2);
+  EXPECT_EQ(session->savedPairs.size(), 2);
+}
+
+TEST_F(VelmoraApiClientTest, RetryAnswered401FailsWithoutASecondExchange) {
+  signIn();
+  backend.answerNextStatus("ping", 401);
+  backend.answerNextStatus("ping", 401);
+  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 401);
+  EXPECT_EQ(backend.requestsTo("ping").size(), 2);
+  EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
+}
+
+TEST_F(VelmoraApiClientTest, RefreshAnswered401SignsOutLocallyAndTheRequestFails401) {
+  const auto signedIn = signIn();
+  backend.expireAccessToken(signedIn.accessToken);
+  backend.answerNextStatus("session/refresh", 401);
+  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 401);
+  EXPECT_EQ(session->removeCount, 1);
+  EXPECT_FALSE(session->accessToken());
+  EXPECT_EQ(backend.requestsTo("ping").size(), 1);
+}
+
+TEST_F(VelmoraApiClientTest, RefreshAnswered500StoresNothingAndRetriesWithTheOldToken) {
+  const auto signedIn = signIn();
+  backend.expireAccessToken(signedIn.accessToken);
+  backend.answerNextStatus("session/refresh", 500);
+  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 401);
+  EXPECT_TRUE(session->savedPairs.isEmpty());
+  EXPECT_EQ(session->removeCount, 0);
+  EXPECT_EQ(session->accessToken(), signedIn.accessToken);
+  const auto pings = backend.requestsTo("ping");
+  ASSERT_EQ(pings.size(), 2);
+  EXPECT_EQ(pings[1].header("Authorization"), "Bearer " + signedIn.accessToken.toUtf8());
+}
+
+TEST_F(VelmoraApiClientTest, RequestWithoutCredentialsStillTriggersTheExchangeAndRetriesBare) {
+  signIn();
+  backend.answerNextStatus("healthcheck", 401);
+  EXPECT_EQ(awaitTask(client.doGet("healthcheck", {}, false)), "OK");
+  EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
+  const auto checks = backend.requestsTo("healthcheck");
+  ASSERT_EQ(checks.size(), 2);
+  EXPECT_FALSE(checks[1].header("Authorization"));
+}
+
+TEST_F(VelmoraApiClientTest, NoSessionMeansNoExchangeAndA401Failure) {
+  backend.answerNextStatus("healthcheck", 401);
+  backend.answerNextStatus("healthcheck", 401);
+  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("healthcheck", {}, false)); }), 401);
+  EXPECT_TRUE(backend.requestsTo("session/refresh").isEmpty());
+  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 401);
+  EXPECT_EQ(backend.requestsTo("ping").size(), 1);
+}
+
+TEST_F(VelmoraApiClientTest, FailingExchangeEndsOfflineAndStoresNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+  };
+  const QList<Case> cases{
+      {"no refresh token", [&] { session->setTokens(session->accessToken(), std::nullopt); }},
+      {"reply without tokens",
+       [&] { backend.answerNext("session/refresh", {200, "{\"accessToken\":\"a\"}", {}}); }},
+      {"reply not JSON", [&] { backend.answerNext("session/refresh", {200, "-", {}}); }},
+      {"dropped",
+       [&] {
+         // The transfer layer may try a fresh connection once.
+         backend.dropNext("session/refresh");
+         backend.dropNext("session/refresh");
+       }},
+  };
+  for (const Case& c : cases) {
+    const auto signedIn = signIn();
+    backend.expireAccessToken(signedIn.accessToken);
+    c.arrange();
+    EXPECT_THROW(awaitTask(client.doGet("ping")), OfflineException) << c.name;
+    EXPECT_TRUE(session->savedPairs.isEmpty()) << c.name;
+  }
+}
+
+// --- connection failures and the logs ----------------------------------------------------
+
+TEST_F(VelmoraApiClientTest, UnreachableServerIsOffline) {
+  VelmoraApiClient unreachable({deadBaseAddress(), 10s, 20s, nullptr});
+  EXPECT_THROW(awaitTask(unreachable.doGet("ping")), OfflineException);
+  EXPECT_THROW(awaitTask(unreachable.doPost("session/logOutById")), OfflineException);
+}
+
+TEST_F(VelmoraApiClientTest, DroppedConnectionIsOffline) {
+  signIn();
+  // The transfer layer may try a fresh connection once.
+  backend.dropNext("ping");
+  backend.dropNext("ping");
+  EXPECT_THROW(awaitTask(client.doGet("ping")), OfflineException);
+}
+
+TEST_F(VelmoraApiClientTest, StalledReplyEndsOfflineAfterTheTimeOut) {
+  signIn();
+  auto impatient = settings();
+  impatient.transferTimeout = 30ms;
+  VelmoraApiClient quick(impatient);
+  backend.holdNext("ping");
+  EXPECT_THROW(awaitTask(quick.doGet("ping")), OfflineException);
+  EXPECT_EQ(backend.heldCount(), 1);
+}
+
+TEST_F(VelmoraApiClientTest, RedirectToAnotherOriginIsNotFollowed) {
+  const auto signedIn = signIn();
+  const QByteArray elsewhere = QStringLiteral("http://localhost:%1/velmora-server/healthcheck")
+                                   .arg(backend.port())
+                                   .toUtf8();
+  backend.answerNext("ping", {302, {}, {{"Location", elsewhere}}});
+  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 302);
+  EXPECT_TRUE(backend.requestsTo("healthcheck").isEmpty());
+}
+
+TEST_F(VelmoraApiClientTest, RedirectWithinTheOriginIsFollowedWithTheToken) {
+  const auto signedIn = signIn();
+  backend.answerNext("healthcheck", {302, {}, {{"Location", "/velmora-server/ping"}}});
+  EXPECT_EQ(awaitTask(client.doGet("healthcheck")), "pong");
+  EXPECT_EQ(backend.requestsTo("ping").value(0).header("Authorization"),
+            "Bearer " + signedIn.accessToken.toUtf8());
+}
+
+TEST_F(VelmoraApiClientTest, OfflineFailureIsLoggedWithSecretsMasked) {
+  VelmoraApiClient unreachable({deadBaseAddress(), 10s, 20s, nullptr});
+  session->setTokens("secret-access", "secret-refresh");
+  LogCapture log;
+  EXPECT_THROW(awaitTask(unreachable.doGet("users/x", {{"password", "hunter2"}, {"nick", "anna"}})),
+               OfflineException);
+  const QString text = log.text();
+  EXPECT_TRUE(text.contains("password=***")) << text.toStdString();
+  EXPECT_TRUE(text.contains("nick=anna")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Error during HTTP request"));
+  EXPECT_FALSE(text.contains("hunter2"));
+  EXPECT_FALSE(text.contains("secret-access"));
+}
+
+TEST_F(VelmoraApiClientTest, SuccessfulRequestsLogNothing) {
+  signIn();
+  LogCapture log;
+  awaitTask(client.doGet("ping", {{"password", "hunter2"}}));
+  awaitTask(client.doPost("session/logOutById", {{"jwtId", "x"}}));
+  EXPECT_TRUE(log.lines().isEmpty()) << log.text().toStdString();
+}
+
+// --- byte download ----------------------------------------------------------------------------
+
+TEST_F(VelmoraApiClientTest, DownloadReturnsTheBytesUnchecked) {
+  signIn();
+  backend.exportData = QByteArray("PK\x03\x04-10\0zip", 12);
+  EXPECT_EQ(awaitTask(client.doGetBytes()), backend.exportData);
+  const auto request = backend.requestsTo("users/exportPersonalData").value(0);
+  EXPECT_EQ(request.method, "GET");
+  EXPECT_EQ(request.queryKeys(), (QList<QString>{"os", "app", "t"}));
+
+  backend.answerNext("users/exportPersonalData", {200, "-10", {}});
+  EXPECT_EQ(awaitTask(client.doGetBytes()), "-10");
+}
+
+TEST_F(VelmoraApiClientTest, DownloadRefreshesOnceOn401) {
+  const auto signedIn = signIn();
+  backend.exportData = "zip";
+  backend.expireAccessToken(signedIn.accessToken);
+  EXPECT_EQ(awaitTask(client.doGetBytes()), "zip");
+  EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
+
+  backend.answerNextStatus("users/exportPersonalData", 401);
+  EXPECT_EQ(statusOf([&] { awaitTask(client.doGetBytes({}, false)); }), 401);
+  EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
+}
+
+TEST_F(VelmoraApiClientTest, DownloadFailuresAreTyped) {
+  signIn();
+  backend.answerNextStatus("users/exportPersonalData", 500);
+  EXPECT_EQ(statusOf([&] { awaitTask(client.doGetBytes()); }), 500);
+
+  auto impatient = settings();
+  impatient.downloadTimeout = 30ms;
+  VelmoraApiClient quick(impatient);
+  backend.holdNext("users/exportPersonalData");
+  EXPECT_THROW(awaitTask(quick.doGetBytes()), OfflineException);
+}
+
+// --- avatar upload ------------------------------------------------------------------------
+
+QImage testPicture() {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  return picture;
+}
+
+TEST_F(VelmoraApiClientTest, AvatarUploadPingsFirstThenSendsOneJpegPart) {
+  const auto signedIn = signIn();
+  EXPECT_EQ(awaitTask(client.uploadAvatar(testPicture())), "0");
+
+  const auto& requests = backend.requests();
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(requests[0].path, "ping");
+  const auto& upload = requests[1];
+  EXPECT_EQ(upload.path, "users/uploadImage");
+  EXPECT_EQ(upload.method, "POST");
+  EXPECT_EQ(upload.queryKeys(), (QList<QString>{"os", "app", "t"}));
+  EXPECT_EQ(upload.header("Authorization"), "Bearer " + signedIn.accessToken.toUtf8());
+  ASSERT_EQ(upload.parts.size(), 1);
+  EXPECT_EQ(upload.parts[0].name, "file");
+  EXPECT_EQ(upload.parts[0].fileName, "avatar.jpg");
+  EXPECT_EQ(upload.parts[0].contentType, "image/jpeg");
+  const QImage received = QImage::fromData(upload.parts[0].data, "JPEG");
+  EXPECT_EQ(received.size(), QSize(40, 30));
+}
+
+TEST_F(VelmoraApiClientTest, AvatarUploadAnswered401FailsWithoutRefresh) {
+  signIn();
+  backend.answerNextStatus("users/uploadImage", 401);
+  EXPECT_EQ(statusOf([&] { awaitTask(client.uploadAvatar(testPicture())); }), 401);
+  EXPECT_TRUE(backend.requestsTo("session/refresh").isEmpty());
+}
+
+TEST_F(VelmoraApiClientTest, AvatarUploadFailures) {
+  signIn();
+  backend.answerNextStatus("ping", 500);
+  EXPECT_EQ(statusOf([&] { awaitTask(client.uploadAvatar(testPicture())); }), 500);
+  EXPECT_TRUE(backend.requestsTo("users/uploadImage").isEmpty());
+
+  backend.answerNextResultCode("users/uploadImage", -40);
+  EXPECT_THROW(awaitTask(client.uploadAvatar(testPicture())), UserBannedException);
+
+  backend.dropNext("users/uploadImage");
+  backend.dropNext("users/uploadImage");
+  LogCapture log;
+  EXPECT_THROW(awaitTask(client.uploadAvatar(testPicture())), OfflineException);
+  EXPECT_TRUE(log.lines().isEmpty()) << log.text().toStdString();
+}
+
+}  // namespace

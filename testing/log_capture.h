@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+#include <QtGlobal>
+
+// Collects every Qt log line while it lives, so a test can check what was (not) logged.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const QStringList& lines() const;
+  // Everything logged, as one text.
+  QString text() const { return lines().join('\n'); }
+
+ private:
+  QtMessageHandler m_previous;
+};
