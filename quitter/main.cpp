@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "common/fonts/fonts.h"
 #include "quitter/app_window.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
+  Fonts::registerAppFonts();
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Velmora: a companion for people who quit smoking.");

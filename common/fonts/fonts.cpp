@@ -1,9 +1,31 @@
 #include "common/fonts/fonts.h"
 
+#include <QDebug>
+#include <QFontDatabase>
+
+#include "common/assets/common_assets.h"
+
 namespace {
 std::optional<QString> g_appLocaleCode;
 bool g_familyServesCode = true;
 }  // namespace
+
+bool Fonts::registerAppFonts() {
+  static const bool registered = [] {
+    initCommonAssets();
+    bool ok = true;
+    for (const char* file : {"Poppins-Regular.ttf", "Poppins-Medium.ttf", "Poppins-SemiBold.ttf",
+                             "Poppins-Bold.ttf", "MaterialIcons-Regular.ttf"}) {
+      const QString path = QStringLiteral(":/packages/common/fonts/") + QLatin1String(file);
+      if (QFontDatabase::addApplicationFont(path) < 0) {
+        qWarning() << "Could not load the font" << path;
+        ok = false;
+      }
+    }
+    return ok;
+  }();
+  return registered;
+}
 
 std::optional<QString> Fonts::poppins() {
   if (!g_appLocaleCode || g_familyServesCode) return QStringLiteral("Poppins");

@@ -7,6 +7,10 @@
 // so their text falls back to the platform's font.
 class Fonts {
  public:
+  // Registers the fonts that ship in the app's resources (the brand family and the icon font);
+  // false when one could not be loaded. Called once at start-up.
+  static bool registerAppFonts();
+
   // The family when it serves the app's language (or no language was given yet), else none.
   static std::optional<QString> poppins();
   static void setAppLocaleCode(const QString& code);

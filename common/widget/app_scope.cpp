@@ -1,5 +1,7 @@
 #include "common/widget/app_scope.h"
 
+#include "common/theme/app_theme.h"
+
 namespace {
 QPointer<AppScope> g_global;
 }
@@ -26,8 +28,15 @@ AppScope* AppScope::of(const QWidget* widget) {
   return global();
 }
 
-void AppScope::setTheme(const AppThemeData* theme) {
-  m_theme = theme;
+const AppThemeData& AppScope::theme() const {
+  if (m_theme) return *m_theme;
+  static const AppThemeData fallback = appThemeLight();
+  return fallback;
+}
+
+void AppScope::setTheme(std::shared_ptr<const AppThemeData> theme) {
+  m_theme = std::move(theme);
+  if (m_theme) setPalette(m_theme->palette());
   emit changed();
 }
 

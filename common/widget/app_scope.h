@@ -3,9 +3,10 @@
 #include <QLocale>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class AppLocalizations;
-class AppThemeData;
+struct AppThemeData;
 
 // What a widget learns from its place in the app: the theme, the message catalogue, the text
 // scale and the layout direction. The app's root widget is the scope; a widget finds it by
@@ -22,8 +23,10 @@ class AppScope : public QWidget {
   // The process-wide scope (the app's root once it exists).
   static AppScope* global();
 
-  const AppThemeData* theme() const { return m_theme; }
-  void setTheme(const AppThemeData* theme);
+  // The app's theme; until one is set, the light theme.
+  const AppThemeData& theme() const;
+  // Applies the theme to the standard widgets inside (palette) and tells the others.
+  void setTheme(std::shared_ptr<const AppThemeData> theme);
   const AppLocalizations* localizations() const { return m_localizations; }
   void setLocalizations(const AppLocalizations* localizations);
 
@@ -36,7 +39,7 @@ class AppScope : public QWidget {
   void changed();
 
  private:
-  const AppThemeData* m_theme = nullptr;
+  std::shared_ptr<const AppThemeData> m_theme;
   const AppLocalizations* m_localizations = nullptr;
   double m_textScaleFactor = 1.0;
 };

@@ -1,0 +1,104 @@
+#include "common/navigation/navigator.h"
+
+#include <QStackedLayout>
+
+#include "common/navigation/navigator_observer.h"
+
+Navigator::Navigator(QWidget* parent) : QWidget(parent), m_stack(new QStackedLayout(this)) {
+  m_stack->setContentsMargins(0, 0, 0, 0);
+}
+
+Navigator::~Navigator() {
+  // Whoever still waits for a route hears that it closed without a value.
+  for (auto& route : m_routes) route->completion()->complete(std::nullopt);
+}
+
+Navigator* Navigator::of(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (auto* navigator = qobject_cast<Navigator*>(const_cast<QWidget*>(w))) return navigator;
+  }
+  return nullptr;
+}
+
+const Route* Navigator::currentRoute() const {
+  return m_routes.empty() ? nullptr : m_routes.back().get();
+}
+
+QList<const Route*> Navigator::routes() const {
+  QList<const Route*> list;
+  for (const auto& route : m_routes) list.append(route.get());
+  return list;
+}
+
+void Navigator::addObserver(NavigatorObserver* observer) { m_observers.append(observer); }
+void Navigator::removeObserver(NavigatorObserver* observer) { m_observers.removeAll(observer); }
+
+void Navigator::show(Route& route) {
+  QWidget* page = route.page();
+  if (m_stack->indexOf(page) < 0) m_stack->addWidget(page);
+  m_stack->setCurrentWidget(page);
+}
+
+void Navigator::dispose(std::unique_ptr<Route> route, std::optional<NavigationResult> result) {
+  if (QWidget* page = route->page()) {
+    m_stack->removeWidget(page);
+    page->hide();
+    page->deleteLater();
+  }
+  route->completion()->complete(std::move(result));
+}
+
+std::shared_ptr<RouteCompletion> Navigator::push(std::unique_ptr<Route> route) {
+  auto completion = route->completion();
+  const Route* previous = currentRoute();
+  m_routes.push_back(std::move(route));
+  Route& pushed = *m_routes.back();
+  show(pushed);
+  for (auto* observer : m_observers) observer->didPush(pushed, previous);
+  emit routesChanged();
+  return completion;
+}
+
+std::shared_ptr<RouteCompletion> Navigator::pushReplacement(std::unique_ptr<Route> route) {
+  if (m_routes.empty()) return push(std::move(route));
+  auto completion = route->completion();
+  std::unique_ptr<Route> old = std::move(m_routes.back());
+  m_routes.back() = std::move(route);
+  Route& pushed = *m_routes.back();
+  show(pushed);
+  for (auto* observer : m_observers) observer->didReplace(&pushed, old.get());
+  dispose(std::move(old), std::nullopt);
+  emit routesChanged();
+  return completion;
+}
+
+std::shared_ptr<RouteCompletion> Navigator::pushAndRemoveAll(std::unique_ptr<Route> route) {
+  auto completion = route->completion();
+  std::vector<std::unique_ptr<Route>> removed = std::move(m_routes);
+  m_routes.clear();
+  const Route* previous = removed.empty() ? nullptr : removed.back().get();
+  m_routes.push_back(std::move(route));
+  Route& pushed = *m_routes.back();
+  show(pushed);
+  for (auto* observer : m_observers) observer->didPush(pushed, previous);
+  while (!removed.empty()) {
+    std::unique_ptr<Route> gone = std::move(removed.back());
+    removed.pop_back();
+    for (auto* observer : m_observers) observer->didRemove(*gone, &pushed);
+    dispose(std::move(gone), std::nullopt);
+  }
+  emit routesChanged();
+  return completion;
+}
+
+bool Navigator::pop(std::optional<NavigationResult> result) {
+  if (!canPop()) return false;
+  std::unique_ptr<Route> popped = std::move(m_routes.back());
+  m_routes.pop_back();
+  Route& current = *m_routes.back();
+  show(current);
+  for (auto* observer : m_observers) observer->didPop(*popped, &current);
+  dispose(std::move(popped), std::move(result));
+  emit routesChanged();
+  return true;
+}

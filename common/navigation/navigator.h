@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "common/navigation/route.h"
+
+class NavigatorObserver;
+class QStackedLayout;
+
+// A stack of routes; the top route's page fills the navigator. Pages belong to the navigator
+// and are deleted when their route leaves the stack.
+class Navigator : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Navigator(QWidget* parent = nullptr);
+  ~Navigator() override;
+
+  // The navigator that encloses `widget` (the nearest among its ancestors), or none.
+  static Navigator* of(const QWidget* widget);
+
+  // Each returns the completion of the new route.
+  std::shared_ptr<RouteCompletion> push(std::unique_ptr<Route> route);
+  // The replaced route completes without a value.
+  std::shared_ptr<RouteCompletion> pushReplacement(std::unique_ptr<Route> route);
+  // Every route below the new one leaves the stack and completes without a value.
+  std::shared_ptr<RouteCompletion> pushAndRemoveAll(std::unique_ptr<Route> route);
+
+  // True when more than the first route is on the stack.
+  bool canPop() const { return m_routes.size() > 1; }
+  // Pops the top route, completing it with `result`; false (and nothing happens) on the first.
+  bool pop(std::optional<NavigationResult> result);
+
+  int routeCount() const { return static_cast<int>(m_routes.size()); }
+  const Route* currentRoute() const;
+  QList<const Route*> routes() const;
+
+  void addObserver(NavigatorObserver* observer);
+  void removeObserver(NavigatorObserver* observer);
+
+ signals:
+  void routesChanged();
+
+ private:
+  void show(Route& route);
+  void dispose(std::unique_ptr<Route> route, std::optional<NavigationResult> result);
+
+  QStackedLayout* m_stack;
+  std::vector<std::unique_ptr<Route>> m_routes;
+  QList<NavigatorObserver*> m_observers;
+};

@@ -1,0 +1,30 @@
+#include "common/theme/app_text_style.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+AppTextStyle AppTextStyle::merge(const AppTextStyle& other) const {
+  AppTextStyle s = *this;
+  if (other.family) s.family = other.family;
+  if (other.weight) s.weight = other.weight;
+  if (other.size) s.size = other.size;
+  if (other.height) s.height = other.height;
+  if (other.letterSpacing) s.letterSpacing = other.letterSpacing;
+  if (other.color) s.color = other.color;
+  return s;
+}
+
+QFont AppTextStyle::font(const QFont& base, double textScale) const {
+  QFont f = base;
+  if (family) f.setFamilies({*family});
+  if (weight) f.setWeight(static_cast<QFont::Weight>(*weight));
+  if (size) f.setPixelSize(qMax(1, qRound(*size * textScale)));
+  if (letterSpacing) f.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing * textScale);
+  return f;
+}
+
+double AppTextStyle::lineHeight(const QFont& base, double textScale) const {
+  const QFont f = font(base, textScale);
+  if (height && size) return *height * *size * textScale;
+  return QFontMetricsF(f).lineSpacing();
+}
