@@ -1,0 +1,8 @@
+#include "common/widget/scaffold/scaffold_services.h"
+
+#include "platform/service_registry.h"
+
+std::shared_ptr<ScaffoldServices> ScaffoldServices::registered() {
+  if (!ServiceRegistry::instance().isRegistered<ScaffoldServices>()) return nullptr;
+  return getIt<ScaffoldServices>();
+}
