@@ -1,0 +1,31 @@
+#include "testing/fake_notification_permission_center.h"
+
+#include <utility>
+
+namespace {
+void throwIfSet(std::exception_ptr& failure) {
+  if (!failure) return;
+  auto pending = std::exchange(failure, nullptr);
+  std::rethrow_exception(pending);
+}
+}  // namespace
+
+QCoro::Task<NotificationSettings> FakeNotificationPermissionCenter::getNotificationSettings() {
+  ++settingsReads;
+  throwIfSet(settingsFailure);
+  co_return NotificationSettings{status};
+}
+
+QCoro::Task<NotificationSettings> FakeNotificationPermissionCenter::requestPermission(
+    NotificationPermissionRequest request) {
+  requests.append(request);
+  throwIfSet(requestFailure);
+  if (answerToRequest) status = *answerToRequest;
+  co_return NotificationSettings{status};
+}
+
+QCoro::Task<> FakeNotificationPermissionCenter::openNotificationSettings() {
+  ++settingsPagesOpened;
+  throwIfSet(openSettingsFailure);
+  co_return;
+}
