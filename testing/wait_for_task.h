@@ -13,7 +13,8 @@ T waitForTask(QCoro::Task<T> task) {
   bool done = false;
   std::exception_ptr error;
   std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
-  auto runner = [&]() -> QCoro::Task<> {
+  // A named closure: the coroutine reads its captures after the first suspension.
+  auto body = [&]() -> QCoro::Task<> {
     try {
       if constexpr (std::is_void_v<T>) {
         co_await std::move(task);
@@ -26,7 +27,8 @@ T waitForTask(QCoro::Task<T> task) {
     }
     done = true;
     loop.quit();
-  }();
+  };
+  auto runner = body();
   if (!done) loop.exec();
   if (error) std::rethrow_exception(error);
   if constexpr (!std::is_void_v<T>) return std::move(*result);

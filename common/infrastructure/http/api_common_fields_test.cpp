@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform_exception.h"
-#include "testing/await_task.h"
+#include "testing/wait_for_task.h"
 #include "testing/log_capture.h"
 
 namespace {
@@ -12,8 +12,8 @@ TEST(ApiCommonFields, GivesTheBuildNumberAndTheVersionName) {
   const ApiCommonFields fields([]() -> QCoro::Task<PackageInfo> {
     co_return PackageInfo{"2.3.1", "417"};
   });
-  EXPECT_EQ(awaitTask(fields.version()), "417");
-  EXPECT_EQ(awaitTask(fields.versionName()), "2.3.1");
+  EXPECT_EQ(waitForTask(fields.version()), "417");
+  EXPECT_EQ(waitForTask(fields.versionName()), "2.3.1");
 }
 
 TEST(ApiCommonFields, UnreadableVersionIsUnknownAndPrinted) {
@@ -22,8 +22,8 @@ TEST(ApiCommonFields, UnreadableVersionIsUnknownAndPrinted) {
     co_return PackageInfo{};
   });
   LogCapture log;
-  EXPECT_EQ(awaitTask(fields.version()), "unknown");
-  EXPECT_EQ(awaitTask(fields.versionName()), "unknown");
+  EXPECT_EQ(waitForTask(fields.version()), "unknown");
+  EXPECT_EQ(waitForTask(fields.versionName()), "unknown");
   EXPECT_EQ(log.lines(), (QStringList{"Error getting version: unavailable: no package",
                                       "Error getting version: unavailable: no package"}));
 }

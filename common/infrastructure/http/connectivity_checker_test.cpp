@@ -4,7 +4,7 @@
 
 #include <QTcpServer>
 
-#include "testing/await_task.h"
+#include "testing/wait_for_task.h"
 #include "testing/backend_test.h"
 
 namespace {
@@ -13,7 +13,7 @@ class ConnectivityCheckerTest : public BackendTest {};
 
 TEST_F(ConnectivityCheckerTest, TrueWhenTheHealthCheckPassesWithoutCredentials) {
   signIn();
-  EXPECT_TRUE(awaitTask(ConnectivityChecker().checkConnectivity()));
+  EXPECT_TRUE(waitForTask(ConnectivityChecker().checkConnectivity()));
   const auto checks = backend.requestsTo("healthcheck");
   ASSERT_EQ(checks.size(), 1);
   EXPECT_FALSE(checks[0].header("Authorization"));
@@ -21,9 +21,9 @@ TEST_F(ConnectivityCheckerTest, TrueWhenTheHealthCheckPassesWithoutCredentials) 
 
 TEST_F(ConnectivityCheckerTest, FalseOnAnyFailure) {
   backend.answerNextStatus("healthcheck", 503);
-  EXPECT_FALSE(awaitTask(ConnectivityChecker().checkConnectivity()));
+  EXPECT_FALSE(waitForTask(ConnectivityChecker().checkConnectivity()));
   backend.answerNextResultCode("healthcheck", -10);
-  EXPECT_FALSE(awaitTask(ConnectivityChecker().checkConnectivity()));
+  EXPECT_FALSE(waitForTask(ConnectivityChecker().checkConnectivity()));
 }
 
 TEST_F(ConnectivityCheckerTest, FalseWithoutAServer) {
@@ -32,7 +32,7 @@ TEST_F(ConnectivityCheckerTest, FalseWithoutAServer) {
   const quint16 port = closed.serverPort();
   closed.close();
   qputenv("VELMORA_API_BASE", QStringLiteral("http://127.0.0.1:%1/velmora-server").arg(port).toUtf8());
-  EXPECT_FALSE(awaitTask(ConnectivityChecker().checkConnectivity()));
+  EXPECT_FALSE(waitForTask(ConnectivityChecker().checkConnectivity()));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "common/infrastructure/http/http_status_exception.h"
 #include "common/infrastructure/http/offline_exception.h"
 #include "platform/package_info.h"
-#include "testing/await_task.h"
+#include "testing/wait_for_task.h"
 #include "testing/backend_test.h"
 #include "testing/log_capture.h"
 
@@ -50,7 +50,7 @@ class VelmoraApiClientTest : public BackendTest {
 TEST_F(VelmoraApiClientTest, GetSendsCallerParametersFirstThenCommonOnesInTheQuery) {
   signIn();
   RequestParameters parameters{{"nick", "anna"}};
-  awaitTask(client.doGet("ping", parameters));
+  waitForTask(client.doGet("ping", parameters));
 
   const auto request = backend.requestsTo("ping").value(0);
   EXPECT_EQ(request.method, "GET");
@@ -64,7 +64,7 @@ TEST_F(VelmoraApiClientTest, GetSendsCallerParametersFirstThenCommonOnesInTheQue
 TEST_F(VelmoraApiClientTest, PostSendsTheSameFourAsFormBodyAndNoQuery) {
   const auto signedIn = signIn();
   RequestParameters parameters{{"jwtId", "jwt-x"}};
-  awaitTask(client.doPost("session/logOutById", parameters));
+  waitForTask(client.doPost("session/logOutById", parameters));
 
   const auto request = backend.requestsTo("session/logOutById").value(0);
   EXPECT_EQ(request.method, "POST");
@@ -78,7 +78,7 @@ TEST_F(VelmoraApiClientTest, PostSendsTheSameFourAsFormBodyAndNoQuery) {
 TEST_F(VelmoraApiClientTest, CommonParametersOverwriteTheCallersInPlaceAndStayInTheMap) {
   signIn();
   RequestParameters parameters{{"os", "a"}, {"q", "1"}};
-  awaitTask(client.doGet("ping", parameters));
+  waitForTask(client.doGet("ping", parameters));
 
   EXPECT_EQ(parameters.entries(),
             (QList<RequestParameters::Entry>{{"os", "i"}, {"q", "1"}, {"app", *parameters.value("app")},
@@ -89,9 +89,9 @@ TEST_F(VelmoraApiClientTest, CommonParametersOverwriteTheCallersInPlaceAndStayIn
 
 TEST_F(VelmoraApiClientTest, AppCarriesTheBuildNumberNotTheVersionName) {
   signIn();
-  const PackageInfo info = awaitTask(PackageInfo::fromPlatform());
+  const PackageInfo info = waitForTask(PackageInfo::fromPlatform());
   ASSERT_NE(info.buildNumber, info.version);
-  awaitTask(client.doGet("ping"));
+  waitForTask(client.doGet("ping"));
   EXPECT_EQ(backend.requestsTo("ping").value(0).queryValue("app"), info.buildNumber);
 }
 
@@ -100,8 +100,8 @@ TEST_F(VelmoraApiClientTest, ValuesWithReservedCharactersArriveUnchanged) {
   const QList<QString> values{"a+b", "x&y=z", "two words", "50%", "Zoë ✓", "#hash?"};
   for (const QString& value : values) {
     backend.clearRequests();
-    awaitTask(client.doGet("ping", {{"v", value}}));
-    awaitTask(client.doPost("session/logOutById", {{"jwtId", value}}));
+    waitForTask(client.doGet("ping", {{"v", value}}));
+    waitForTask(client.doPost("session/logOutById", {{"jwtId", value}}));
     EXPECT_EQ(backend.requestsTo("ping").value(0).queryValue("v"), value);
     EXPECT_EQ(backend.requestsTo("session/logOutById").value(0).formValue("jwtId"), value);
   }
@@ -117,7 +117,7 @@ TEST_F(VelmoraApiClientTest, BearerHeaderOnlyWithCredentialsAndASession) {
     backend.clearRequests();
     session->setTokens(std::nullopt, std::nullopt);
     if (c.signedIn) signIn();
-    awaitTask(client.doGet("healthcheck", {}, c.addCredentials));
+    waitForTask(client.doGet("healthcheck", {}, c.addCredentials));
     const auto header = backend.requestsTo("healthcheck").value(0).header("Authorization");
     EXPECT_EQ(header.has_value(), c.expectBearer) << c.signedIn << c.addCredentials;
     if (c.expectBearer) {
@@ -149,7 +149,7 @@ TEST(VelmoraApiClientBuildUri, MergesParametersIntoTheAddressQuery) {
 
 TEST_F(VelmoraApiClientTest, PathWithItsOwnQueryKeepsItAndGivenKeysReplaceIt) {
   signIn();
-  awaitTask(client.doGet("ping?keep=1&nick=old", {{"nick", "new"}}));
+  waitForTask(client.doGet("ping?keep=1&nick=old", {{"nick", "new"}}));
   const auto request = backend.requestsTo("ping").value(0);
   EXPECT_EQ(request.queryKeys(), (QList<QString>{"keep", "nick", "os", "app", "t"}));
   EXPECT_EQ(request.queryValue("nick"), "new");
@@ -185,7 +185,7 @@ TEST_F(VelmoraApiClientTest, ResultCodesInTheBodyBecomeTypedFailures) {
     backend.answerNext("ping", {200, c.body, {}});
     std::exception_ptr failure;
     try {
-      awaitTask(client.doGet("ping"));
+      waitForTask(client.doGet("ping"));
     } catch (...) {
       failure = std::current_exception();
     }
@@ -198,7 +198,7 @@ TEST_F(VelmoraApiClientTest, ZeroAndOtherBodiesAreReturnedAsText) {
   for (const QByteArray& body : QList<QByteArray>{"0", "{\"code\":-10}", "\"-10\"", "1.5", "",
                                                   "Grüße"}) {
     backend.answerNext("ping", {200, body, {}});
-    EXPECT_EQ(awaitTask(client.doGet("ping")), QString::fromUtf8(body));
+    EXPECT_EQ(waitForTask(client.doGet("ping")), QString::fromUtf8(body));
   }
 }
 
@@ -206,18 +206,18 @@ TEST_F(VelmoraApiClientTest, StatusOutside2xxFailsWithThatStatus) {
   signIn();
   for (int status : {400, 403, 404, 500, 503}) {
     backend.answerNextStatus("ping", status);
-    EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), status);
+    EXPECT_EQ(statusOf([&] { waitForTask(client.doGet("ping")); }), status);
   }
   for (int status : {201, 204}) {
     backend.answerNextStatus("ping", status);
-    EXPECT_NO_THROW(awaitTask(client.doGet("ping"))) << status;
+    EXPECT_NO_THROW(waitForTask(client.doGet("ping"))) << status;
   }
 }
 
 TEST_F(VelmoraApiClientTest, ResultCodeOfAnErrorStatusIsNotRead) {
   signIn();
   backend.answerNext("ping", {500, "-10", {}});
-  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 500);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.doGet("ping")); }), 500);
 }
 
 // --- the session refresh ------------------------------------------------------------------
@@ -226,7 +226,7 @@ TEST_F(VelmoraApiClientTest, ExpiredTokenIsRefreshedOnceAndTheRequestRetriedWith
   const auto signedIn = signIn();
   backend.expireAccessToken(signedIn.accessToken);
 
-  EXPECT_EQ(awaitTask(client.doGet("ping")), "pong");
+  EXPECT_EQ(waitForTask(client.doGet("ping")), "pong");
 
   const auto refresh = backend.requestsTo("session/refresh");
   ASSERT_EQ(refresh.size(), 1);
@@ -264,8 +264,8 @@ TEST_F(VelmoraApiClientTest, ConcurrentUnauthorisedRequestsShareOneRefresh) {
   // Both have their 401 and wait for the lock while the one exchange is under way.
   ASSERT_TRUE(QTest::qWaitFor([&] { return unauthorised == 2 && backend.heldCount() == 1; }));
   backend.releaseHeld();
-  EXPECT_EQ(awaitTask(std::move(first)), "pong");
-  EXPECT_NO_THROW(awaitTask(std::move(second)));
+  EXPECT_EQ(waitForTask(std::move(first)), "pong");
+  EXPECT_NO_THROW(waitForTask(std::move(second)));
 
   EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
   const QByteArray bearer = "Bearer " + backend.sessions().value(0).accessToken.toUtf8();
@@ -276,9 +276,9 @@ TEST_F(VelmoraApiClientTest, ConcurrentUnauthorisedRequestsShareOneRefresh) {
 TEST_F(VelmoraApiClientTest, A401AfterNewTokensWereStoredAsksForItsOwnExchange) {
   const auto signedIn = signIn();
   backend.expireAccessToken(signedIn.accessToken);
-  awaitTask(client.doGet("ping"));
+  waitForTask(client.doGet("ping"));
   backend.expireAccessToken(*session->accessToken());
-  awaitTask(client.doGet("ping"));
+  waitForTask(client.doGet("ping"));
   EXPECT_EQ(backend.requestsTo("session/refresh").size(), 2);
   EXPECT_EQ(session->savedPairs.size(), 2);
 }
@@ -287,7 +287,7 @@ TEST_F(VelmoraApiClientTest, RetryAnswered401FailsWithoutASecondExchange) {
   signIn();
   backend.answerNextStatus("ping", 401);
   backend.answerNextStatus("ping", 401);
-  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 401);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.doGet("ping")); }), 401);
   EXPECT_EQ(backend.requestsTo("ping").size(), 2);
   EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
 }
@@ -296,7 +296,7 @@ TEST_F(VelmoraApiClientTest, RefreshAnswered401SignsOutLocallyAndTheRequestFails
   const auto signedIn = signIn();
   backend.expireAccessToken(signedIn.accessToken);
   backend.answerNextStatus("session/refresh", 401);
-  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 401);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.doGet("ping")); }), 401);
   EXPECT_EQ(session->removeCount, 1);
   EXPECT_FALSE(session->accessToken());
   EXPECT_EQ(backend.requestsTo("ping").size(), 1);
@@ -306,7 +306,7 @@ TEST_F(VelmoraApiClientTest, RefreshAnswered500StoresNothingAndRetriesWithTheOld
   const auto signedIn = signIn();
   backend.expireAccessToken(signedIn.accessToken);
   backend.answerNextStatus("session/refresh", 500);
-  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 401);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.doGet("ping")); }), 401);
   EXPECT_TRUE(session->savedPairs.isEmpty());
   EXPECT_EQ(session->removeCount, 0);
   EXPECT_EQ(session->accessToken(), signedIn.accessToken);
@@ -318,7 +318,7 @@ TEST_F(VelmoraApiClientTest, RefreshAnswered500StoresNothingAndRetriesWithTheOld
 TEST_F(VelmoraApiClientTest, RequestWithoutCredentialsStillTriggersTheExchangeAndRetriesBare) {
   signIn();
   backend.answerNextStatus("healthcheck", 401);
-  EXPECT_EQ(awaitTask(client.doGet("healthcheck", {}, false)), "OK");
+  EXPECT_EQ(waitForTask(client.doGet("healthcheck", {}, false)), "OK");
   EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
   const auto checks = backend.requestsTo("healthcheck");
   ASSERT_EQ(checks.size(), 2);
@@ -328,9 +328,9 @@ TEST_F(VelmoraApiClientTest, RequestWithoutCredentialsStillTriggersTheExchangeAn
 TEST_F(VelmoraApiClientTest, NoSessionMeansNoExchangeAndA401Failure) {
   backend.answerNextStatus("healthcheck", 401);
   backend.answerNextStatus("healthcheck", 401);
-  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("healthcheck", {}, false)); }), 401);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.doGet("healthcheck", {}, false)); }), 401);
   EXPECT_TRUE(backend.requestsTo("session/refresh").isEmpty());
-  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 401);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.doGet("ping")); }), 401);
   EXPECT_EQ(backend.requestsTo("ping").size(), 1);
 }
 
@@ -355,7 +355,7 @@ TEST_F(VelmoraApiClientTest, FailingExchangeEndsOfflineAndStoresNothing) {
     const auto signedIn = signIn();
     backend.expireAccessToken(signedIn.accessToken);
     c.arrange();
-    EXPECT_THROW(awaitTask(client.doGet("ping")), OfflineException) << c.name;
+    EXPECT_THROW(waitForTask(client.doGet("ping")), OfflineException) << c.name;
     EXPECT_TRUE(session->savedPairs.isEmpty()) << c.name;
   }
 }
@@ -364,8 +364,8 @@ TEST_F(VelmoraApiClientTest, FailingExchangeEndsOfflineAndStoresNothing) {
 
 TEST_F(VelmoraApiClientTest, UnreachableServerIsOffline) {
   VelmoraApiClient unreachable({deadBaseAddress(), 10s, 20s, nullptr});
-  EXPECT_THROW(awaitTask(unreachable.doGet("ping")), OfflineException);
-  EXPECT_THROW(awaitTask(unreachable.doPost("session/logOutById")), OfflineException);
+  EXPECT_THROW(waitForTask(unreachable.doGet("ping")), OfflineException);
+  EXPECT_THROW(waitForTask(unreachable.doPost("session/logOutById")), OfflineException);
 }
 
 TEST_F(VelmoraApiClientTest, DroppedConnectionIsOffline) {
@@ -373,7 +373,7 @@ TEST_F(VelmoraApiClientTest, DroppedConnectionIsOffline) {
   // The transfer layer may try a fresh connection once.
   backend.dropNext("ping");
   backend.dropNext("ping");
-  EXPECT_THROW(awaitTask(client.doGet("ping")), OfflineException);
+  EXPECT_THROW(waitForTask(client.doGet("ping")), OfflineException);
 }
 
 TEST_F(VelmoraApiClientTest, StalledReplyEndsOfflineAfterTheTimeOut) {
@@ -382,7 +382,7 @@ TEST_F(VelmoraApiClientTest, StalledReplyEndsOfflineAfterTheTimeOut) {
   impatient.transferTimeout = 30ms;
   VelmoraApiClient quick(impatient);
   backend.holdNext("ping");
-  EXPECT_THROW(awaitTask(quick.doGet("ping")), OfflineException);
+  EXPECT_THROW(waitForTask(quick.doGet("ping")), OfflineException);
   EXPECT_EQ(backend.heldCount(), 1);
 }
 
@@ -392,14 +392,14 @@ TEST_F(VelmoraApiClientTest, RedirectToAnotherOriginIsNotFollowed) {
                                    .arg(backend.port())
                                    .toUtf8();
   backend.answerNext("ping", {302, {}, {{"Location", elsewhere}}});
-  EXPECT_EQ(statusOf([&] { awaitTask(client.doGet("ping")); }), 302);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.doGet("ping")); }), 302);
   EXPECT_TRUE(backend.requestsTo("healthcheck").isEmpty());
 }
 
 TEST_F(VelmoraApiClientTest, RedirectWithinTheOriginIsFollowedWithTheToken) {
   const auto signedIn = signIn();
   backend.answerNext("healthcheck", {302, {}, {{"Location", "/velmora-server/ping"}}});
-  EXPECT_EQ(awaitTask(client.doGet("healthcheck")), "pong");
+  EXPECT_EQ(waitForTask(client.doGet("healthcheck")), "pong");
   EXPECT_EQ(backend.requestsTo("ping").value(0).header("Authorization"),
             "Bearer " + signedIn.accessToken.toUtf8());
 }
@@ -408,7 +408,7 @@ TEST_F(VelmoraApiClientTest, OfflineFailureIsLoggedWithSecretsMasked) {
   VelmoraApiClient unreachable({deadBaseAddress(), 10s, 20s, nullptr});
   session->setTokens("secret-access", "secret-refresh");
   LogCapture log;
-  EXPECT_THROW(awaitTask(unreachable.doGet("users/x", {{"password", "hunter2"}, {"nick", "anna"}})),
+  EXPECT_THROW(waitForTask(unreachable.doGet("users/x", {{"password", "hunter2"}, {"nick", "anna"}})),
                OfflineException);
   const QString text = log.text();
   EXPECT_TRUE(text.contains("password=***")) << text.toStdString();
@@ -421,8 +421,8 @@ TEST_F(VelmoraApiClientTest, OfflineFailureIsLoggedWithSecretsMasked) {
 TEST_F(VelmoraApiClientTest, SuccessfulRequestsLogNothing) {
   signIn();
   LogCapture log;
-  awaitTask(client.doGet("ping", {{"password", "hunter2"}}));
-  awaitTask(client.doPost("session/logOutById", {{"jwtId", "x"}}));
+  waitForTask(client.doGet("ping", {{"password", "hunter2"}}));
+  waitForTask(client.doPost("session/logOutById", {{"jwtId", "x"}}));
   EXPECT_TRUE(log.lines().isEmpty()) << log.text().toStdString();
 }
 
@@ -431,37 +431,37 @@ TEST_F(VelmoraApiClientTest, SuccessfulRequestsLogNothing) {
 TEST_F(VelmoraApiClientTest, DownloadReturnsTheBytesUnchecked) {
   signIn();
   backend.exportData = QByteArray("PK\x03\x04-10\0zip", 12);
-  EXPECT_EQ(awaitTask(client.doGetBytes()), backend.exportData);
+  EXPECT_EQ(waitForTask(client.doGetBytes()), backend.exportData);
   const auto request = backend.requestsTo("users/exportPersonalData").value(0);
   EXPECT_EQ(request.method, "GET");
   EXPECT_EQ(request.queryKeys(), (QList<QString>{"os", "app", "t"}));
 
   backend.answerNext("users/exportPersonalData", {200, "-10", {}});
-  EXPECT_EQ(awaitTask(client.doGetBytes()), "-10");
+  EXPECT_EQ(waitForTask(client.doGetBytes()), "-10");
 }
 
 TEST_F(VelmoraApiClientTest, DownloadRefreshesOnceOn401) {
   const auto signedIn = signIn();
   backend.exportData = "zip";
   backend.expireAccessToken(signedIn.accessToken);
-  EXPECT_EQ(awaitTask(client.doGetBytes()), "zip");
+  EXPECT_EQ(waitForTask(client.doGetBytes()), "zip");
   EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
 
   backend.answerNextStatus("users/exportPersonalData", 401);
-  EXPECT_EQ(statusOf([&] { awaitTask(client.doGetBytes({}, false)); }), 401);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.doGetBytes({}, false)); }), 401);
   EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
 }
 
 TEST_F(VelmoraApiClientTest, DownloadFailuresAreTyped) {
   signIn();
   backend.answerNextStatus("users/exportPersonalData", 500);
-  EXPECT_EQ(statusOf([&] { awaitTask(client.doGetBytes()); }), 500);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.doGetBytes()); }), 500);
 
   auto impatient = settings();
   impatient.downloadTimeout = 30ms;
   VelmoraApiClient quick(impatient);
   backend.holdNext("users/exportPersonalData");
-  EXPECT_THROW(awaitTask(quick.doGetBytes()), OfflineException);
+  EXPECT_THROW(waitForTask(quick.doGetBytes()), OfflineException);
 }
 
 // --- avatar upload ------------------------------------------------------------------------
@@ -474,7 +474,7 @@ QImage testPicture() {
 
 TEST_F(VelmoraApiClientTest, AvatarUploadPingsFirstThenSendsOneJpegPart) {
   const auto signedIn = signIn();
-  EXPECT_EQ(awaitTask(client.uploadAvatar(testPicture())), "0");
+  EXPECT_EQ(waitForTask(client.uploadAvatar(testPicture())), "0");
 
   const auto& requests = backend.requests();
   ASSERT_EQ(requests.size(), 2);
@@ -495,23 +495,23 @@ TEST_F(VelmoraApiClientTest, AvatarUploadPingsFirstThenSendsOneJpegPart) {
 TEST_F(VelmoraApiClientTest, AvatarUploadAnswered401FailsWithoutRefresh) {
   signIn();
   backend.answerNextStatus("users/uploadImage", 401);
-  EXPECT_EQ(statusOf([&] { awaitTask(client.uploadAvatar(testPicture())); }), 401);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.uploadAvatar(testPicture())); }), 401);
   EXPECT_TRUE(backend.requestsTo("session/refresh").isEmpty());
 }
 
 TEST_F(VelmoraApiClientTest, AvatarUploadFailures) {
   signIn();
   backend.answerNextStatus("ping", 500);
-  EXPECT_EQ(statusOf([&] { awaitTask(client.uploadAvatar(testPicture())); }), 500);
+  EXPECT_EQ(statusOf([&] { waitForTask(client.uploadAvatar(testPicture())); }), 500);
   EXPECT_TRUE(backend.requestsTo("users/uploadImage").isEmpty());
 
   backend.answerNextResultCode("users/uploadImage", -40);
-  EXPECT_THROW(awaitTask(client.uploadAvatar(testPicture())), UserBannedException);
+  EXPECT_THROW(waitForTask(client.uploadAvatar(testPicture())), UserBannedException);
 
   backend.dropNext("users/uploadImage");
   backend.dropNext("users/uploadImage");
   LogCapture log;
-  EXPECT_THROW(awaitTask(client.uploadAvatar(testPicture())), OfflineException);
+  EXPECT_THROW(waitForTask(client.uploadAvatar(testPicture())), OfflineException);
   EXPECT_TRUE(log.lines().isEmpty()) << log.text().toStdString();
 }
 

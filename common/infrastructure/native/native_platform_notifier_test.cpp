@@ -1,0 +1,90 @@
+#include "common/infrastructure/native/native_platform_notifier.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "platform/app_group_store.h"
+#include "platform/native_data_channel.h"
+#include "platform/native_host.h"
+#include "platform/platform_exception.h"
+#include "platform/preference_store.h"
+#include "testing/wait_for_task.h"
+
+namespace {
+
+const QString kChannel = "com.dornick.velmora/data";
+
+class NativePlatformNotifierTest : public ::testing::Test {
+ protected:
+  void TearDown() override { NativeHost::instance().setMethodCallHandler(kChannel, {}); }
+
+  QTemporaryDir dir;
+  std::shared_ptr<PreferenceStore> preferences =
+      std::make_shared<PreferenceStore>(dir.path() + "/prefs.sqlite");
+  std::shared_ptr<AppGroupStore> appGroup = std::make_shared<AppGroupStore>(dir.path());
+};
+
+TEST_F(NativePlatformNotifierTest, EachNotificationIsOneCallWithoutData) {
+  QList<QPair<QString, QVariant>> calls;
+  NativeHost::instance().setMethodCallHandler(
+      kChannel, [&](const QString& method, const QVariant& arguments) -> QCoro::Task<QVariant> {
+        calls.append({method, arguments});
+        co_return QVariant(true);
+      });
+  EXPECT_EQ(waitForTask(NativePlatformNotifier().notifyQuitterUpdate()), QVariant(true));
+  waitForTask(NativePlatformNotifier().notifyQuitterUpdate());
+  ASSERT_EQ(calls.size(), 2);
+  for (const auto& [method, arguments] : calls) {
+    EXPECT_EQ(method, "quitter-updated");
+    EXPECT_FALSE(arguments.isValid());
+  }
+}
+
+TEST_F(NativePlatformNotifierTest, WithoutAHandlerTheCallFailsAndTheDataStaySaved) {
+  ASSERT_TRUE(waitForTask(preferences->setString("quitter", "{\"cigsPerDay\":20}")));
+  EXPECT_THROW(waitForTask(NativePlatformNotifier().notifyQuitterUpdate()), MissingPluginException);
+  EXPECT_EQ(preferences->getString("quitter"), "{\"cigsPerDay\":20}");
+}
+
+TEST_F(NativePlatformNotifierTest, TheHostPublishesEverySavedVersionToTheAppGroup) {
+  NativeDataChannel host(preferences, appGroup);
+  host.install();
+  QSignalSpy reloads(&host, &NativeDataChannel::widgetReloadRequested);
+  QSignalSpy pushes(&host, &NativeDataChannel::watchPushRequested);
+
+  for (const QString& saved : {QString("{\"cigsPerDay\":20}"), QString("{\"cigsPerDay\":5}")}) {
+    ASSERT_TRUE(waitForTask(preferences->setString("quitter", saved)));
+    waitForTask(NativePlatformNotifier().notifyQuitterUpdate());
+    EXPECT_EQ(appGroup->getString("flutter.quitter"), saved);
+    // What the companions read is on disk, not only in this process's memory.
+    EXPECT_EQ(AppGroupStore(dir.path()).getString("flutter.quitter"), saved);
+  }
+  EXPECT_EQ(reloads.size(), 2);
+  ASSERT_EQ(pushes.size(), 2);
+  EXPECT_EQ(pushes[1][0].toString(), "{\"cigsPerDay\":5}");
+}
+
+TEST_F(NativePlatformNotifierTest, TheHostWithdrawsThePublishedDataWhenNoneAreStored) {
+  NativeDataChannel host(preferences, appGroup);
+  host.install();
+  ASSERT_TRUE(waitForTask(appGroup->setString("flutter.quitter", "{\"old\":true}")));
+  QSignalSpy pushes(&host, &NativeDataChannel::watchPushRequested);
+  waitForTask(NativePlatformNotifier().notifyQuitterUpdate());
+  EXPECT_FALSE(appGroup->getString("flutter.quitter"));
+  ASSERT_EQ(pushes.size(), 1);
+  EXPECT_TRUE(pushes[0][0].toString().isEmpty());
+}
+
+TEST_F(NativePlatformNotifierTest, TheHostRefusesOtherMethodsAndLeavesWhenDestroyed) {
+  {
+    NativeDataChannel host(preferences, appGroup);
+    host.install();
+    EXPECT_THROW(waitForTask(NativeHost::instance().handleMethodCall(kChannel, "launch-wear-app", {})),
+                 MissingPluginException);
+  }
+  EXPECT_FALSE(NativeHost::instance().hasMethodCallHandler(kChannel));
+}
+
+}  // namespace

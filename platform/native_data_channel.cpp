@@ -1,0 +1,47 @@
+#include "platform/native_data_channel.h"
+
+#include "platform/native_host.h"
+#include "platform/platform_exception.h"
+#include "platform/preference_store.h"
+
+namespace {
+const QString kQuitterKey = QStringLiteral("quitter");
+const QString kPublishedKey = QStringLiteral("flutter.quitter");
+}  // namespace
+
+NativeDataChannel::NativeDataChannel(std::shared_ptr<PreferenceStore> preferences,
+                                     std::shared_ptr<PreferenceStore> appGroup, QObject* parent)
+    : QObject(parent), m_preferences(std::move(preferences)), m_appGroup(std::move(appGroup)) {}
+
+NativeDataChannel::~NativeDataChannel() {
+  if (m_installed) NativeHost::instance().setMethodCallHandler(kChannel, {});
+}
+
+void NativeDataChannel::install() {
+  NativeHost::instance().setMethodCallHandler(
+      kChannel, [this](const QString& method, const QVariant&) { return handle(method); });
+  m_installed = true;
+}
+
+QCoro::Task<QVariant> NativeDataChannel::handle(QString method) {
+  if (method != "quitter-updated") {
+    throw MissingPluginException(method + " on channel " + kChannel);
+  }
+  co_return co_await publishQuitter();
+}
+
+QCoro::Task<QVariant> NativeDataChannel::publishQuitter() {
+  const auto quitter = m_preferences->getString(kQuitterKey);
+  bool written = false;
+  if (quitter) {
+    written = co_await m_appGroup->setString(kPublishedKey, *quitter);
+  } else {
+    written = co_await m_appGroup->remove(kPublishedKey);
+  }
+  if (!written) {
+    throw PlatformException("publish-failed", "the app group did not take the quit data");
+  }
+  emit widgetReloadRequested();
+  emit watchPushRequested(quitter.value_or(QString()));
+  co_return QVariant();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class PreferenceStore;
+
+// The host's side of the "com.dornick.velmora/data" channel. On "quitter-updated" it copies the
+// stored quit data ("quitter") to the app group under "flutter.quitter", then asks for a reload
+// of the widgets and a push to the watch through its two signals.
+class NativeDataChannel : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr const char* kChannel = "com.dornick.velmora/data";
+
+  NativeDataChannel(std::shared_ptr<PreferenceStore> preferences,
+                    std::shared_ptr<PreferenceStore> appGroup, QObject* parent = nullptr);
+  // Takes the handler off the channel.
+  ~NativeDataChannel() override;
+
+  // Answers the channel from now on.
+  void install();
+
+ signals:
+  void widgetReloadRequested();
+  // The published quit data as JSON; empty when none are stored.
+  void watchPushRequested(const QString& quitterJson);
+
+ private:
+  QCoro::Task<QVariant> handle(QString method);
+  QCoro::Task<QVariant> publishQuitter();
+
+  std::shared_ptr<PreferenceStore> m_preferences;
+  std::shared_ptr<PreferenceStore> m_appGroup;
+  bool m_installed = false;
+};
