@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/utils/human_readable_time_formatter.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
 
@@ -18,6 +19,10 @@ constexpr qint64 kNewSessionSeconds = 12 * 60 * 60;
 
 ActiveSessionFormatter::ActiveSessionFormatter(ActiveSession session)
     : m_session(std::move(session)) {}
+
+QString ActiveSessionFormatter::formatDate(const AppLocalizations& localizations) const {
+  return HumanReadableTimeFormatter().format(localizations, m_session.lastUseDate.toLocalTime());
+}
 
 std::optional<QString> ActiveSessionFormatter::formatLocation() const {
   const auto& city = m_session.locationCity;

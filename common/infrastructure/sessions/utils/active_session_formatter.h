@@ -6,11 +6,15 @@
 
 #include "common/infrastructure/sessions/model/active_session.h"
 
+class AppLocalizations;
+
 // The texts and icon of one row of the manage-devices screen.
 class ActiveSessionFormatter {
  public:
   explicit ActiveSessionFormatter(ActiveSession session);
 
+  // The last use, in the device's time, in the screen's language.
+  QString formatDate(const AppLocalizations& localizations) const;
   // "City, Region, Country", shortened when parts are missing or the city is the region; none
   // when nothing is known.
   std::optional<QString> formatLocation() const;

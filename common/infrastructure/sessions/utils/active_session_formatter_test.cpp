@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "common/generated/app_localizations.h"
+#include "common/infrastructure/locale/app_language_test_support.h"
 #include "platform/service_registry.h"
 #include "testing/virtual_clock.h"
 
@@ -90,6 +94,32 @@ TEST_F(ActiveSessionFormatterClockTest, NewForLessThanTwelveHours) {
     session.creationDate = clock->now().addMSecs(-c.age.count());
     EXPECT_EQ(ActiveSessionFormatter(session).isNewSession(), c.expected) << c.age.count();
   }
+}
+
+// The device's zone is one hour ahead of UTC in March for this test.
+class ActiveSessionFormatterDateTest : public AppLanguageTest {
+ protected:
+  void SetUp() override {
+    AppLanguageTest::SetUp();
+    m_zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Paris");
+    tzset();
+  }
+  void TearDown() override {
+    qputenv("TZ", m_zone);
+    tzset();
+    AppLanguageTest::TearDown();
+  }
+  QByteArray m_zone;
+};
+
+TEST_F(ActiveSessionFormatterDateTest, ShowsTheLastUseInTheScreensLanguageAndDeviceTime) {
+  ServiceRegistry::instance().registerSingleton<TimeProvider>(std::make_shared<VirtualClock>());
+  setAppLanguage(QString("en"));
+  const auto english = lookupAppLocalizations(Locale{"en", "", ""});
+  ActiveSession session;
+  session.lastUseDate = QDateTime(QDate(2025, 3, 5), QTime(14, 5), Qt::UTC);
+  EXPECT_EQ(ActiveSessionFormatter(session).formatDate(*english), "March 5, 2025 at 15:05");
 }
 
 }  // namespace
