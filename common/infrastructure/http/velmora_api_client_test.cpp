@@ -460,7 +460,8 @@ TEST_F(VelmoraApiClientTest, DownloadFailuresAreTyped) {
   auto impatient = settings();
   impatient.downloadTimeout = 30ms;
   VelmoraApiClient quick(impatient);
-  backend.holdNext("users/exportPersonalData");
+  // Late, though well within the transfer time-out: the whole download has its own bound.
+  backend.delayNext("users/exportPersonalData", 300ms);
   EXPECT_THROW(waitForTask(quick.doGetBytes()), OfflineException);
 }
 
