@@ -378,8 +378,10 @@ TEST_F(VelmoraApiClientTest, DroppedConnectionIsOffline) {
 
 TEST_F(VelmoraApiClientTest, StalledReplyEndsOfflineAfterTheTimeOut) {
   signIn();
+  // An open connection first, so the stalled request reaches the server at once.
+  waitForTask(client.doGet("healthcheck"));
   auto impatient = settings();
-  impatient.transferTimeout = 30ms;
+  impatient.transferTimeout = 250ms;
   VelmoraApiClient quick(impatient);
   backend.holdNext("ping");
   EXPECT_THROW(waitForTask(quick.doGet("ping")), OfflineException);
