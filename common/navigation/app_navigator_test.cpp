@@ -6,10 +6,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "common/infrastructure/animation/animations.h"
+#include "common/infrastructure/platform/platform_wrapper.h"
 #include "common/navigation/home_screen_builder.h"
 #include "common/navigation/navigator.h"
 #include "common/navigation/navigator_observer.h"
+#include "common/navigation/page_transition_overlay.h"
 #include "common/navigation/route_settings_provider.h"
+#include "common/theme/app_theme.h"
+#include "common/widget/app_scope.h"
+#include "testing/wait_for_task.h"
 #include "platform/service_registry.h"
 
 namespace {
@@ -181,15 +187,8 @@ TEST_F(AppNavigatorTest, FailedPushesYieldTheErrorResult) {
   EXPECT_EQ(QCoro::waitFor(AppNavigator(top()).push(screen("x"))), NavigationResult::error());
   EXPECT_EQ(stack(), QStringList({"first"}));
   // The fade push lets the failure through.
-  const bool thrown = QCoro::waitFor([](QWidget* context) -> QCoro::Task<bool> {
-    try {
-      co_await AppNavigator(context).pushFadeAnimation(screen("y"));
-    } catch (const std::runtime_error&) {
-      co_return true;
-    }
-    co_return false;
-  }(&outside));
-  EXPECT_TRUE(thrown);
+  EXPECT_THROW(waitForTask(AppNavigator(&outside).pushFadeAnimation(screen("y"))),
+               std::runtime_error);
 }
 
 TEST_F(AppNavigatorTest, RoutesCarryTheProvidedSettings) {
@@ -207,6 +206,44 @@ TEST_F(AppNavigatorTest, RoutesCarryTheProvidedSettings) {
             (std::pair<QString, QString>{"QLabel", "faded_screen"}));
   AppNavigator(top()).popDone("ok");
   EXPECT_EQ(QCoro::waitFor(std::move(pushed))->data(), QVariant("ok"));
+}
+
+TEST(NavigatorTransitionTest, PlaysTheThemesTransitionOrTheFade) {
+  ServiceRegistry::instance().reset();
+  auto platform = std::make_shared<PlatformWrapper>();
+  ServiceRegistry::instance().registerSingleton<PlatformWrapper>(platform);
+  Animations::setEnabled(true);
+  using Kind = PageTransitionOverlay::Kind;
+  struct Case {
+    WrappedPlatform platform;
+    bool fade;
+    Kind expected;
+  };
+  for (const Case& c : {Case{WrappedPlatform::iOS, false, Kind::cupertinoSlide},
+                        Case{WrappedPlatform::android, false, Kind::zoom},
+                        Case{WrappedPlatform::iOS, true, Kind::fade}}) {
+    platform->overrideWrappedPlatform(c.platform);
+    AppScope window;
+    window.setTheme(std::make_shared<AppThemeData>(appThemeLight()));
+    auto* navigator = new Navigator(&window);
+    navigator->resize(100, 100);
+    navigator->push(std::make_unique<Route>(screen("first"), RouteSettings{}));
+    window.show();
+    auto pushed = c.fade ? AppNavigator(navigator).pushFadeAnimation(screen("second"))
+                         : AppNavigator(navigator).push(screen("second"));
+    // The stack has changed at once; the overlay only plays the look on top.
+    EXPECT_EQ(navigator->routeCount(), 2);
+    auto overlays = navigator->findChildren<PageTransitionOverlay*>();
+    ASSERT_EQ(overlays.size(), 1);
+    EXPECT_EQ(overlays.first()->kind(), c.expected);
+    AppNavigator(navigator).pop();
+    // A new transition replaces the one still running.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(navigator->findChildren<PageTransitionOverlay*>().size(), 1);
+    EXPECT_EQ(waitForTask(std::move(pushed)), NavigationResult::cancelled());
+  }
+  Animations::setEnabled(false);
+  ServiceRegistry::instance().reset();
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <QStackedLayout>
 
+#include "common/infrastructure/animation/animations.h"
 #include "common/navigation/navigator_observer.h"
+#include "common/navigation/page_transition_overlay.h"
+#include "common/theme/app_theme_data.h"
 
 Navigator::Navigator(QWidget* parent) : QWidget(parent), m_stack(new QStackedLayout(this)) {
   m_stack->setContentsMargins(0, 0, 0, 0);
@@ -39,6 +42,29 @@ void Navigator::show(Route& route) {
   m_stack->setCurrentWidget(page);
 }
 
+QPixmap Navigator::snapshot() {
+  for (auto* running : findChildren<PageTransitionOverlay*>(Qt::FindDirectChildrenOnly)) {
+    running->hide();
+    running->deleteLater();
+  }
+  if (!Animations::enabled() || !isVisible() || m_routes.empty()) return {};
+  return m_routes.back()->page()->grab();
+}
+
+void Navigator::playTransition(const QPixmap& leaving, const Route& moving, bool forward) {
+  if (leaving.isNull() || m_routes.empty()) return;
+  QWidget* arriving = m_routes.back()->page();
+  arriving->setGeometry(rect());
+  using Kind = PageTransitionOverlay::Kind;
+  Kind kind = Kind::fade;
+  if (moving.transition() == RouteTransition::page) {
+    kind = AppThemeData::of(this).pageTransition == PageTransition::cupertinoSlide
+               ? Kind::cupertinoSlide
+               : Kind::zoom;
+  }
+  new PageTransitionOverlay(this, leaving, arriving->grab(), kind, forward);
+}
+
 void Navigator::dispose(std::unique_ptr<Route> route, std::optional<NavigationResult> result) {
   if (QWidget* page = route->page()) {
     m_stack->removeWidget(page);
@@ -50,10 +76,12 @@ void Navigator::dispose(std::unique_ptr<Route> route, std::optional<NavigationRe
 
 std::shared_ptr<RouteCompletion> Navigator::push(std::unique_ptr<Route> route) {
   auto completion = route->completion();
+  const QPixmap leaving = snapshot();
   const Route* previous = currentRoute();
   m_routes.push_back(std::move(route));
   Route& pushed = *m_routes.back();
   show(pushed);
+  playTransition(leaving, pushed, true);
   for (auto* observer : m_observers) observer->didPush(pushed, previous);
   emit routesChanged();
   return completion;
@@ -62,10 +90,12 @@ std::shared_ptr<RouteCompletion> Navigator::push(std::unique_ptr<Route> route) {
 std::shared_ptr<RouteCompletion> Navigator::pushReplacement(std::unique_ptr<Route> route) {
   if (m_routes.empty()) return push(std::move(route));
   auto completion = route->completion();
+  const QPixmap leaving = snapshot();
   std::unique_ptr<Route> old = std::move(m_routes.back());
   m_routes.back() = std::move(route);
   Route& pushed = *m_routes.back();
   show(pushed);
+  playTransition(leaving, pushed, true);
   for (auto* observer : m_observers) observer->didReplace(&pushed, old.get());
   dispose(std::move(old), std::nullopt);
   emit routesChanged();
@@ -74,12 +104,14 @@ std::shared_ptr<RouteCompletion> Navigator::pushReplacement(std::unique_ptr<Rout
 
 std::shared_ptr<RouteCompletion> Navigator::pushAndRemoveAll(std::unique_ptr<Route> route) {
   auto completion = route->completion();
+  const QPixmap leaving = snapshot();
   std::vector<std::unique_ptr<Route>> removed = std::move(m_routes);
   m_routes.clear();
   const Route* previous = removed.empty() ? nullptr : removed.back().get();
   m_routes.push_back(std::move(route));
   Route& pushed = *m_routes.back();
   show(pushed);
+  playTransition(leaving, pushed, true);
   for (auto* observer : m_observers) observer->didPush(pushed, previous);
   while (!removed.empty()) {
     std::unique_ptr<Route> gone = std::move(removed.back());
@@ -93,10 +125,12 @@ std::shared_ptr<RouteCompletion> Navigator::pushAndRemoveAll(std::unique_ptr<Rou
 
 bool Navigator::pop(std::optional<NavigationResult> result) {
   if (!canPop()) return false;
+  const QPixmap leaving = snapshot();
   std::unique_ptr<Route> popped = std::move(m_routes.back());
   m_routes.pop_back();
   Route& current = *m_routes.back();
   show(current);
+  playTransition(leaving, *popped, false);
   for (auto* observer : m_observers) observer->didPop(*popped, &current);
   dispose(std::move(popped), std::move(result));
   emit routesChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -45,6 +46,9 @@ class Navigator : public QWidget {
 
  private:
   void show(Route& route);
+  // A picture of the top page when a transition will be played, else none.
+  QPixmap snapshot();
+  void playTransition(const QPixmap& leaving, const Route& moving, bool forward);
   void dispose(std::unique_ptr<Route> route, std::optional<NavigationResult> result);
 
   QStackedLayout* m_stack;

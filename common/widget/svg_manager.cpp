@@ -1,0 +1,41 @@
+#include "common/widget/svg_manager.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QImage>
+#include <QPainter>
+#include <stdexcept>
+
+#include "common/widget/app_svg.h"
+#include "common/widget/cached_asset_bytes_loader.h"
+#include "common/widget/picture_info.h"
+
+QCoro::Task<> SvgManager::precachePicture(const QString& asset) {
+  try {
+    co_await CachedAssetBytesLoader(AppSvg::vecAssetPath(asset)).loadBytes();
+  } catch (const std::exception& e) {
+    qDebug() << "SvgManager: could not precache" << asset << e.what();
+  }
+}
+
+QCoro::Task<QByteArray> SvgManager::renderToPng(const QString& asset) {
+  const PictureInfo picture = co_await loadSvgPictureInfo(asset);
+  co_return renderPictureToPng(picture);
+}
+
+QByteArray SvgManager::renderPictureToPng(const PictureInfo& picture) {
+  QImage image(kPngWidth, kPngHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    picture.paintContained(painter, QSizeF(kPngWidth, kPngHeight));
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG") || png.isEmpty()) {
+    throw std::runtime_error("The picture could not be encoded as PNG");
+  }
+  return png;
+}
