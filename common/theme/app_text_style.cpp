@@ -2,6 +2,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QWidget>
 
 AppTextStyle AppTextStyle::merge(const AppTextStyle& other) const {
   AppTextStyle s = *this;
@@ -27,4 +30,13 @@ double AppTextStyle::lineHeight(const QFont& base, double textScale) const {
   const QFont f = font(base, textScale);
   if (height && size) return *height * *size * textScale;
   return QFontMetricsF(f).lineSpacing();
+}
+
+void AppTextStyle::applyTo(QWidget& widget, double textScale) const {
+  widget.setFont(font(QGuiApplication::font(), textScale));
+  if (!color) return;
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, *color);
+  palette.setColor(QPalette::Text, *color);
+  widget.setPalette(palette);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class QFont;
+class QWidget;
 
 // A text style whose unset fields inherit from the style it is merged onto. Sizes are logical
 // pixels; `height` is the line height as a multiple of the size; `weight` runs 100 to 900.
@@ -22,6 +23,9 @@ struct AppTextStyle {
   QFont font(const QFont& base, double textScale = 1.0) const;
   // Line distance in logical pixels: `height` times the scaled size, else the font's own.
   double lineHeight(const QFont& base, double textScale = 1.0) const;
+
+  // Gives `widget` this style's font (on the app's default font) and text colour.
+  void applyTo(QWidget& widget, double textScale = 1.0) const;
 
   bool operator==(const AppTextStyle&) const = default;
 };
