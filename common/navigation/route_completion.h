@@ -15,8 +15,6 @@ class RouteCompletion {
   RouteCompletion& operator=(const RouteCompletion&) = delete;
 
   void complete(std::optional<NavigationResult> result);
-  bool isCompleted() const { return m_completed; }
-  const std::optional<NavigationResult>& result() const { return m_result; }
 
   // Refers to the completion, which the awaiting side keeps alive.
   struct Awaiter {

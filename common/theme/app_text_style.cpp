@@ -1,7 +1,6 @@
 #include "common/theme/app_text_style.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
@@ -24,12 +23,6 @@ QFont AppTextStyle::font(const QFont& base, double textScale) const {
   if (size) f.setPixelSize(qMax(1, qRound(*size * textScale)));
   if (letterSpacing) f.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing * textScale);
   return f;
-}
-
-double AppTextStyle::lineHeight(const QFont& base, double textScale) const {
-  const QFont f = font(base, textScale);
-  if (height && size) return *height * *size * textScale;
-  return QFontMetricsF(f).lineSpacing();
 }
 
 void AppTextStyle::applyTo(QWidget& widget, double textScale) const {

@@ -21,8 +21,6 @@ struct AppTextStyle {
   AppTextStyle merge(const AppTextStyle& other) const;
   // The font of this style on top of `base`, its size multiplied by `textScale`.
   QFont font(const QFont& base, double textScale = 1.0) const;
-  // Line distance in logical pixels: `height` times the scaled size, else the font's own.
-  double lineHeight(const QFont& base, double textScale = 1.0) const;
 
   // Gives `widget` this style's font (on the app's default font) and text colour.
   void applyTo(QWidget& widget, double textScale = 1.0) const;
