@@ -1,6 +1,7 @@
 #include "platform/native_host.h"
 
 #include <QStorageInfo>
+#include <QStringList>
 
 #include "platform/app_paths.h"
 #include "platform/platform_exception.h"
@@ -19,6 +20,18 @@ NativeHost::NativeHost() {
                          }
                          co_return QVariant::fromValue<qint64>(
                              QStorageInfo(AppPaths::home()).bytesAvailable());
+                       });
+  // No social app of the share buttons exists on the desktop.
+  setMethodCallHandler("com.velmora/app_availability",
+                       [](const QString& method, const QVariant&) -> QCoro::Task<QVariant> {
+                         static const QStringList known = {
+                             "isXAppInstalled", "isInstagramAppInstalled",
+                             "isFacebookAppInstalled", "isTikTokAppInstalled"};
+                         if (!known.contains(method)) {
+                           throw MissingPluginException(method +
+                                                        " on channel com.velmora/app_availability");
+                         }
+                         co_return false;
                        });
 }
 
