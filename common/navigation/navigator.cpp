@@ -1,5 +1,6 @@
 #include "common/navigation/navigator.h"
 
+#include <QResizeEvent>
 #include <QStackedLayout>
 
 #include "common/infrastructure/animation/animations.h"
@@ -36,10 +37,38 @@ QList<const Route*> Navigator::routes() const {
 void Navigator::addObserver(NavigatorObserver* observer) { m_observers.append(observer); }
 void Navigator::removeObserver(NavigatorObserver* observer) { m_observers.removeAll(observer); }
 
-void Navigator::show(Route& route) {
-  QWidget* page = route.page();
-  if (m_stack->indexOf(page) < 0) m_stack->addWidget(page);
-  m_stack->setCurrentWidget(page);
+void Navigator::updateVisiblePages() {
+  auto firstShown = m_routes.end();
+  while (firstShown != m_routes.begin()) {
+    --firstShown;
+    if ((*firstShown)->transition() != RouteTransition::overlay) break;
+  }
+  for (auto it = m_routes.begin(); it != m_routes.end(); ++it) {
+    QWidget* page = (*it)->page();
+    if (!page) continue;
+    if ((*it)->transition() != RouteTransition::overlay) {
+      if (m_stack->indexOf(page) < 0) m_stack->addWidget(page);
+      if (it == firstShown) m_stack->setCurrentWidget(page);
+      continue;
+    }
+    if (page->parentWidget() != this) page->setParent(this);
+    if (it < firstShown) {
+      page->hide();
+      continue;
+    }
+    page->setGeometry(rect());
+    page->show();
+    page->raise();
+  }
+}
+
+void Navigator::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  for (const auto& route : m_routes) {
+    if (route->transition() == RouteTransition::overlay && route->page()) {
+      route->page()->setGeometry(rect());
+    }
+  }
 }
 
 QPixmap Navigator::snapshot() {
@@ -52,6 +81,8 @@ QPixmap Navigator::snapshot() {
 }
 
 void Navigator::playTransition(const QPixmap& leaving, const Route& moving, bool forward) {
+  // Dialogs and sheets come and go over the page, which does not move.
+  if (moving.transition() == RouteTransition::overlay) return;
   if (leaving.isNull() || m_routes.empty()) return;
   QWidget* arriving = m_routes.back()->page();
   arriving->setGeometry(rect());
@@ -80,7 +111,7 @@ std::shared_ptr<RouteCompletion> Navigator::push(std::unique_ptr<Route> route) {
   const Route* previous = currentRoute();
   m_routes.push_back(std::move(route));
   Route& pushed = *m_routes.back();
-  show(pushed);
+  updateVisiblePages();
   playTransition(leaving, pushed, true);
   for (auto* observer : m_observers) observer->didPush(pushed, previous);
   emit routesChanged();
@@ -94,7 +125,7 @@ std::shared_ptr<RouteCompletion> Navigator::pushReplacement(std::unique_ptr<Rout
   std::unique_ptr<Route> old = std::move(m_routes.back());
   m_routes.back() = std::move(route);
   Route& pushed = *m_routes.back();
-  show(pushed);
+  updateVisiblePages();
   playTransition(leaving, pushed, true);
   for (auto* observer : m_observers) observer->didReplace(&pushed, old.get());
   dispose(std::move(old), std::nullopt);
@@ -110,7 +141,7 @@ std::shared_ptr<RouteCompletion> Navigator::pushAndRemoveAll(std::unique_ptr<Rou
   const Route* previous = removed.empty() ? nullptr : removed.back().get();
   m_routes.push_back(std::move(route));
   Route& pushed = *m_routes.back();
-  show(pushed);
+  updateVisiblePages();
   playTransition(leaving, pushed, true);
   for (auto* observer : m_observers) observer->didPush(pushed, previous);
   while (!removed.empty()) {
@@ -129,7 +160,7 @@ bool Navigator::pop(std::optional<NavigationResult> result) {
   std::unique_ptr<Route> popped = std::move(m_routes.back());
   m_routes.pop_back();
   Route& current = *m_routes.back();
-  show(current);
+  updateVisiblePages();
   playTransition(leaving, *popped, false);
   for (auto* observer : m_observers) observer->didPop(*popped, &current);
   dispose(std::move(popped), std::move(result));

@@ -41,11 +41,15 @@ class Navigator : public QWidget {
   void addObserver(NavigatorObserver* observer);
   void removeObserver(NavigatorObserver* observer);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  signals:
   void routesChanged();
 
  private:
-  void show(Route& route);
+  // The page of the topmost opaque route shows; overlay routes above it lie on top of it.
+  void updateVisiblePages();
   // A picture of the top page when a transition will be played, else none.
   QPixmap snapshot();
   void playTransition(const QPixmap& leaving, const Route& moving, bool forward);

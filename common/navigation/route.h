@@ -11,6 +11,7 @@
 enum class RouteTransition {
   page,  // the platform's standard page transition (the theme's)
   fade,  // a plain cross-fade over an opaque black barrier, 300 ms each way
+  overlay,  // over the route below, which stays visible (dialogs, bottom sheets)
 };
 
 // One entry of a navigator's stack: a page widget, its settings and its completion.
