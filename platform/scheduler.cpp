@@ -3,6 +3,14 @@
 #include <QTimer>
 #include <coroutine>
 
+#include "platform/service_registry.h"
+
+std::shared_ptr<Scheduler> Scheduler::current() {
+  if (ServiceRegistry::instance().isRegistered<Scheduler>()) return getIt<Scheduler>();
+  static const auto realTime = std::make_shared<Scheduler>();
+  return realTime;
+}
+
 Scheduler::~Scheduler() {
   for (QTimer* timer : std::as_const(m_timers)) delete timer;
 }

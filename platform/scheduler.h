@@ -16,6 +16,9 @@ class Scheduler {
 
   virtual ~Scheduler();
 
+  // The registry's scheduler, else the process-wide one on real time.
+  static std::shared_ptr<Scheduler> current();
+
   // Runs `work` once after `delay`; the id cancels it.
   virtual Id schedule(std::chrono::milliseconds delay, std::function<void()> work);
   virtual void cancel(Id id);

@@ -6,6 +6,7 @@
 QString MaterialIcons::glyph(char32_t codePoint) {
   // Icon-set code point → this font's code point.
   static const QHash<char32_t, char32_t> kGlyphs{
+      {0xE092, 0xE5C4},  // arrow_back
       {0xE093, 0xE5E0},  // arrow_back_ios
       {0xE09C, 0xE5E1},  // arrow_forward_ios
       {0xE16A, 0xE5CD},  // close

@@ -1,16 +1,18 @@
 #include "common/infrastructure/disk/disk_space_checker.h"
 
 #include "common/widget/dialogs/error_dialog.h"
+#include "platform/detached_task.h"
 #include "platform/method_channel.h"
 
 QCoro::Task<> DiskSpaceChecker::check() const {
-  const QVariant bytes =
-      co_await MethodChannel("storage_info").invokeMethod("getStorageFreeSpace");
+  const QVariant bytes = co_await MethodChannel("storage_info").invokeMethod("getStorageFreeSpace");
   const double megabytes = bytes.toLongLong() / 1024.0 / 1024.0;
   if (!m_context) co_return;
   if (megabytes < kMinimumFreeMegabytes) {
-    ErrorDialog::show(m_context, "Insufficient storage",
-                      "Your device is full. Delete some pictures and try again.");
+    runDetached(ErrorDialog(m_context, "Insufficient storage",
+                            "Your device is full. Delete some pictures and try again.")
+                    .show(),
+                "Showing the insufficient storage dialog");
     throw InsufficientDiskSpace();
   }
 }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/wait_for_task.h"
-
 #include <QCoro/QCoroTimer>
-#include <QMessageBox>
+#include <QLabel>
 
+#include "common/widget/screen_fixture_test_support.h"
 #include "platform/method_channel.h"
 #include "platform/native_host.h"
+#include "testing/wait_for_task.h"
 
 namespace {
 
@@ -22,31 +22,31 @@ class DiskSpaceCheckerTest : public ::testing::Test {
           co_return QVariant::fromValue(bytes);
         });
   }
-  static int openErrorDialogs(QWidget* over) {
-    return over->findChildren<QWidget*>("error_dialog").size();
-  }
+  int openErrorDialogs() { return f.window.findChildren<QWidget*>("error_dialog").size(); }
+
+  ScreenFixture f;
 };
 
 TEST_F(DiskSpaceCheckerTest, UnderFiftyMegabytesShowsTheDialogAndFails) {
-  QWidget screen;
   answerFreeBytes(static_cast<qint64>(49.9 * 1024 * 1024));
   try {
-    waitForTask(DiskSpaceChecker(&screen).check());
+    waitForTask(DiskSpaceChecker(f.screen).check());
     FAIL() << "the check should have failed";
   } catch (const InsufficientDiskSpace& e) {
     EXPECT_STREQ(e.what(), "Insufficient disk space");
   }
-  auto dialogs = screen.findChildren<QMessageBox*>("error_dialog");
-  ASSERT_EQ(dialogs.size(), 1);
-  EXPECT_EQ(dialogs[0]->windowTitle(), QString("Insufficient storage"));
-  EXPECT_EQ(dialogs[0]->text(), QString("Your device is full. Delete some pictures and try again."));
+  f.settle();
+  ASSERT_EQ(openErrorDialogs(), 1);
+  EXPECT_EQ(f.find<QLabel>("dialog_title")->text(), QString("Insufficient storage"));
+  EXPECT_EQ(f.find<QLabel>("dialog_content")->text(),
+            QString("Your device is full. Delete some pictures and try again."));
 }
 
 TEST_F(DiskSpaceCheckerTest, ExactlyFiftyMegabytesLetsTheActionGoOn) {
-  QWidget screen;
   answerFreeBytes(50LL * 1024 * 1024);
-  waitForTask(DiskSpaceChecker(&screen).check());
-  EXPECT_EQ(openErrorDialogs(&screen), 0);
+  waitForTask(DiskSpaceChecker(f.screen).check());
+  f.settle();
+  EXPECT_EQ(openErrorDialogs(), 0);
 }
 
 TEST_F(DiskSpaceCheckerTest, AScreenGoneMeanwhileShowsNothing) {

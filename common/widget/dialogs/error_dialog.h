@@ -1,12 +1,36 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QString>
+#include <functional>
+#include <optional>
+
+#include "common/navigation/navigation_result.h"
 
 class QWidget;
 
-// The common error dialog: a title, a body and one button that closes it.
+// The common error dialog: a title, a body and one button. The button closes the dialog with
+// `cancelled`; given an action it closes with `done` and then runs the action. A tap outside
+// closes it without a value.
 class ErrorDialog {
  public:
-  // Opens the dialog over the context's window without waiting for it to close.
-  static void show(QWidget* context, const QString& title, const QString& body);
+  ErrorDialog(QWidget* context, QString title, QString body,
+              std::optional<QString> buttonLabel = std::nullopt,
+              std::function<void()> onButtonPressed = {});
+
+  // The part of the address from its last "@" on, "@" included; the whole text without "@".
+  static QString domainFromEmail(const QString& email);
+
+  QCoro::Task<std::optional<NavigationResult>> show() const;
+
+  const QString& title() const { return m_title; }
+  const QString& body() const { return m_body; }
+
+ private:
+  QPointer<QWidget> m_context;
+  QString m_title;
+  QString m_body;
+  std::optional<QString> m_buttonLabel;
+  std::function<void()> m_onButtonPressed;
 };

@@ -1,0 +1,227 @@
+#include "common/widget/button/app_button.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "common/theme/app_theme_data.h"
+#include "common/widget/app_scope.h"
+#include "common/widget/circular_progress_indicator.h"
+
+namespace {
+constexpr int kMinWidth = 64;
+constexpr int kMinHeight = 40;
+constexpr int kAfterLabelLead = 24;  // balances the indicator so the label stays centred
+constexpr int kAfterLabelGap = 8;
+constexpr int kAfterLabelIndicator = 16;
+
+QMargins defaultPadding(AppButton::Kind kind) {
+  return kind == AppButton::Kind::text ? QMargins(12, 8, 12, 8) : QMargins(24, 0, 24, 0);
+}
+}  // namespace
+
+AppButton::AppButton(Kind kind, const QString& text, QWidget* parent)
+    : QAbstractButton(parent),
+      m_kind(kind),
+      m_buttonPadding(defaultPadding(kind)),
+      m_scheduler(Scheduler::current()) {
+  setText(text);
+  setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_Hover);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (m_longPressFired || !m_onPressed) return;
+    // The action may close the screen that holds this button.
+    auto onPressed = m_onPressed;
+    onPressed();
+  });
+  updateEnabled();
+}
+
+AppButton::~AppButton() { cancelLongPress(); }
+
+const AppButtonStyle& AppButton::style() const {
+  const AppThemeData& theme = AppThemeData::of(this);
+  switch (m_kind) {
+    case Kind::elevated:
+      return theme.elevatedButton;
+    case Kind::outlined:
+      return theme.outlinedButton;
+    case Kind::text:
+      break;
+  }
+  return theme.textButton;
+}
+
+void AppButton::setOnPressed(std::function<void()> onPressed) {
+  m_onPressed = std::move(onPressed);
+  updateEnabled();
+}
+
+void AppButton::setOnLongPress(std::function<void()> onLongPress) {
+  m_onLongPress = std::move(onLongPress);
+  updateEnabled();
+}
+
+void AppButton::setLabelPadding(const QMargins& padding) {
+  m_labelPadding = padding;
+  updateGeometry();
+}
+
+void AppButton::setButtonPadding(const QMargins& padding) {
+  m_buttonPadding = padding;
+  updateGeometry();
+}
+
+void AppButton::setCornerRadius(double radius) {
+  m_cornerRadius = radius;
+  update();
+}
+
+void AppButton::setTextStyle(const AppTextStyle& style) {
+  m_textStyle = style;
+  updateGeometry();
+  update();
+}
+
+void AppButton::setFillsWidth(bool fills) {
+  m_fillsWidth = fills;
+  setSizePolicy(fills ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void AppButton::setLoading(bool loading, LoadingLook look) {
+  m_loading = loading;
+  m_loadingLook = look;
+  if (loading && !m_indicator) {
+    const bool over = look == LoadingLook::overLabel;
+    m_indicator = new CircularProgressIndicator(
+        over ? 2.5 : 2.0, over ? std::optional<QColor>(Qt::white) : std::nullopt, this);
+    m_indicator->setObjectName("button_progress_indicator");
+  }
+  if (m_indicator) m_indicator->setVisible(loading);
+  placeIndicator();
+  updateEnabled();
+  updateGeometry();
+  update();
+}
+
+void AppButton::updateEnabled() {
+  const bool hasAction = m_onPressed || m_onLongPress;
+  setEnabled(hasAction && !m_loading);
+}
+
+AppTextStyle AppButton::labelStyle() const {
+  AppTextStyle base = AppThemeData::of(this).textTheme.labelLarge;
+  return base.merge(style().textStyle).merge(m_textStyle);
+}
+
+QFont AppButton::labelFont() const {
+  return labelStyle().font(QApplication::font(), AppScope::of(this)->textScaleFactor());
+}
+
+QSize AppButton::sizeHint() const {
+  const QFontMetrics metrics(labelFont());
+  int labelWidth = metrics.horizontalAdvance(text());
+  int labelHeight = metrics.height();
+  if (m_loading && m_loadingLook == LoadingLook::afterLabel) {
+    labelWidth += kAfterLabelLead + kAfterLabelGap + kAfterLabelIndicator;
+    labelHeight = std::max(labelHeight, kAfterLabelIndicator);
+  }
+  const QMargins around = m_buttonPadding + m_labelPadding;
+  const int w = std::max(kMinWidth, labelWidth + around.left() + around.right());
+  const int h = std::max(kMinHeight, labelHeight + around.top() + around.bottom());
+  return {w, h};
+}
+
+QSize AppButton::minimumSizeHint() const {
+  return m_fillsWidth ? QSize(kMinWidth, sizeHint().height()) : sizeHint();
+}
+
+QColor AppButton::backgroundColor() const {
+  const auto& background = style().backgroundColor;
+  return background ? background->resolve(!isEnabled()) : QColor(Qt::transparent);
+}
+
+QColor AppButton::foregroundColor() const { return style().foregroundColor.resolve(!isEnabled()); }
+
+void AppButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const AppButtonStyle& s = style();
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const double radius = std::min(m_cornerRadius.value_or(s.cornerRadius), box.height() / 2);
+  QPainterPath shape;
+  shape.addRoundedRect(box, radius, radius);
+  painter.fillPath(shape, backgroundColor());
+  if ((isDown() || underMouse()) && isEnabled()) {
+    QColor overlay = s.overlayColor.value_or(foregroundColor());
+    if (!s.overlayColor) overlay.setAlphaF(isDown() ? 0.1 : 0.08);
+    painter.fillPath(shape, overlay);
+  }
+  if (s.side) {
+    painter.setPen(QPen(s.side->color, s.side->width));
+    painter.drawPath(shape);
+  }
+  const QRect content = rect() - m_buttonPadding - m_labelPadding;
+  QRect labelRect = content;
+  if (m_loading && m_loadingLook == LoadingLook::afterLabel) {
+    const int lead = kAfterLabelLead;
+    const int trail = kAfterLabelGap + kAfterLabelIndicator;
+    labelRect = isRightToLeft() ? content.adjusted(trail, 0, -lead, 0)
+                                : content.adjusted(lead, 0, -trail, 0);
+  }
+  if (m_loading && m_loadingLook == LoadingLook::overLabel) return;  // kept for its size only
+  painter.setFont(labelFont());
+  painter.setPen(foregroundColor());
+  const QString shown =
+      QFontMetrics(labelFont()).elidedText(text(), Qt::ElideRight, labelRect.width());
+  painter.drawText(labelRect, Qt::AlignCenter, shown);
+}
+
+void AppButton::placeIndicator() {
+  if (!m_indicator) return;
+  if (m_loadingLook == LoadingLook::overLabel) {
+    m_indicator->setGeometry(
+        QRect(QPoint(0, 0), QSize(18, 18)).translated(rect().center() - QPoint(9, 9)));
+  } else {
+    const QRect content = rect() - m_buttonPadding - m_labelPadding;
+    const int x = isRightToLeft() ? content.left() : content.right() - kAfterLabelIndicator + 1;
+    m_indicator->setGeometry(x, content.center().y() - kAfterLabelIndicator / 2,
+                             kAfterLabelIndicator, kAfterLabelIndicator);
+  }
+}
+
+void AppButton::resizeEvent(QResizeEvent* event) {
+  QAbstractButton::resizeEvent(event);
+  placeIndicator();
+}
+
+void AppButton::changeEvent(QEvent* event) {
+  QAbstractButton::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange) placeIndicator();
+}
+
+void AppButton::mousePressEvent(QMouseEvent* event) {
+  m_longPressFired = false;
+  QAbstractButton::mousePressEvent(event);
+  if (!m_onLongPress || event->button() != Qt::LeftButton) return;
+  cancelLongPress();
+  m_longPressTimer = m_scheduler->schedule(kLongPressDelay, [this] {
+    m_longPressTimer.reset();
+    if (!isDown()) return;
+    m_longPressFired = true;
+    auto onLongPress = m_onLongPress;
+    onLongPress();
+  });
+}
+
+void AppButton::mouseReleaseEvent(QMouseEvent* event) {
+  cancelLongPress();
+  QAbstractButton::mouseReleaseEvent(event);
+}
+
+void AppButton::cancelLongPress() {
+  if (m_longPressTimer) m_scheduler->cancel(*m_longPressTimer);
+  m_longPressTimer.reset();
+}

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "common/infrastructure/platform/main_view.h"
+#include "common/navigation/app_navigator.h"
+#include "common/widget/button/app_button.h"
+#include "common/widget/dialogs/confirm_cancel_dialog.h"
+#include "common/widget/dialogs/error_dialog.h"
+#include "common/widget/dialogs/loading_dialog.h"
+#include "common/widget/dialogs/long_text_success_dialog.h"
+#include "common/widget/dialogs/offline_dialog.h"
+#include "common/widget/dialogs/retry_or_cancel_dialog.h"
+#include "common/widget/dialogs/unsaved_changes_dialog.h"
+#include "common/widget/dialogs/yes_no_dialog.h"
+#include "common/widget/modal_route_page.h"
+#include "common/widget/screen_fixture_test_support.h"
+#include "testing/wait_for_task.h"
+
+namespace {
+
+using MaybeResult = std::optional<NavigationResult>;
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  AppButton* button(const QString& name) { return f.find<AppButton>(name); }
+  QString text(const QString& name) { return f.find<QLabel>(name)->text(); }
+  int openDialogs() { return f.window.findChildren<ModalRoutePage*>().size(); }
+  void tapBarrier() {
+    auto* page = f.find<ModalRoutePage>("modal_barrier");
+    ASSERT_NE(page, nullptr);
+    f.click(page, QPoint(3, 3));
+  }
+
+  ScreenFixture f;
+};
+
+}  // namespace
+
+TEST_F(DialogsTest, OfflineDialogWithoutRetryClosesWithCancelled) {
+  auto shown = OfflineDialog(f.screen).show();
+  f.settle();
+  EXPECT_EQ(text("dialog_title"), "Your phone is offline");
+  EXPECT_EQ(text("dialog_content"), "Check the Internet connection\nand try again");
+  EXPECT_EQ(button("error_dialog_button")->text(), "Close");
+  f.click(button("error_dialog_button"));
+  EXPECT_EQ(waitForTask(std::move(shown)), NavigationResult::cancelled());
+  EXPECT_EQ(f.topPage(), f.screen);
+}
+
+TEST_F(DialogsTest, OfflineDialogWithRetryClosesWithDoneThenRetriesOnce) {
+  int retries = 0;
+  int routesWhenRetried = 0;
+  auto shown = OfflineDialog(f.screen, [&] {
+                 ++retries;
+                 routesWhenRetried = f.navigator->routeCount();
+               }).show();
+  f.settle();
+  EXPECT_EQ(button("error_dialog_button")->text(), "Try again");
+  f.click(button("error_dialog_button"));
+  EXPECT_EQ(waitForTask(std::move(shown)), NavigationResult::done());
+  EXPECT_EQ(retries, 1);
+  EXPECT_EQ(routesWhenRetried, 1);
+}
+
+TEST_F(DialogsTest, OfflineTitleNamesATablet) {
+  QWidget tablet;
+  tablet.resize(800, 1280);
+  MainView::set(&tablet);
+  auto shown = OfflineDialog(f.screen).show();
+  f.settle();
+  EXPECT_EQ(text("dialog_title"), "Your tablet is offline");
+  f.click(button("error_dialog_button"));
+  waitForTask(std::move(shown));
+}
+
+TEST_F(DialogsTest, ErrorDialogButtonLabel) {
+  struct Case {
+    std::optional<QString> label;
+    bool withAction;
+    QString shown;
+    NavigationResult result;
+  };
+  const Case cases[] = {
+      {std::nullopt, false, "Close", NavigationResult::cancelled()},
+      {std::nullopt, true, "Try again", NavigationResult::done()},
+      {"Got it", false, "Got it", NavigationResult::cancelled()},
+      {"Send again", true, "Send again", NavigationResult::done()},
+  };
+  for (const Case& c : cases) {
+    int actions = 0;
+    std::function<void()> action;
+    if (c.withAction) action = [&actions] { ++actions; };
+    auto shown = ErrorDialog(f.screen, "Title", "Body", c.label, action).show();
+    f.settle();
+    EXPECT_EQ(text("dialog_title"), "Title");
+    EXPECT_EQ(text("dialog_content"), "Body");
+    EXPECT_EQ(button("error_dialog_button")->text(), c.shown);
+    f.click(button("error_dialog_button"));
+    EXPECT_EQ(waitForTask(std::move(shown)), c.result) << c.shown.toStdString();
+    EXPECT_EQ(actions, c.withAction ? 1 : 0);
+    f.settle();
+    EXPECT_EQ(openDialogs(), 0);
+  }
+}
+
+TEST_F(DialogsTest, DomainOfAnAddress) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ana@example.org", "@example.org"},
+      {"a@b@c.com", "@c.com"},
+      {"no-at-sign", "no-at-sign"},
+      {"trailing@", "@"},
+      {"", ""},
+  };
+  for (const auto& [email, domain] : cases) {
+    EXPECT_EQ(ErrorDialog::domainFromEmail(email), domain) << email;
+  }
+}
+
+TEST_F(DialogsTest, TwoOptionDialogsPutCancelBeforeConfirm) {
+  struct Case {
+    std::function<QCoro::Task<MaybeResult>(std::function<void()>)> show;
+    QString confirm;
+    QString cancel;
+  };
+  QWidget* screen = f.screen;
+  const Case cases[] = {
+      {[screen](auto cb) { return YesNoDialog(screen, "T", "B", cb).show(); }, "Yes", "No"},
+      {[screen](auto cb) { return ConfirmCancelDialog(screen, "T", "B", cb).show(); }, "Confirm",
+       "Cancel"},
+      {[screen](auto cb) { return RetryOrCancelDialog(screen, "T", "B", cb).show(); }, "Try again",
+       "Cancel"},
+  };
+  for (const Case& c : cases) {
+    for (const bool confirming : {false, true}) {
+      int confirmed = 0;
+      auto shown = c.show([&] { ++confirmed; });
+      f.settle();
+      AppButton* cancel = button("two_options_dialog_cancel");
+      AppButton* confirm = button("two_options_dialog_confirm");
+      ASSERT_TRUE(cancel && confirm);
+      EXPECT_EQ(cancel->text(), c.cancel);
+      EXPECT_EQ(confirm->text(), c.confirm);
+      // Cancel stands first in reading order, on the left here.
+      EXPECT_LT(cancel->mapTo(&f.window, QPoint()).x(), confirm->mapTo(&f.window, QPoint()).x());
+      f.click(confirming ? confirm : cancel);
+      EXPECT_EQ(waitForTask(std::move(shown)),
+                confirming ? NavigationResult::done() : NavigationResult::cancelled());
+      EXPECT_EQ(confirmed, confirming ? 1 : 0) << c.confirm.toStdString();
+    }
+  }
+}
+
+TEST_F(DialogsTest, TappingOutside) {
+  struct Case {
+    const char* name;
+    std::function<QCoro::Task<MaybeResult>()> show;
+    bool closes;
+  };
+  QWidget* screen = f.screen;
+  const Case cases[] = {
+      {"error", [screen] { return ErrorDialog(screen, "T", "B").show(); }, true},
+      {"offline", [screen] { return OfflineDialog(screen).show(); }, true},
+      {"yes/no", [screen] { return YesNoDialog(screen, "T", "B").show(); }, true},
+      {"confirm/cancel", [screen] { return ConfirmCancelDialog(screen, "T", "B").show(); }, true},
+      {"long text", [screen] { return LongTextSuccessDialog(screen, "T").show(); }, true},
+      {"retry/cancel", [screen] { return RetryOrCancelDialog(screen, "T", "B").show(); }, false},
+      {"loading", [screen] { return LoadingDialog(screen).show(); }, false},
+  };
+  for (const Case& c : cases) {
+    auto shown = c.show();
+    f.settle();
+    tapBarrier();
+    if (c.closes) {
+      EXPECT_EQ(waitForTask(std::move(shown)), std::nullopt) << c.name;
+    } else {
+      EXPECT_EQ(openDialogs(), 1) << c.name;
+      AppNavigator(f.screen).pop();
+      EXPECT_EQ(waitForTask(std::move(shown)), NavigationResult::cancelled()) << c.name;
+    }
+    f.settle();
+    EXPECT_EQ(openDialogs(), 0) << c.name;
+  }
+}
+
+TEST_F(DialogsTest, ATapOnTheDialogItselfKeepsItOpen) {
+  auto shown = ErrorDialog(f.screen, "T", "B").show();
+  f.settle();
+  f.click(f.find("dialog_content"));
+  EXPECT_EQ(openDialogs(), 1);
+  f.click(button("error_dialog_button"));
+  waitForTask(std::move(shown));
+}
+
+TEST_F(DialogsTest, UnsavedChangesYesLeavesTheScreenNoKeepsIt) {
+  auto* editor = new QWidget;
+  auto opened = AppNavigator(f.screen).push(editor);
+  f.settle();
+
+  auto kept = UnsavedChangesDialog(editor).show();
+  f.settle();
+  EXPECT_EQ(text("dialog_title"), "Unsaved changes");
+  f.click(button("two_options_dialog_cancel"));
+  EXPECT_EQ(waitForTask(std::move(kept)), NavigationResult::cancelled());
+  EXPECT_EQ(f.topPage(), editor);
+
+  auto left = UnsavedChangesDialog(editor).show();
+  f.settle();
+  f.click(button("two_options_dialog_confirm"));
+  EXPECT_EQ(waitForTask(std::move(left)), NavigationResult::done());
+  EXPECT_EQ(waitForTask(std::move(opened)), NavigationResult::cancelled());
+  EXPECT_EQ(f.topPage(), f.screen);
+}
+
+TEST_F(DialogsTest, LongTextDialogScrollsItsBoldHeadedTextAndClosesWithoutAValue) {
+  auto shown = LongTextSuccessDialog(f.screen, "Privacy").show();
+  f.settle();
+  EXPECT_EQ(text("dialog_title"), "Privacy");
+  EXPECT_TRUE(text("long_text").contains("font-weight:500"));
+  EXPECT_FALSE(text("long_text").contains('*'));
+  f.click(button("long_text_close"));
+  EXPECT_EQ(waitForTask(std::move(shown)), std::nullopt);
+}
+
+TEST_F(DialogsTest, ADialogWithoutANavigatorYieldsTheErrorResult) {
+  QWidget outside;
+  EXPECT_EQ(waitForTask(ErrorDialog(&outside, "T", "B").show()), NavigationResult::error());
+}

@@ -1,0 +1,77 @@
+#include "common/widget/text/rich_text_label.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include "common/theme/dark_mode_checker.h"
+#include "common/widget/app_scope.h"
+
+namespace {
+QString htmlOf(const QString& text) { return text.toHtmlEscaped().replace('\n', "<br>"); }
+}  // namespace
+
+RichTextLabel::RichTextLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::RichText);
+  setWordWrap(true);
+  setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  connect(this, &QLabel::linkActivated, this, [this](const QString& href) {
+    bool ok = false;
+    const int link = href.toInt(&ok);
+    if (!ok) return;
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    emit linkTapped(link);
+  });
+}
+
+QColor RichTextLabel::linkColor(const QWidget* widget) {
+  return isDarkMode(widget) ? QColor(0xFF45AF7D) : QColor(0xFF52D094);
+}
+
+void RichTextLabel::setSpans(QList<MarkedText::Span> spans) {
+  m_spans = std::move(spans);
+  render();
+}
+
+void RichTextLabel::setBaseStyle(AppText::StyleOf style) {
+  m_baseStyle = std::move(style);
+  render();
+}
+
+void RichTextLabel::render() {
+  const AppTextStyle base =
+      AppText::resolve(this, m_baseStyle ? m_baseStyle(this) : AppTextStyle{});
+  setFont(AppText::fontOf(this, base));
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, base.color.value_or(QColor(Qt::black)));
+  setPalette(p);
+  QString html;
+  for (const MarkedText::Span& span : std::as_const(m_spans)) {
+    switch (span.kind) {
+      case MarkedText::Kind::plain:
+        html += htmlOf(span.text);
+        break;
+      case MarkedText::Kind::bold:
+        html += "<span style=\"font-weight:500\">" + htmlOf(span.text) + "</span>";
+        break;
+      case MarkedText::Kind::link:
+        html += QString(
+                    "<a href=\"%1\" style=\"color:%2; text-decoration:none; "
+                    "font-weight:500\">%3</a>")
+                    .arg(span.link)
+                    .arg(linkColor(this).name(), htmlOf(span.text));
+        break;
+    }
+  }
+  setText(html);
+}
+
+bool RichTextLabel::event(QEvent* event) {
+  const bool handled = QLabel::event(event);
+  if (event->type() == QEvent::ParentChange || event->type() == QEvent::Polish) {
+    disconnect(m_scopeConnection);
+    m_scopeConnection =
+        connect(AppScope::of(this), &AppScope::changed, this, &RichTextLabel::render);
+    render();
+  }
+  return handled;
+}
