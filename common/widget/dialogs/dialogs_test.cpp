@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "common/infrastructure/http/api_exceptions.h"
 #include "common/infrastructure/platform/main_view.h"
 #include "common/navigation/app_navigator.h"
 #include "common/widget/button/app_button.h"
@@ -102,6 +103,44 @@ TEST_F(DialogsTest, ErrorDialogButtonLabel) {
     f.settle();
     EXPECT_EQ(openDialogs(), 0);
   }
+}
+
+TEST_F(DialogsTest, TextsFromTheFailure) {
+  struct Case {
+    const char* name;
+    ErrorDialog dialog;
+    QString title;
+    QString body;
+  };
+  const AppLocalizations& t = *f.texts;
+  const Case cases[] = {
+      {"by exception", ErrorDialog::byException(f.screen, UserNotActivatedException()),
+       t.validate(), t.error_user_not_validated()},
+      {"by title", ErrorDialog::byTitleAndException(f.screen, NickExistingException(), t.error()),
+       t.error(), t.error_nick_existing()},
+      {"domain", ErrorDialog::emailDomainNotWhitelisted(f.screen, "ana@mail@corp.example"),
+       t.error_email_domain_not_whitelisted_title("@corp.example"),
+       t.error_email_domain_not_whitelisted_body()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.dialog.title(), c.title) << c.name;
+    EXPECT_EQ(c.dialog.body(), c.body) << c.name;
+  }
+  EXPECT_TRUE(
+      t.error_email_domain_not_whitelisted_title("@corp.example").contains("@corp.example"));
+}
+
+TEST_F(DialogsTest, ByTitleAndExceptionKeepsItsButton) {
+  int pressed = 0;
+  auto shown =
+      ErrorDialog::byTitleAndException(f.screen, UnknownApiException(), "T", "Again", [&pressed] {
+        ++pressed;
+      }).show();
+  f.settle();
+  EXPECT_EQ(button("error_dialog_button")->text(), "Again");
+  f.click(button("error_dialog_button"));
+  EXPECT_EQ(waitForTask(std::move(shown)), NavigationResult::done());
+  EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(DialogsTest, DomainOfAnAddress) {

@@ -1,6 +1,8 @@
 #include "common/widget/dialogs/error_dialog.h"
 
 #include "common/generated/app_localizations.h"
+#include "common/infrastructure/http/api_error_message_mapper.h"
+#include "common/infrastructure/http/api_exceptions.h"
 #include "common/navigation/app_navigator.h"
 #include "common/widget/app_texts.h"
 #include "common/widget/button/app_text_button.h"
@@ -14,6 +16,29 @@ ErrorDialog::ErrorDialog(QWidget* context, QString title, QString body,
       m_body(std::move(body)),
       m_buttonLabel(std::move(buttonLabel)),
       m_onButtonPressed(std::move(onButtonPressed)) {}
+
+ErrorDialog ErrorDialog::byException(QWidget* context, const std::exception& exception) {
+  const ApiErrorMessageMapper mapper(appTexts(context));
+  return ErrorDialog(context, mapper.getTitleForException(exception),
+                     mapper.getBodyForException(exception));
+}
+
+ErrorDialog ErrorDialog::byTitleAndException(QWidget* context, const std::exception& exception,
+                                             const QString& title,
+                                             std::optional<QString> buttonLabel,
+                                             std::function<void()> onButtonPressed) {
+  const ApiErrorMessageMapper mapper(appTexts(context));
+  return ErrorDialog(context, title, mapper.getBodyForException(exception), std::move(buttonLabel),
+                     std::move(onButtonPressed));
+}
+
+ErrorDialog ErrorDialog::emailDomainNotWhitelisted(QWidget* context, const QString& email) {
+  const AppLocalizations& texts = appTexts(context);
+  const ApiErrorMessageMapper mapper(texts);
+  return ErrorDialog(context,
+                     texts.error_email_domain_not_whitelisted_title(domainFromEmail(email)),
+                     mapper.getBodyForException(EmailDomainNotWhitelistedException()));
+}
 
 QString ErrorDialog::domainFromEmail(const QString& email) {
   const qsizetype at = email.lastIndexOf('@');

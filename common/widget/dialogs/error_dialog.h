@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -18,6 +19,15 @@ class ErrorDialog {
   ErrorDialog(QWidget* context, QString title, QString body,
               std::optional<QString> buttonLabel = std::nullopt,
               std::function<void()> onButtonPressed = {});
+
+  // Title and body from the failure, in the context's language.
+  static ErrorDialog byException(QWidget* context, const std::exception& exception);
+  static ErrorDialog byTitleAndException(QWidget* context, const std::exception& exception,
+                                         const QString& title,
+                                         std::optional<QString> buttonLabel = std::nullopt,
+                                         std::function<void()> onButtonPressed = {});
+  // The sign-up or sign-in address's domain is not accepted.
+  static ErrorDialog emailDomainNotWhitelisted(QWidget* context, const QString& email);
 
   // The part of the address from its last "@" on, "@" included; the whole text without "@".
   static QString domainFromEmail(const QString& email);
