@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/theme/app_theme_data.h"
-#include "common/widget/text/app_text.h"
+#include "common/theme/themed_text_label.h"
 
 AlertDialog::AlertDialog(const std::optional<QString>& title, QWidget* content,
                          QList<QWidget*> actions, QWidget* parent)
@@ -16,7 +16,7 @@ AlertDialog::AlertDialog(const std::optional<QString>& title, QWidget* content,
   column->setContentsMargins(24, 24, 24, 24);
   column->setSpacing(0);
   if (title) {
-    auto* text = new AppText(*title, [](const QWidget* w) {
+    auto* text = new ThemedTextLabel(*title, [](const QWidget* w) {
       AppTextStyle s = AppThemeData::of(w).textTheme.headlineSmall;
       s.color = AppThemeData::of(w).colorScheme.onSurface;
       return s;
@@ -39,7 +39,7 @@ AlertDialog::AlertDialog(const std::optional<QString>& title, QWidget* content,
 }
 
 QWidget* AlertDialog::contentText(const QString& text) {
-  auto* label = new AppText(text, [](const QWidget* w) {
+  auto* label = new ThemedTextLabel(text, [](const QWidget* w) {
     AppTextStyle s = AppThemeData::of(w).textTheme.bodyMedium;
     s.color = AppThemeData::of(w).colorScheme.onSurfaceVariant;
     return s;

@@ -4,8 +4,8 @@
 
 AppTextWithBoldSpans::AppTextWithBoldSpans(const QString& text,
                                            std::optional<Qt::Alignment> textAlign, QWidget* parent)
-    : RichTextLabel(parent) {
-  setBaseStyle([](const QWidget* w) { return AppThemeData::of(w).textTheme.bodyMedium; });
+    : RichTextLabel([](const QWidget* w) { return AppThemeData::of(w).textTheme.bodyMedium; },
+                    parent) {
   setSpans(MarkedText::boldSpans(text));
   if (textAlign) setAlignment(*textAlign);
 }

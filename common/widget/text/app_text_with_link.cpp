@@ -1,9 +1,8 @@
 #include "common/widget/text/app_text_with_link.h"
 
-AppTextWithLink::AppTextWithLink(const QString& text, AppText::StyleOf style,
+AppTextWithLink::AppTextWithLink(const QString& text, ThemedTextLabel::StyleOf style,
                                  std::function<void()> onTap, QWidget* parent)
-    : RichTextLabel(parent) {
-  setBaseStyle(std::move(style));
+    : RichTextLabel(std::move(style), parent) {
   setSpans(MarkedText::singleLink(text));
   connect(this, &RichTextLabel::linkTapped, this, [onTap = std::move(onTap)] {
     if (onTap) onTap();

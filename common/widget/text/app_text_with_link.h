@@ -9,6 +9,6 @@
 class AppTextWithLink : public RichTextLabel {
   Q_OBJECT
  public:
-  AppTextWithLink(const QString& text, AppText::StyleOf style, std::function<void()> onTap,
+  AppTextWithLink(const QString& text, ThemedTextLabel::StyleOf style, std::function<void()> onTap,
                   QWidget* parent = nullptr);
 };

@@ -9,6 +9,6 @@
 class AppTextWithLinks : public RichTextLabel {
   Q_OBJECT
  public:
-  AppTextWithLinks(const QString& text, AppText::StyleOf style,
+  AppTextWithLinks(const QString& text, ThemedTextLabel::StyleOf style,
                    QList<std::function<void()>> onLinkTaps, QWidget* parent = nullptr);
 };

@@ -4,15 +4,14 @@
 #include <QEvent>
 
 #include "common/theme/dark_mode_checker.h"
-#include "common/widget/app_scope.h"
 
 namespace {
 QString htmlOf(const QString& text) { return text.toHtmlEscaped().replace('\n', "<br>"); }
 }  // namespace
 
-RichTextLabel::RichTextLabel(QWidget* parent) : QLabel(parent) {
+RichTextLabel::RichTextLabel(StyleOf baseStyle, QWidget* parent)
+    : ThemedTextLabel(QString(), std::move(baseStyle), parent) {
   setTextFormat(Qt::RichText);
-  setWordWrap(true);
   setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   connect(this, &QLabel::linkActivated, this, [this](const QString& href) {
     bool ok = false;
@@ -32,18 +31,7 @@ void RichTextLabel::setSpans(QList<MarkedText::Span> spans) {
   render();
 }
 
-void RichTextLabel::setBaseStyle(AppText::StyleOf style) {
-  m_baseStyle = std::move(style);
-  render();
-}
-
 void RichTextLabel::render() {
-  const AppTextStyle base =
-      AppText::resolve(this, m_baseStyle ? m_baseStyle(this) : AppTextStyle{});
-  setFont(AppText::fontOf(this, base));
-  QPalette p = palette();
-  p.setColor(QPalette::WindowText, base.color.value_or(QColor(Qt::black)));
-  setPalette(p);
   QString html;
   for (const MarkedText::Span& span : std::as_const(m_spans)) {
     switch (span.kind) {
@@ -65,13 +53,8 @@ void RichTextLabel::render() {
   setText(html);
 }
 
-bool RichTextLabel::event(QEvent* event) {
-  const bool handled = QLabel::event(event);
-  if (event->type() == QEvent::ParentChange || event->type() == QEvent::Polish) {
-    disconnect(m_scopeConnection);
-    m_scopeConnection =
-        connect(AppScope::of(this), &AppScope::changed, this, &RichTextLabel::render);
-    render();
-  }
-  return handled;
+void RichTextLabel::changeEvent(QEvent* event) {
+  ThemedTextLabel::changeEvent(event);
+  // The link colour follows the theme.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) render();
 }
