@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "common/navigation/navigator.h"
+#include "testing/wait_for_task.h"
 
 namespace {
 
@@ -58,8 +59,11 @@ TEST_F(NavigatorOverlayTest, PopsWithItsResultAndUncoversThePage) {
   push("page", RouteTransition::page);
   auto completion = push("dialog", RouteTransition::overlay);
   EXPECT_TRUE(navigator->pop(NavigationResult::done(7)));
-  EXPECT_TRUE(completion->isCompleted());
-  EXPECT_EQ(completion->result(), NavigationResult::done(7));
+  auto awaited =
+      [](std::shared_ptr<RouteCompletion> c) -> QCoro::Task<std::optional<NavigationResult>> {
+    co_return co_await *c;
+  };
+  EXPECT_EQ(waitForTask(awaited(completion)), NavigationResult::done(7));
   EXPECT_EQ(visible(), QStringList{"page"});
 }
 
