@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+
 namespace {
 
 // Reference digests of the joined texts (RFC 1321 test suite, and UTF-8 bytes for "Zoë").

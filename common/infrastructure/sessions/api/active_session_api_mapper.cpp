@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <stdexcept>
 
 #include "common/infrastructure/sessions/model/active_session_api_model.h"
