@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <functional>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QWidget>
 #include <optional>
 
 #include "common/navigation/navigation_result.h"
