@@ -10,6 +10,7 @@ QString MaterialIcons::glyph(char32_t codePoint) {
       {0xE093, 0xE5E0},  // arrow_back_ios
       {0xE09C, 0xE5E1},  // arrow_forward_ios
       {0xE16A, 0xE5CD},  // close
+      {0xE3DC, 0xE5D2},  // menu
       {0xE41D, 0xE409},  // navigate_next
       {0xE6BD, 0xE8F4},  // visibility
       {0xE6BE, 0xE8F5},  // visibility_off

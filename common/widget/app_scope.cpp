@@ -49,3 +49,8 @@ void AppScope::setTextScaleFactor(double factor) {
   m_textScaleFactor = factor;
   emit changed();
 }
+
+void AppScope::setViewPadding(const QMargins& padding) {
+  m_viewPadding = padding;
+  emit changed();
+}

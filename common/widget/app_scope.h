@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -34,6 +35,11 @@ class AppScope : public QWidget {
   double textScaleFactor() const { return m_textScaleFactor; }
   void setTextScaleFactor(double factor);
 
+  // The parts of the view that system bars cover (status bar on top, navigation bar below):
+  // none on the desktop.
+  QMargins viewPadding() const { return m_viewPadding; }
+  void setViewPadding(const QMargins& padding);
+
  signals:
   // The theme, catalogue or text scale changed: open screens repaint from the new values.
   void changed();
@@ -42,4 +48,5 @@ class AppScope : public QWidget {
   std::shared_ptr<const AppThemeData> m_theme;
   const AppLocalizations* m_localizations = nullptr;
   double m_textScaleFactor = 1.0;
+  QMargins m_viewPadding;
 };

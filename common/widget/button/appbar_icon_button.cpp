@@ -20,7 +20,7 @@ AppBarIconButton::AppBarIconButton(std::optional<QColor> color, char32_t materia
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize AppBarIconButton::sizeHint() const { return {48, 48}; }
+QSize AppBarIconButton::sizeHint() const { return {56, 56}; }
 
 bool AppBarIconButton::routeCanPop(const QWidget* widget) {
   const Navigator* navigator = Navigator::of(widget);
@@ -65,7 +65,7 @@ void AppBarIconButton::paintEvent(QPaintEvent*) {
     overlay.setAlphaF(isDown() ? 0.12 : 0.08);
     painter.setPen(Qt::NoPen);
     painter.setBrush(overlay);
-    painter.drawEllipse(QRectF(rect()).adjusted(4, 4, -4, -4));
+    painter.drawEllipse(QRectF(rect().center() - QPointF(19.5, 19.5), QSizeF(40, 40)));
   }
   MaterialIcon::paint(painter, rect(), iconCodePoint(), 24, iconColor(), isRightToLeft());
 }
