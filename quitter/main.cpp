@@ -1,8 +1,28 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include "common/fonts/fonts.h"
-#include "quitter/app_window.h"
+#include "platform/detached_task.h"
+#include "platform/scheduler.h"
+#include "quitter/setup_dependencies.h"
+#include "quitter/submain.h"
+#include "quitter/velmora_app.h"
+
+namespace {
+
+QCoro::Task<> run(QString screenshot, QString route, std::unique_ptr<VelmoraApp>& app) {
+  app = co_await submain(std::make_shared<Scheduler>(), route);
+  if (screenshot.isEmpty()) {
+    app->show();
+    co_return;
+  }
+  const bool saved = app->saveScreenshot(screenshot);
+  // Start-up may have finished before the event loop started: leave from the loop.
+  QTimer::singleShot(0, qApp, [saved] { QCoreApplication::exit(saved ? 0 : 1); });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // A screenshot needs no display: render offscreen unless the caller chose a platform.
@@ -11,7 +31,7 @@ int main(int argc, char** argv) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
   }
-  QApplication app(argc, argv);
+  QApplication application(argc, argv);
   QApplication::setApplicationName("Velmora");
   Fonts::registerAppFonts();
 
@@ -20,13 +40,16 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   QCommandLineOption screenshot("screenshot", "Render the first screen to FILE (PNG) and exit.",
                                 "FILE");
+  QCommandLineOption route("route", "Start on ROUTE (as a tapped notification would).", "ROUTE");
   parser.addOption(screenshot);
-  parser.process(app);
+  parser.addOption(route);
+  parser.process(application);
 
-  AppWindow window;
-  if (parser.isSet(screenshot)) {
-    return window.saveScreenshot(parser.value(screenshot)) ? 0 : 1;
-  }
-  window.show();
-  return QApplication::exec();
+  std::unique_ptr<VelmoraApp> app;
+  runDetached(run(parser.value(screenshot), parser.value(route), app), "Start-up failed");
+  const int code = QApplication::exec();
+  // The services hold Qt objects: they go while the application still exists.
+  app.reset();
+  forgetProductionGetIt();
+  return code;
 }

@@ -1,0 +1,88 @@
+#include "quitter/init_app_data.h"
+
+#include <QElapsedTimer>
+#include <QtDebug>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "common/infrastructure/disk/file_manager.h"
+#include "common/theme/app_ui_preferences_provider.h"
+#include "platform/crash_reporter.h"
+#include "platform/service_registry.h"
+#include "quitter/data/quitter.h"
+#include "quitter/data/quitter_database.h"
+#include "quitter/infrastructure/app_availability_database.h"
+#include "quitter/infrastructure/app_run_tracker.h"
+#include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/start_up_trace.h"
+
+namespace {
+
+struct Load {
+  QString name;
+  // Absent while the store's feature is not built.
+  std::function<QCoro::Task<>()> run;
+};
+
+std::vector<Load> storeLoads() {
+  return {
+      {"CredentialsDatabase", {}},
+      {"UnseenMentionsDatabase", {}},
+      {"UnseenBuddiesInvitationsCounterDatabase", {}},
+      {"CustomAchievementsDatabase", {}},
+      {"AppRatingDatabase", {}},
+      {"UserAvatarDatabase", [] { return getIt<UserAvatarDatabase>()->loadOfflineAvatarFile(); }},
+      {"SelectedLanguageDatabase", {}},
+      {"AppRunTracker", [] { return AppRunTracker().init(); }},
+      {"AppUiPreferencesProvider",
+       []() -> QCoro::Task<> {
+         co_await getIt<AppUiPreferencesProvider>()->loadAppUIPreferences();
+       }},
+      {"AppAvailabilityDatabase", [] { return getIt<AppAvailabilityDatabase>()->initialize(); }},
+  };
+}
+
+}  // namespace
+
+QCoro::Task<> loadGuarded(QString name, std::function<QCoro::Task<>()> load) {
+  if (!load) {
+    StartUpTrace::instance().add("load " + name + " (waiting for feature)");
+    co_return;
+  }
+  StartUpTrace::instance().add("load " + name);
+  try {
+    co_await load();
+  } catch (const std::exception& e) {
+    CrashReporter::instance().recordNonFatal("Loading " + name + " failed at start-up",
+                                             QString::fromUtf8(e.what()));
+  } catch (...) {
+    CrashReporter::instance().recordNonFatal("Loading " + name + " failed at start-up");
+  }
+}
+
+QCoro::Task<std::optional<Quitter>> initAppData() {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  StartUpTrace::instance().add("app directories");
+  FileManager::initAppDirectories();
+
+  StartUpTrace::instance().add("load QuitterDatabase");
+  std::optional<Quitter> quitter;
+  try {
+    quitter = co_await QuitterDatabase().loadQuitter();
+  } catch (const std::exception& e) {
+    CrashReporter::instance().recordNonFatal("Loading the quit data failed at start-up",
+                                             QString::fromUtf8(e.what()));
+  }
+
+  // All loads are started before the first is awaited: they run side by side.
+  std::vector<QCoro::Task<>> running;
+  for (Load& load : storeLoads()) running.push_back(loadGuarded(load.name, std::move(load.run)));
+  for (QCoro::Task<>& task : running) co_await std::move(task);
+
+  StartUpTrace::instance().add("start NickSuggestionDatabase (waiting for feature)");
+  StartUpTrace::instance().add("start CrashlyticsKeysInitializer (waiting for feature)");
+  qDebug().noquote() << QStringLiteral("initAppData(): %1ms").arg(elapsed.elapsed());
+  co_return quitter;
+}

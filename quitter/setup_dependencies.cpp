@@ -1,0 +1,83 @@
+#include "quitter/setup_dependencies.h"
+
+#include "common/infrastructure/http/velmora_api_client.h"
+#include "common/infrastructure/locale/current_locale.h"
+#include "common/infrastructure/platform/platform_wrapper.h"
+#include "common/navigation/home_screen_builder.h"
+#include "common/navigation/route_settings_provider.h"
+#include "common/theme/app_ui_preferences_provider.h"
+#include "common/widget/cache_manager.h"
+#include "platform/no_screenshot.h"
+#include "platform/preference_store.h"
+#include "platform/scheduler.h"
+#include "platform/service_registry.h"
+#include "platform/time_provider.h"
+#include "quitter/infrastructure/app_availability_database.h"
+#include "quitter/infrastructure/app_run_tracker.h"
+#include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/router/app_analytics_route_settings.h"
+#include "quitter/router/app_screens.h"
+#include "quitter/signed_out_session.h"
+
+namespace {
+bool g_setUp = false;
+}
+
+bool productionGetItIsSetUp() { return g_setUp; }
+
+void forgetProductionGetIt() {
+  AppRunTracker::forgetLoadedState();
+  ServiceRegistry::instance().reset();
+  g_setUp = false;
+}
+
+QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
+  if (g_setUp) co_return;
+  g_setUp = true;
+  auto& registry = ServiceRegistry::instance();
+  registry.registerSingleton<PreferenceStore>(
+      std::make_shared<PreferenceStore>(PreferenceStore::defaultPath()));
+  registry.registerSingleton<Scheduler>(std::move(scheduler));
+  registry.registerFactory<TimeProvider>([] { return std::make_shared<TimeProvider>(); });
+  registry.registerLazySingleton<CacheManager>([] { return std::make_shared<CacheManager>(); });
+  registry.registerFactory<NoScreenshot>([] {
+    static const auto shared = std::make_shared<NoScreenshot>();
+    return shared;
+  });
+  setupGetIt();
+}
+
+void setupGetIt() {
+  auto& registry = ServiceRegistry::instance();
+  registry.registerLazySingleton<VelmoraApiClient>([] {
+    return std::make_shared<VelmoraApiClient>();
+  });
+  registry.registerFactory<CurrentLocale>([] { return std::make_shared<CurrentLocale>(); });
+  // How pushed screens are named for analytics, and the home screen the navigator falls back to.
+  registry.registerSingleton<RouteSettingsProvider>(std::make_shared<RouteSettingsProvider>(
+      RouteSettingsProvider{[](const QWidget* screen, const std::optional<QString>& name) {
+        return analyticsRouteSettingsFor(screen, name);
+      }}));
+  registry.registerSingleton<HomeScreenBuilder>(std::make_shared<HomeScreenBuilder>(
+      HomeScreenBuilder{[](bool) { return AppScreens::create({"HomeScreen", {}}, "/"); }}));
+  setupDatabases();
+}
+
+void setupDatabases() {
+  auto& registry = ServiceRegistry::instance();
+  registry.registerLazySingleton<AppAvailabilityDatabase>([] {
+    return std::make_shared<AppAvailabilityDatabase>(getIt<PreferenceStore>());
+  });
+  registry.registerLazySingleton<SessionProvider>([] {
+    return std::make_shared<SignedOutSession>();
+  });
+  registry.registerLazySingleton<UserAvatarDatabase>([] {
+    return std::make_shared<UserAvatarDatabase>(
+        getIt<PreferenceStore>(), getIt<TimeProvider>(),
+        [] { return std::optional<QString>(); }, [](const QString& name) { return name; });
+  });
+  registry.registerLazySingleton<AppUiPreferencesProvider>([] {
+    return std::make_shared<AppUiPreferencesProvider>(getIt<PreferenceStore>());
+  });
+  registry.registerLazySingleton<PlatformWrapper>([] { return std::make_shared<PlatformWrapper>(); });
+}

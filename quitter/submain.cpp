@@ -1,0 +1,78 @@
+#include "quitter/submain.h"
+
+#include <QTimeZone>
+#include <QtDebug>
+#include <chrono>
+
+#include "platform/crash_reporter.h"
+#include "platform/detached_task.h"
+#include "platform/scheduler.h"
+#include "quitter/data/quitter.h"
+#include "quitter/init_app_data.h"
+#include "quitter/setup_dependencies.h"
+#include "quitter/start_up_trace.h"
+#include "quitter/svg_preloader.h"
+#include "quitter/velmora_app.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void trace(const QString& step) { StartUpTrace::instance().add(step); }
+
+// A start-up step whose feature is not built yet: noted, nothing run.
+void waiting(const QString& step) { trace(step + " (waiting for feature)"); }
+
+void deferred(Scheduler& scheduler, std::chrono::milliseconds delay, const QString& job) {
+  scheduler.schedule(delay, [job] { waiting("deferred " + job); });
+}
+
+void configureLocalTimeZone() {
+  const QTimeZone zone = QTimeZone::systemTimeZone();
+  if (!zone.isValid()) {
+    CrashReporter::instance().recordNonFatal("The device's time zone is unknown",
+                                             QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+  }
+}
+
+}  // namespace
+
+QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> scheduler,
+                                                 QString launchRoute) {
+  trace("ui binding");
+  // Framework and platform errors: failures of detached tasks are recorded by runDetached.
+  trace("error handlers");
+  trace("registry");
+  co_await setupProductionGetIt(scheduler);
+  waiting("main worker error listener");
+  trace("start preload home pictures");
+  runDetached(SvgPreloader().preloadHome(), "Preloading the home pictures failed");
+  waiting("register push background handler");
+  waiting("start push and analytics back end");
+  trace("start app data");
+  QCoro::Task<std::optional<Quitter>> appData = initAppData();
+  trace("local time zone");
+  configureLocalTimeZone();
+  waiting("local notifications");
+  waiting("launch notification");
+  std::optional<Quitter> quitter = co_await std::move(appData);
+  trace("app data loaded");
+  const bool noQuitData = !quitter.has_value();
+  if (noQuitData) {
+    trace("preload onboarding pictures");
+    co_await SvgPreloader().preloadOnboarding();
+  }
+  waiting("start ads");
+  trace("system ui");
+  waiting("start remote configuration");
+  trace("schedule deferred jobs");
+  deferred(*scheduler, 1s, "push messaging");
+  deferred(*scheduler, 1s, "live sessions");
+  deferred(*scheduler, 1s, "location info");
+  deferred(*scheduler, 3s, "rating prompt");
+  deferred(*scheduler, 5s, "empty cloud backup");
+  waiting("google sign-in");
+  trace(noQuitData ? "run app: welcome" : "run app: " + (launchRoute.isEmpty() ? "/" : launchRoute));
+  co_return std::make_unique<VelmoraApp>(noQuitData,
+                                         launchRoute.isEmpty() ? QStringLiteral("/") : launchRoute);
+}

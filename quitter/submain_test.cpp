@@ -1,0 +1,169 @@
+#include "quitter/submain.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <stdexcept>
+
+#include "common/navigation/navigator.h"
+#include "common/navigation/route.h"
+#include "platform/crash_reporter.h"
+#include "platform/preference_store.h"
+#include "platform/service_registry.h"
+#include "platform/time_provider.h"
+#include "quitter/data/current_quitter.h"
+#include "quitter/data/quitter.h"
+#include "quitter/init_app_data.h"
+#include "quitter/router/placeholder_screen.h"
+#include "quitter/setup_dependencies.h"
+#include "quitter/start_up_trace.h"
+#include "quitter/velmora_app.h"
+#include "testing/virtual_clock.h"
+#include "testing/wait_for_task.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class SubmainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forgetProductionGetIt();
+    setCurrentQuitter(std::nullopt);
+    StartUpTrace::instance().clear();
+  }
+  void TearDown() override {
+    m_app.reset();
+    forgetProductionGetIt();
+    setCurrentQuitter(std::nullopt);
+  }
+
+  // The stored quit data of the app's home, as a previous run left them.
+  static void storeQuitData(const std::optional<QString>& text) {
+    PreferenceStore store(PreferenceStore::defaultPath());
+    if (text) {
+      ASSERT_TRUE(waitForTask(store.setString("quitter", *text)));
+    } else {
+      ASSERT_TRUE(waitForTask(store.remove("quitter")));
+    }
+  }
+
+  QString firstScreen() const {
+    const Route* route = m_app->navigator()->currentRoute();
+    auto* placeholder = qobject_cast<PlaceholderScreen*>(route ? route->page() : nullptr);
+    return placeholder ? placeholder->screenClass() : QString();
+  }
+
+  const QStringList& steps() const { return StartUpTrace::instance().steps(); }
+  qsizetype indexOf(const QString& step) const { return steps().indexOf(step); }
+
+  std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
+  std::unique_ptr<VelmoraApp> m_app;
+};
+
+TEST_F(SubmainTest, FirstLaunchRunsInOrderAndOpensTheWelcomeScreen) {
+  storeQuitData(std::nullopt);
+  m_app = waitForTask(submain(m_clock));
+  const QStringList expectedOrder = {
+      "ui binding",
+      "error handlers",
+      "registry",
+      "start preload home pictures",
+      "start app data",
+      "app directories",
+      "load QuitterDatabase",
+      "load UserAvatarDatabase",
+      "load AppRunTracker",
+      "load AppUiPreferencesProvider",
+      "load AppAvailabilityDatabase",
+      "local time zone",
+      "app data loaded",
+      "preload onboarding pictures",
+      "system ui",
+      "schedule deferred jobs",
+      "run app: welcome",
+  };
+  qsizetype previous = -1;
+  for (const QString& step : expectedOrder) {
+    const qsizetype at = indexOf(step);
+    ASSERT_GE(at, 0) << step.toStdString() << "\n" << steps().join('\n').toStdString();
+    EXPECT_GT(at, previous) << step.toStdString() << "\n" << steps().join('\n').toStdString();
+    previous = at;
+  }
+  EXPECT_EQ(firstScreen(), "WelcomeScreen");
+  EXPECT_FALSE(currentQuitter().has_value());
+}
+
+TEST_F(SubmainTest, StoredQuitDataOpensHomeWithoutOnboardingPictures) {
+  storeQuitData(R"({"quitDate":"2024-01-01T08:00:00.000Z","cigarettesPerPack":20,)"
+                R"("cigarettesPerDay":10,"packPrice":5.0,"currency":null})");
+  m_app = waitForTask(submain(m_clock));
+  EXPECT_EQ(indexOf("preload onboarding pictures"), -1);
+  EXPECT_GE(indexOf("run app: /"), 0);
+  EXPECT_EQ(firstScreen(), "HomeScreen");
+  ASSERT_TRUE(currentQuitter().has_value());
+  EXPECT_EQ(currentQuitter()->cigarettesPerDay(), 10);
+}
+
+TEST_F(SubmainTest, LaunchRouteIsTheFirstScreenOnlyWithQuitData) {
+  storeQuitData(std::nullopt);
+  m_app = waitForTask(submain(m_clock, "/settings"));
+  EXPECT_EQ(firstScreen(), "WelcomeScreen");
+  m_app.reset();
+  forgetProductionGetIt();
+
+  storeQuitData(R"({"quitDate":"2024-01-01T08:00:00.000Z","cigarettesPerPack":20,)"
+                R"("cigarettesPerDay":10,"packPrice":5.0,"currency":null})");
+  m_app = waitForTask(submain(m_clock, "/settings"));
+  EXPECT_EQ(firstScreen(), "SettingsScreen");
+}
+
+TEST_F(SubmainTest, DeferredJobsWaitForTheirOwnDelays) {
+  storeQuitData(std::nullopt);
+  m_app = waitForTask(submain(m_clock));
+  const auto deferredSteps = [this] {
+    return steps().filter(QRegularExpression("^deferred "));
+  };
+  EXPECT_TRUE(deferredSteps().isEmpty());
+  m_clock->advance(999ms);
+  EXPECT_TRUE(deferredSteps().isEmpty());
+  m_clock->advance(1ms);
+  EXPECT_EQ(deferredSteps().size(), 3);
+  m_clock->advance(2s);
+  EXPECT_EQ(deferredSteps().size(), 4);
+  EXPECT_TRUE(deferredSteps().last().startsWith("deferred rating prompt"));
+  m_clock->advance(2s);
+  EXPECT_EQ(deferredSteps().size(), 5);
+  EXPECT_TRUE(deferredSteps().last().startsWith("deferred empty cloud backup"));
+}
+
+TEST_F(SubmainTest, RegistryIsFilledOncePerProcess) {
+  waitForTask(setupProductionGetIt(m_clock));
+  const auto store = getIt<PreferenceStore>();
+  waitForTask(setupProductionGetIt(m_clock));  // registers nothing twice, throws nothing
+  EXPECT_EQ(getIt<PreferenceStore>(), store);
+  EXPECT_NE(getIt<TimeProvider>(), getIt<TimeProvider>());
+}
+
+TEST_F(SubmainTest, AFailingStoreLoadIsRecordedAndTheOthersGoOn) {
+  QFile::remove(CrashReporter::instance().path());
+  bool laterLoadRan = false;
+  EXPECT_NO_THROW(waitForTask(loadGuarded("BrokenDatabase", []() -> QCoro::Task<> {
+    throw std::runtime_error("disk on fire");
+    co_return;
+  })));
+  waitForTask(loadGuarded("LaterDatabase", [&laterLoadRan]() -> QCoro::Task<> {
+    laterLoadRan = true;
+    co_return;
+  }));
+  EXPECT_TRUE(laterLoadRan);
+  QFile reports(CrashReporter::instance().path());
+  ASSERT_TRUE(reports.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(reports.readAll());
+  EXPECT_TRUE(text.contains("Loading BrokenDatabase failed at start-up"));
+  EXPECT_TRUE(text.contains("disk on fire"));
+  EXPECT_FALSE(text.contains("LaterDatabase"));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "common/widget/app_scope.h"
+
+class AppAnalyticsScreenObserver;
+class AppLocalizations;
+class Navigator;
+class VelmoraAppState;
+
+// The app's root: the phone-sized window with the theme and the language of the UI preferences,
+// the message catalogue, the navigator with its screen-view reporting, and the first screen
+// (the welcome screen without quit data, else the route of the launch notification, "/" by
+// default).
+class VelmoraApp : public AppScope {
+  Q_OBJECT
+ public:
+  static constexpr int kWidth = 390;
+  static constexpr int kHeight = 844;
+
+  VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* parent = nullptr);
+  ~VelmoraApp() override;
+
+  // The app state above `widget`, or null.
+  static VelmoraAppState* of(const QWidget* widget);
+
+  Navigator* navigator() const { return m_navigator; }
+  VelmoraAppState* state() const { return m_state; }
+
+  // Renders the window as it stands to a PNG file; false when it could not be written.
+  bool saveScreenshot(const QString& path);
+
+ private:
+  // Theme, language and catalogue from the UI preferences.
+  void applyUiPreferences();
+
+  Navigator* m_navigator;
+  VelmoraAppState* m_state;
+  AppAnalyticsScreenObserver* m_observer;
+  std::unique_ptr<AppLocalizations> m_localizations;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include "common/l10n/locale.h"
+
+class QTimer;
+
+// The app's life-cycle duties: counts an app run when it starts and whenever it comes back to
+// the foreground, refreshes the installed social apps then, and cycles the languages for the
+// developer tools.
+class VelmoraAppState : public QObject {
+  Q_OBJECT
+ public:
+  explicit VelmoraAppState(QObject* parent = nullptr);
+  ~VelmoraAppState() override;
+
+  // Every 2 s the next supported locale becomes the app's language, wrapping after the last.
+  void startIterateThroughLocales();
+  void stopIterateThroughLocales();
+  bool isIteratingThroughLocales() const { return m_iterating; }
+
+  // The app came back to the foreground.
+  void didResume();
+
+ private:
+  void nextLocale();
+
+  QPointer<QTimer> m_localeTimer;
+  QList<Locale> m_locales;
+  int m_nextLocale = 0;
+  bool m_iterating = false;
+};
