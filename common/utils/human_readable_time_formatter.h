@@ -19,7 +19,6 @@ class HumanReadableTimeFormatter {
   QString getDayOfWeekShortVersion(const QDateTime& dateTime) const;
   // "MAR".
   QString getMonthShortVersion(const QDateTime& dateTime) const;
-
- private:
+  // The value in the app language's pattern for an ICU skeleton ("yMMMMd", "Hm").
   QString formatSkeleton(const QDateTime& dateTime, const char16_t* skeleton) const;
 };
