@@ -56,11 +56,15 @@ TEST(MarkedTextLinks, NumbersMarkedPartsWhileThereAreCallbacks) {
     Spans expected;
   };
   const LinksCase cases[] = {
-      {"Accept *Terms* and *Privacy*.", 2,
-       {plainPart("Accept "), linkPart("Terms", 0), plainPart(" and "), linkPart("Privacy", 1), plainPart(".")}},
+      {"Accept *Terms* and *Privacy*.",
+       2,
+       {plainPart("Accept "), linkPart("Terms", 0), plainPart(" and "), linkPart("Privacy", 1),
+        plainPart(".")}},
       // Two marked parts, one callback: the second part is plain text.
-      {"Accept *Terms* and *Privacy*.", 1,
-       {plainPart("Accept "), linkPart("Terms", 0), plainPart(" and "), plainPart("Privacy"), plainPart(".")}},
+      {"Accept *Terms* and *Privacy*.",
+       1,
+       {plainPart("Accept "), linkPart("Terms", 0), plainPart(" and "), plainPart("Privacy"),
+        plainPart(".")}},
       {"*Start* here", 1, {plainPart(""), linkPart("Start", 0), plainPart(" here")}},
       {"no marks", 3, {plainPart("no marks")}},
       {"*a*", 0, {plainPart(""), plainPart("a"), plainPart("")}},

@@ -7,7 +7,10 @@
 
 VariableHeightContainer::VariableHeightContainer(
     QWidget* child, VariableHeightContainerAnimationController* controller, QWidget* parent)
-    : QWidget(parent), m_child(child), m_controller(controller), m_curve(QEasingCurve::BezierSpline) {
+    : QWidget(parent),
+      m_child(child),
+      m_controller(controller),
+      m_curve(QEasingCurve::BezierSpline) {
   m_curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
   m_child->setParent(this);
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -24,8 +27,8 @@ double VariableHeightContainer::sizeFactor() const {
 }
 
 int VariableHeightContainer::childHeightFor(int width) const {
-  const int preferred = m_child->hasHeightForWidth() ? m_child->heightForWidth(width)
-                                                     : m_child->sizeHint().height();
+  const int preferred =
+      m_child->hasHeightForWidth() ? m_child->heightForWidth(width) : m_child->sizeHint().height();
   return qBound(m_child->minimumHeight(), preferred, m_child->maximumHeight());
 }
 

@@ -1,0 +1,115 @@
+#include "common/widget/overlay_toast.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPropertyAnimation>
+
+#include "common/infrastructure/animation/animations.h"
+#include "common/theme/app_theme_data.h"
+#include "common/theme/themed_text_label.h"
+#include "common/widget/app_scope.h"
+#include "common/widget/material_icon.h"
+
+namespace {
+
+constexpr char32_t kCloseIcon = 0xE16A;
+constexpr int kShadow = 8;
+
+class CloseButton : public QAbstractButton {
+ public:
+  explicit CloseButton(QColor color) : m_color(std::move(color)) {
+    setObjectName("overlay_toast_close");
+    setCursor(Qt::PointingHandCursor);
+  }
+  QSize sizeHint() const override { return {48, 48}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    MaterialIcon::paint(painter, rect(), kCloseIcon, 24, m_color, false);
+  }
+
+ private:
+  QColor m_color;
+};
+
+// The banner: the theme's secondary colour with its text and close button on top, a shade
+// under it; it follows the window's width.
+class ToastEntry : public QWidget {
+ public:
+  ToastEntry(QWidget* window, const QString& text) : QWidget(window) {
+    setObjectName("overlay_toast");
+    const ColorScheme& colors = AppThemeData::of(window).colorScheme;
+    m_background = colors.secondary;
+    const QColor foreground = colors.onSecondary;
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, AppScope::of(window)->viewPadding().top(), 0, kShadow);
+    row->setSpacing(0);
+    auto* label = new ThemedTextLabel(text, [foreground](const QWidget* w) {
+      AppTextStyle style = AppThemeData::of(w).textTheme.bodyMedium;
+      style.color = foreground;
+      return style;
+    });
+    label->setObjectName("overlay_toast_text");
+    label->setContentsMargins(8, 8, 8, 8);
+    row->addWidget(label, 1);
+    auto* close = new CloseButton(foreground);
+    row->addWidget(close);
+    QObject::connect(close, &QAbstractButton::clicked, this, [this] {
+      hide();
+      deleteLater();
+    });
+    window->installEventFilter(this);
+    place(window);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) place(static_cast<QWidget*>(watched));
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(QRect(0, 0, width(), height() - kShadow), m_background);
+    QLinearGradient shade(0, height() - kShadow, 0, height());
+    shade.setColorAt(0, QColor::fromRgba(0x40000000));
+    shade.setColorAt(1, QColor::fromRgba(0x00000000));
+    painter.fillRect(QRect(0, height() - kShadow, width(), kShadow), shade);
+  }
+
+ private:
+  void place(QWidget* window) {
+    resize(window->width(), heightForWidth(window->width()) > 0 ? heightForWidth(window->width())
+                                                                : sizeHint().height());
+  }
+
+  QColor m_background;
+};
+
+QWidget* hostWindow(QWidget* context) {
+  if (context) return context->window();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return AppScope::global()->window();
+}
+
+}  // namespace
+
+void OverlayToast::show() {
+  QWidget* window = hostWindow(m_context);
+  auto* entry = new ToastEntry(window, m_text);
+  m_overlayEntry = entry;
+  entry->move(0, 0);
+  entry->show();
+  entry->raise();
+  if (!Animations::enabled()) return;
+  auto* slide = new QPropertyAnimation(entry, "pos", entry);
+  slide->setDuration(kSlideInMs);
+  slide->setStartValue(QPoint(0, -entry->height()));
+  slide->setEndValue(QPoint(0, 0));
+  slide->setEasingCurve(QEasingCurve::OutCubic);
+  slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
