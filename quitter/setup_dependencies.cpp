@@ -12,6 +12,7 @@
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
+#include "quitter/app_scaffold_services.h"
 #include "quitter/infrastructure/app_availability_database.h"
 #include "quitter/infrastructure/app_run_tracker.h"
 #include "quitter/infrastructure/user_avatar_database.h"
@@ -58,6 +59,8 @@ void setupGetIt() {
       RouteSettingsProvider{[](const QWidget* screen, const std::optional<QString>& name) {
         return analyticsRouteSettingsFor(screen, name);
       }}));
+  registry.registerLazySingleton<ScaffoldServices>(
+      [] { return std::make_shared<AppScaffoldServices>(); });
   registry.registerSingleton<HomeScreenBuilder>(std::make_shared<HomeScreenBuilder>(
       HomeScreenBuilder{[](bool) { return AppScreens::create({"HomeScreen", {}}, "/"); }}));
   setupDatabases();

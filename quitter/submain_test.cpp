@@ -6,7 +6,10 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "common/infrastructure/http/session_provider.h"
+#include "common/infrastructure/http/velmora_api_client.h"
 #include "common/navigation/navigator.h"
+#include "common/widget/scaffold/scaffold_services.h"
 #include "common/navigation/route.h"
 #include "platform/crash_reporter.h"
 #include "platform/preference_store.h"
@@ -144,6 +147,11 @@ TEST_F(SubmainTest, RegistryIsFilledOncePerProcess) {
   waitForTask(setupProductionGetIt(m_clock));  // registers nothing twice, throws nothing
   EXPECT_EQ(getIt<PreferenceStore>(), store);
   EXPECT_NE(getIt<TimeProvider>(), getIt<TimeProvider>());
+  EXPECT_EQ(getIt<VelmoraApiClient>(), getIt<VelmoraApiClient>());
+  // Until the credentials store arrives nobody is signed in, for the client and the frame.
+  EXPECT_FALSE(getIt<SessionProvider>()->accessToken().has_value());
+  ASSERT_TRUE(ScaffoldServices::registered());
+  EXPECT_FALSE(ScaffoldServices::registered()->signedInNick().has_value());
 }
 
 TEST_F(SubmainTest, AFailingStoreLoadIsRecordedAndTheOthersGoOn) {

@@ -11,6 +11,7 @@
 #include "common/navigation/route.h"
 #include "common/theme/app_theme.h"
 #include "common/theme/app_ui_preferences_provider.h"
+#include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "quitter/router/app_analytics_screen_observer.h"
 #include "quitter/router/app_route_generator.h"
@@ -20,7 +21,8 @@
 #include <QtDebug>
 
 VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* parent)
-    : AppScope(parent), m_navigator(new Navigator(this)), m_state(new VelmoraAppState(this)) {
+    : AppScope(parent), m_navigator(new Navigator(this)),
+      m_state(new VelmoraAppState(getIt<Scheduler>(), this)) {
   setWindowTitle("Velmora");
   resize(kWidth, kHeight);
   MainView::set(this);

@@ -1,7 +1,6 @@
 #include "quitter/velmora_app_state.h"
 
 #include <QGuiApplication>
-#include <QTimer>
 #include <QtDebug>
 
 #include "common/generated/app_localizations.h"
@@ -11,7 +10,8 @@
 #include "quitter/infrastructure/app_availability_checker.h"
 #include "quitter/infrastructure/app_run_tracker.h"
 
-VelmoraAppState::VelmoraAppState(QObject* parent) : QObject(parent) {
+VelmoraAppState::VelmoraAppState(std::shared_ptr<Scheduler> scheduler, QObject* parent)
+    : QObject(parent), m_scheduler(std::move(scheduler)) {
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive) didResume();
@@ -19,7 +19,7 @@ VelmoraAppState::VelmoraAppState(QObject* parent) : QObject(parent) {
   AppRunTracker().trackNewAppRun();
 }
 
-VelmoraAppState::~VelmoraAppState() = default;
+VelmoraAppState::~VelmoraAppState() { stopIterateThroughLocales(); }
 
 void VelmoraAppState::didResume() {
   AppRunTracker().trackNewAppRun();
@@ -29,20 +29,19 @@ void VelmoraAppState::didResume() {
 void VelmoraAppState::startIterateThroughLocales() {
   m_locales = AppLocalizations::supportedLocales();
   m_nextLocale = 0;
+  stopIterateThroughLocales();
   m_iterating = true;
-  if (!m_localeTimer) {
-    m_localeTimer = new QTimer(this);
-    connect(m_localeTimer, &QTimer::timeout, this, &VelmoraAppState::nextLocale);
-  }
-  m_localeTimer->start(2000);
+  m_localeTick = m_scheduler->schedule(kLocaleTick, [this] { nextLocale(); });
 }
 
 void VelmoraAppState::stopIterateThroughLocales() {
   m_iterating = false;
-  if (m_localeTimer) m_localeTimer->stop();
+  if (m_localeTick) m_scheduler->cancel(*m_localeTick);
+  m_localeTick.reset();
 }
 
 void VelmoraAppState::nextLocale() {
+  m_localeTick = m_scheduler->schedule(kLocaleTick, [this] { nextLocale(); });
   if (m_locales.isEmpty()) return;
   const Locale& locale = m_locales.at(m_nextLocale);
   qDebug().noquote() << "Current locale:" << locale.toString();

@@ -2,11 +2,11 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
+#include <memory>
+#include <optional>
 
 #include "common/l10n/locale.h"
-
-class QTimer;
+#include "platform/scheduler.h"
 
 // The app's life-cycle duties: counts an app run when it starts and whenever it comes back to
 // the foreground, refreshes the installed social apps then, and cycles the languages for the
@@ -14,7 +14,10 @@ class QTimer;
 class VelmoraAppState : public QObject {
   Q_OBJECT
  public:
-  explicit VelmoraAppState(QObject* parent = nullptr);
+  static constexpr std::chrono::milliseconds kLocaleTick{2000};
+
+  // `scheduler` times the language cycling.
+  explicit VelmoraAppState(std::shared_ptr<Scheduler> scheduler, QObject* parent = nullptr);
   ~VelmoraAppState() override;
 
   // Every 2 s the next supported locale becomes the app's language, wrapping after the last.
@@ -28,7 +31,8 @@ class VelmoraAppState : public QObject {
  private:
   void nextLocale();
 
-  QPointer<QTimer> m_localeTimer;
+  std::shared_ptr<Scheduler> m_scheduler;
+  std::optional<Scheduler::Id> m_localeTick;
   QList<Locale> m_locales;
   int m_nextLocale = 0;
   bool m_iterating = false;
