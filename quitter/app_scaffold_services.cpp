@@ -1,7 +1,7 @@
 #include "quitter/app_scaffold_services.h"
 
 #include "quitter/infrastructure/super_users_database.h"
-#include "quitter/router/app_screens.h"
+#include "quitter/infrastructure/routing/app_screens.h"
 
 std::optional<QString> AppScaffoldServices::signedInNick() const { return std::nullopt; }
 

@@ -17,8 +17,17 @@
 #include "quitter/infrastructure/app_run_tracker.h"
 #include "quitter/infrastructure/user_avatar_database.h"
 #include "quitter/router/app_analytics_route_settings.h"
-#include "quitter/router/app_screens.h"
+#include "quitter/infrastructure/routing/app_screens.h"
+#include "quitter/infrastructure/routing/route_lookups.h"
 #include "quitter/signed_out_session.h"
+#include "quitter/usecase/ads/setup_ads.h"
+#include "quitter/usecase/community/setup_community.h"
+#include "quitter/usecase/course/setup_course.h"
+#include "quitter/usecase/credentials/setup_credentials.h"
+#include "quitter/usecase/heart_recovery/setup_heart_recovery.h"
+#include "quitter/usecase/home/setup_home.h"
+#include "quitter/usecase/live_sessions/setup_live_sessions.h"
+#include "quitter/usecase/settings/setup_settings.h"
 
 namespace {
 bool g_setUp = false;
@@ -59,11 +68,21 @@ void setupGetIt() {
       RouteSettingsProvider{[](const QWidget* screen, const std::optional<QString>& name) {
         return analyticsRouteSettingsFor(screen, name);
       }}));
+  // Features put their answers in while they set up.
+  registry.registerSingleton<RouteLookups>(std::make_shared<RouteLookups>());
   registry.registerLazySingleton<ScaffoldServices>(
       [] { return std::make_shared<AppScaffoldServices>(); });
   registry.registerSingleton<HomeScreenBuilder>(std::make_shared<HomeScreenBuilder>(
       HomeScreenBuilder{[](bool) { return AppScreens::create({"HomeScreen", {}}, "/"); }}));
   setupDatabases();
+  setupAds();
+  setupCredentials();
+  setupHome();
+  setupSettings();
+  setupCommunity();
+  setupCourse();
+  setupLiveSessions();
+  setupHeartRecovery();
 }
 
 void setupDatabases() {

@@ -18,7 +18,7 @@
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
 #include "quitter/init_app_data.h"
-#include "quitter/router/placeholder_screen.h"
+#include "quitter/infrastructure/routing/placeholder_screen.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/start_up_trace.h"
 #include "quitter/velmora_app.h"

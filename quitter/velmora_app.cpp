@@ -15,7 +15,7 @@
 #include "platform/service_registry.h"
 #include "quitter/router/app_analytics_screen_observer.h"
 #include "quitter/router/app_route_generator.h"
-#include "quitter/router/app_screens.h"
+#include "quitter/infrastructure/routing/app_screens.h"
 #include "quitter/velmora_app_state.h"
 
 #include <QtDebug>

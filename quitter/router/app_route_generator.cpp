@@ -10,7 +10,7 @@
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
 #include "quitter/router/analytics_screen_names.h"
-#include "quitter/router/app_screens.h"
+#include "quitter/infrastructure/routing/app_screens.h"
 
 namespace {
 
@@ -22,22 +22,16 @@ RouteTarget target(const QString& screen, QVariantMap arguments = {}) {
 
 }  // namespace
 
-AppRouteGenerator::Lookups AppRouteGenerator::lookups() {
-  Lookups found;
+RouteLookups AppRouteGenerator::lookups() {
+  RouteLookups found;
   auto& registry = ServiceRegistry::instance();
-  if (registry.isRegistered<Lookups>()) found = *registry.get<Lookups>();
+  if (registry.isRegistered<RouteLookups>()) found = *registry.get<RouteLookups>();
   if (!found.isSignedIn) {
     found.isSignedIn = [] {
       auto& services = ServiceRegistry::instance();
       return services.isRegistered<SessionProvider>() &&
              services.get<SessionProvider>()->accessToken().has_value();
     };
-  }
-  if (!found.hasHeartRateSource) found.hasHeartRateSource = [] { return false; };
-  if (!found.hasHealthImprovement) found.hasHealthImprovement = [](const QString&) { return true; };
-  if (!found.hasAchievement) found.hasAchievement = [](const QString&) { return true; };
-  if (!found.courseScreenForSlug) {
-    found.courseScreenForSlug = [](const QString&) { return std::optional<QString>(); };
   }
   return found;
 }
@@ -56,7 +50,7 @@ RouteTarget AppRouteGenerator::targetFor(const QString& routeName) {
   const std::optional<QString> id = parser.parseId(routeName);
   const std::optional<QString> nick = parser.parseNick(routeName);
   const std::optional<QString> extra = parser.parseExtra(routeName);
-  const Lookups look = lookups();
+  const RouteLookups look = lookups();
   const QString last = segments.last();
   const auto withId = [&id](QVariantMap arguments = {}) {
     if (id) arguments.insert("id", *id);

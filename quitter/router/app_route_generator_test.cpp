@@ -22,9 +22,12 @@ class AppRouteGeneratorTest : public ::testing::Test {
     ServiceRegistry::instance().reset();
     setCurrentQuitter(std::nullopt);
   }
-  void useLookups(AppRouteGenerator::Lookups lookups) {
-    ServiceRegistry::instance().registerSingleton<AppRouteGenerator::Lookups>(
-        std::make_shared<AppRouteGenerator::Lookups>(std::move(lookups)));
+  // The answers features give; the rest keep their defaults.
+  void useLookups(const std::function<void(RouteLookups&)>& answer) {
+    auto lookups = std::make_shared<RouteLookups>();
+    answer(*lookups);
+    ServiceRegistry::instance().reset();
+    ServiceRegistry::instance().registerSingleton<RouteLookups>(lookups);
   }
 };
 
@@ -79,7 +82,9 @@ TEST_F(AppRouteGeneratorTest, DetailRowsFollowTheFirstSegment) {
       {"/other/detail?id=3", {"AutoPopScreen", {}}},
       {"/health/detail", {"AutoPopScreen", {}}},
   });
-  useLookups({.hasHealthImprovement = [](const QString& id) { return id == "3"; }});
+  useLookups([](RouteLookups& l) {
+    l.hasHealthImprovement = [](const QString& id) { return id == "3"; };
+  });
   expectTargets({
       {"/health/detail?id=3", {"HealthDetailScreen", {{"id", "3"}, {"fromNotification", true}}}},
       {"/health/detail?id=99", {"AutoPopScreen", {}}},
@@ -90,12 +95,14 @@ TEST_F(AppRouteGeneratorTest, UnknownLastSegmentIsACourseSlug) {
   expectTargets({{"/some-pill", {"AutoPopScreen", {}}},
                  {"/heart-recovery", {"AutoPopScreen", {}}},
                  {"/x/detail", {"AutoPopScreen", {}}}});
-  useLookups({.hasHeartRateSource = [] { return true; },
-              .courseScreenForSlug = [](const QString& slug) -> std::optional<QString> {
-                if (slug == "detail") return QStringLiteral("CoursePillDetailScreen");
-                if (slug == "quit-week-1") return QStringLiteral("CourseModuleTitleScreen");
-                return std::nullopt;
-              }});
+  useLookups([](RouteLookups& l) {
+    l.hasHeartRateSource = [] { return true; };
+    l.courseScreenForSlug = [](const QString& slug) -> std::optional<QString> {
+      if (slug == "detail") return QStringLiteral("CoursePillDetailScreen");
+      if (slug == "quit-week-1") return QStringLiteral("CourseModuleTitleScreen");
+      return std::nullopt;
+    };
+  });
   expectTargets({
       {"/quit-week-1", {"CourseModuleTitleScreen", {{"slug", "quit-week-1"}}}},
       {"/x/detail", {"CoursePillDetailScreen", {{"slug", "detail"}}}},
@@ -106,7 +113,7 @@ TEST_F(AppRouteGeneratorTest, UnknownLastSegmentIsACourseSlug) {
 
 TEST_F(AppRouteGeneratorTest, WithoutQuitDataOrSignedIn) {
   setCurrentQuitter(std::nullopt);
-  useLookups({.hasHeartRateSource = [] { return true; }});
+  useLookups([](RouteLookups& l) { l.hasHeartRateSource = [] { return true; }; });
   expectTargets({
       {"/", {"WelcomeScreen", {}}},
       {"/start", {"OnboardingScreen", {}}},
@@ -116,8 +123,7 @@ TEST_F(AppRouteGeneratorTest, WithoutQuitDataOrSignedIn) {
       {"/health/detail?id=3", {"AutoPopScreen", {}}},
       {"/settings", {"SettingsScreen", {}}},
   });
-  ServiceRegistry::instance().reset();
-  useLookups({.isSignedIn = [] { return true; }});
+  useLookups([](RouteLookups& l) { l.isSignedIn = [] { return true; }; });
   expectTargets({{"/sign-in", {"HomeScreen", {}}}});
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "quitter/router/route_target.h"
+#include "quitter/infrastructure/routing/route_target.h"
 
 class QWidget;
 

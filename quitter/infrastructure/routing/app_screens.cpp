@@ -1,10 +1,10 @@
-#include "quitter/router/app_screens.h"
+#include "quitter/infrastructure/routing/app_screens.h"
 
 #include <QPointer>
 #include <QTimer>
 
 #include "common/navigation/app_navigator.h"
-#include "quitter/router/placeholder_screen.h"
+#include "quitter/infrastructure/routing/placeholder_screen.h"
 
 namespace {
 

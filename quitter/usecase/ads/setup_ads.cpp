@@ -1,0 +1,3 @@
+#include "quitter/usecase/ads/setup_ads.h"
+
+void setupAds() {}

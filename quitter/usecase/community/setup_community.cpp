@@ -1,0 +1,3 @@
+#include "quitter/usecase/community/setup_community.h"
+
+void setupCommunity() {}

@@ -1,0 +1,3 @@
+#include "quitter/usecase/course/setup_course.h"
+
+void setupCourse() {}

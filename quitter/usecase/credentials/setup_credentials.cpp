@@ -1,0 +1,3 @@
+#include "quitter/usecase/credentials/setup_credentials.h"
+
+void setupCredentials() {}

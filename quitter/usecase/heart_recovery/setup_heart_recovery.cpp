@@ -1,0 +1,3 @@
+#include "quitter/usecase/heart_recovery/setup_heart_recovery.h"
+
+void setupHeartRecovery() {}

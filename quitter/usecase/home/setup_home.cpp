@@ -1,0 +1,3 @@
+#include "quitter/usecase/home/setup_home.h"
+
+void setupHome() {}

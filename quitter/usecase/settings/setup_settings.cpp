@@ -1,0 +1,3 @@
+#include "quitter/usecase/settings/setup_settings.h"
+
+void setupSettings() {}
