@@ -31,7 +31,7 @@ class ScreenFixture {
     layout->addWidget(navigator);
     screen = new QWidget;
     screen->setObjectName("first_screen");
-    new QVBoxLayout(screen);
+    (new QVBoxLayout(screen))->setContentsMargins(0, 0, 0, 0);
     navigator->push(std::make_unique<Route>(screen, RouteSettings{}));
     window.show();
     settle();
