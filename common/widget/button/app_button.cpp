@@ -182,8 +182,7 @@ void AppButton::paintEvent(QPaintEvent*) {
 void AppButton::placeIndicator() {
   if (!m_indicator) return;
   if (m_loadingLook == LoadingLook::overLabel) {
-    m_indicator->setGeometry(
-        QRect(QPoint(0, 0), QSize(18, 18)).translated(rect().center() - QPoint(9, 9)));
+    m_indicator->setGeometry((width() - 18) / 2, (height() - 18) / 2, 18, 18);
   } else {
     const QRect content = rect() - m_buttonPadding - m_labelPadding;
     const int x = isRightToLeft() ? content.left() : content.right() - kAfterLabelIndicator + 1;

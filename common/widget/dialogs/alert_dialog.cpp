@@ -38,7 +38,7 @@ AlertDialog::AlertDialog(const std::optional<QString>& title, QWidget* content,
   }
 }
 
-QWidget* AlertDialog::contentText(const QString& text) {
+QLabel* AlertDialog::contentText(const QString& text) {
   auto* label = new ThemedTextLabel(text, [](const QWidget* w) {
     AppTextStyle s = AppThemeData::of(w).textTheme.bodyMedium;
     s.color = AppThemeData::of(w).colorScheme.onSurfaceVariant;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QList>
 #include <QWidget>
 #include <optional>
@@ -15,7 +16,7 @@ class AlertDialog : public QWidget {
               QWidget* parent = nullptr);
 
   // A plain text in the dialog's content style.
-  static QWidget* contentText(const QString& text);
+  static QLabel* contentText(const QString& text);
 
   QWidget* titleWidget() const { return m_title; }
   QWidget* contentWidget() const { return m_content; }

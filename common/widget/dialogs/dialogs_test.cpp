@@ -7,6 +7,7 @@
 #include "common/navigation/app_navigator.h"
 #include "common/widget/button/app_button.h"
 #include "common/widget/dialogs/confirm_cancel_dialog.h"
+#include "common/widget/dialogs/download_mobile_app_dialog.h"
 #include "common/widget/dialogs/error_dialog.h"
 #include "common/widget/dialogs/loading_dialog.h"
 #include "common/widget/dialogs/long_text_success_dialog.h"
@@ -16,6 +17,8 @@
 #include "common/widget/dialogs/yes_no_dialog.h"
 #include "common/widget/modal_route_page.h"
 #include "common/widget/screen_fixture_test_support.h"
+#include "platform/service_registry.h"
+#include "testing/fake_url_opener.h"
 #include "testing/wait_for_task.h"
 
 namespace {
@@ -264,4 +267,29 @@ TEST_F(DialogsTest, LongTextDialogScrollsItsBoldHeadedTextAndClosesWithoutAValue
 TEST_F(DialogsTest, ADialogWithoutANavigatorYieldsTheErrorResult) {
   QWidget outside;
   EXPECT_EQ(waitForTask(ErrorDialog(&outside, "T", "B").show()), NavigationResult::error());
+}
+
+TEST_F(DialogsTest, DownloadDialogTitleByTriggerAndBadgesOpenTheStores) {
+  auto opener = std::make_shared<FakeUrlOpener>();
+  ServiceRegistry::instance().registerSingleton<UrlOpener>(opener);
+  for (const auto& [trigger, title] :
+       {std::pair{DownloadMobileAppDialogTrigger::launchedAutomatically,
+                  f.texts->download_mobile_app_dialog_title()},
+        std::pair{DownloadMobileAppDialogTrigger::openedByUser,
+                  f.texts->install_mobile_app_title()}}) {
+    auto shown = DownloadMobileAppDialog(f.screen, trigger).show();
+    f.settle();
+    EXPECT_EQ(text("dialog_title"), title);
+    EXPECT_EQ(text("dialog_content"), f.texts->download_mobile_app_dialog_body());
+    EXPECT_EQ(f.find("qr_code_box")->size(), QSize(200, 200));
+    f.click(f.find("app_store_badge"));
+    f.click(f.find("google_play_badge"));
+    f.click(button("download_mobile_app_close"));
+    EXPECT_EQ(waitForTask(std::move(shown)), std::nullopt);
+  }
+  ServiceRegistry::instance().reset();
+  ASSERT_EQ(opener->calls.size(), 4);
+  EXPECT_EQ(opener->calls[0].url, QUrl(DownloadMobileAppDialog::appStoreUrl()));
+  EXPECT_EQ(opener->calls[1].url, QUrl(DownloadMobileAppDialog::googlePlayUrl()));
+  for (const auto& call : opener->calls) EXPECT_EQ(call.mode, LaunchMode::externalApplication);
 }

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "common/widget/app_svg.h"
+#include "common/widget/button/app_elevated_button.h"
+#include "common/widget/button/app_outline_button.h"
+#include "common/widget/button/app_text_button.h"
+#include "common/widget/button/circular_inkwell.h"
+#include "common/widget/button/counter_appbar_action.h"
+#include "common/widget/button/primary_button.h"
+#include "common/widget/button/round_corners_inkwell.h"
+#include "common/widget/button/secondary_button.h"
+#include "common/widget/circular_progress_indicator.h"
+#include "common/widget/layout/app_hero.h"
+#include "common/widget/screen_fixture_test_support.h"
+
+namespace {
+
+class ButtonsTest : public ::testing::Test {
+ protected:
+  template <class T>
+  T* add(T* widget) {
+    f.screen->layout()->addWidget(widget);
+    f.settle();
+    return widget;
+  }
+  ScreenFixture f;
+};
+
+CircularProgressIndicator* indicatorOf(const QWidget* button) {
+  return button->findChild<CircularProgressIndicator*>("button_progress_indicator");
+}
+
+}  // namespace
+
+TEST_F(ButtonsTest, PrimaryButtonWhileLoadingKeepsItsSizeAndIgnoresPresses) {
+  int presses = 0;
+  auto* idle = add(new PrimaryButton("Continue", [&presses] { ++presses; }));
+  auto* loading = add(new PrimaryButton(
+      "Continue", [&presses] { ++presses; }, false, true));
+  EXPECT_EQ(loading->size(), idle->size());
+  EXPECT_EQ(idle->width(), f.screen->width());
+  EXPECT_FALSE(loading->isEnabled());
+  ASSERT_NE(indicatorOf(loading), nullptr);
+  EXPECT_TRUE(indicatorOf(loading)->isVisible());
+  EXPECT_EQ(indicatorOf(loading)->size(), QSize(18, 18));
+  const QPointF offCentre =
+      QRectF(indicatorOf(loading)->geometry()).center() - QRectF(loading->rect()).center();
+  EXPECT_LE(offCentre.manhattanLength(), 1.0);
+  f.click(loading);
+  EXPECT_EQ(presses, 0);
+  f.click(idle);
+  EXPECT_EQ(presses, 1);
+
+  auto* inactive = add(new PrimaryButton("Continue", {}));
+  EXPECT_FALSE(inactive->isEnabled());
+  EXPECT_EQ(inactive->text(), "Continue");
+  EXPECT_EQ(indicatorOf(inactive), nullptr);
+}
+
+TEST_F(ButtonsTest, CallToActionTypeBySize) {
+  for (const auto& [large, pixels] : {std::pair{false, 18}, std::pair{true, 22}}) {
+    auto* primary = add(new PrimaryButton(
+        "Go", [] {}, large));
+    auto* secondary = add(new SecondaryButton(
+        "Later", [] {}, large));
+    for (QWidget* button : {static_cast<QWidget*>(primary), static_cast<QWidget*>(secondary)}) {
+      // The label's size shows in the button's height: padding 12 above and below.
+      AppTextStyle style;
+      style.family = "Poppins";
+      style.weight = 600;
+      style.size = pixels;
+      const QFont font = style.font(QApplication::font());
+      EXPECT_EQ(button->height(), std::max(40, QFontMetrics(font).height() + 24)) << pixels;
+    }
+  }
+}
+
+TEST_F(ButtonsTest, ColoursFollowTheThemeAndTheState) {
+  for (const bool dark : {false, true}) {
+    f.window.setTheme(std::make_shared<AppThemeData>(dark ? appThemeDark() : appThemeLight()));
+    const AppThemeData& theme = AppThemeData::of(f.screen);
+    auto* enabled = add(new AppElevatedButton("On", [] {}));
+    auto* disabled = add(new AppElevatedButton("Off", {}));
+    auto* outline = add(new AppOutlineButton("Outline", [] {}));
+    EXPECT_EQ(enabled->backgroundColor(), theme.elevatedButton.backgroundColor->enabled);
+    EXPECT_EQ(disabled->backgroundColor(), theme.elevatedButton.backgroundColor->disabled);
+    EXPECT_EQ(enabled->foregroundColor(), theme.elevatedButton.foregroundColor.enabled);
+    EXPECT_EQ(outline->foregroundColor(), theme.outlinedButton.foregroundColor.enabled);
+    EXPECT_EQ(outline->backgroundColor(), QColor(Qt::transparent));
+  }
+}
+
+TEST_F(ButtonsTest, TextButtonWhileLoadingShowsTheIndicatorAfterItsLabel) {
+  for (const char* language : {"en", "ar"}) {
+    ScreenFixture fixture(language);
+    int presses = 0;
+    auto* button = new AppTextButton(
+        "Send", [&presses] { ++presses; }, 8, true);
+    fixture.screen->layout()->addWidget(button);
+    fixture.settle();
+    EXPECT_FALSE(button->isEnabled());
+    fixture.click(button);
+    EXPECT_EQ(presses, 0);
+    const QRect indicator = indicatorOf(button)->geometry();
+    EXPECT_EQ(indicator.size(), QSize(16, 16));
+    const bool rtl = QString(language) == "ar";
+    // After the label in reading order: right of the middle, or left of it in Arabic.
+    if (rtl) {
+      EXPECT_LT(indicator.center().x(), button->width() / 2);
+    } else {
+      EXPECT_GT(indicator.center().x(), button->width() / 2);
+    }
+  }
+}
+
+TEST_F(ButtonsTest, InkWellsTapWithTheirCornerShape) {
+  int taps = 0;
+  auto* round = add(new CircularInkWell(new QLabel("○"), [&taps] { ++taps; }));
+  auto* square = add(new RoundCornersInkWell(new QLabel("□"), [&taps] { taps += 10; }));
+  EXPECT_EQ(round->cornerRadius(), 1000);
+  EXPECT_EQ(square->cornerRadius(), 16);
+  f.click(round);
+  f.click(square);
+  EXPECT_EQ(taps, 11);
+}
+
+TEST_F(ButtonsTest, CounterShowsTheListIconAndTheCount) {
+  for (const char* icon : {"heart", "cup"}) {
+    auto* counter = add(new CounterAppbarAction(icon, "12", "23"));
+    auto* hero = counter->findChild<AppHero*>("app_hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->tag(), QString(icon) + "-icon");
+    auto* svg = hero->findChild<AppSvg*>();
+    EXPECT_EQ(svg->assetPath(),
+              AppSvg::vecAssetPath(QString("packages/common/assets/home/%1.svg").arg(icon)));
+    EXPECT_TRUE(svg->isLoaded());
+    EXPECT_EQ(counter->findChild<QLabel*>("counter_value")->text(), "12");
+    EXPECT_EQ(counter->findChild<QLabel*>("counter_total")->text(), "23");
+  }
+}
