@@ -1,6 +1,5 @@
 #include "common/widget/overlay_toast.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -12,30 +11,12 @@
 #include "common/theme/app_theme_data.h"
 #include "common/theme/themed_text_label.h"
 #include "common/widget/app_scope.h"
-#include "common/widget/material_icon.h"
+#include "common/widget/button/app_icon_button.h"
 
 namespace {
 
 constexpr char32_t kCloseIcon = 0xE16A;
 constexpr int kShadow = 8;
-
-class CloseButton : public QAbstractButton {
- public:
-  explicit CloseButton(QColor color) : m_color(std::move(color)) {
-    setObjectName("overlay_toast_close");
-    setCursor(Qt::PointingHandCursor);
-  }
-  QSize sizeHint() const override { return {48, 48}; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    MaterialIcon::paint(painter, rect(), kCloseIcon, 24, m_color, false);
-  }
-
- private:
-  QColor m_color;
-};
 
 // The banner: the theme's secondary colour with its text and close button on top, a shade
 // under it; it follows the window's width.
@@ -57,7 +38,8 @@ class ToastEntry : public QWidget {
     label->setObjectName("overlay_toast_text");
     label->setContentsMargins(8, 8, 8, 8);
     row->addWidget(label, 1);
-    auto* close = new CloseButton(foreground);
+    auto* close = new AppIconButton(kCloseIcon, foreground);
+    close->setObjectName("overlay_toast_close");
     row->addWidget(close);
     QObject::connect(close, &QAbstractButton::clicked, this, [this] {
       hide();

@@ -1,13 +1,11 @@
 #include "common/widget/button/appbar_icon_button.h"
 
 #include <QEvent>
-#include <QPainter>
 
 #include "common/navigation/navigator.h"
 #include "common/theme/app_feature_colors.h"
 #include "common/theme/cupertino_look.h"
 #include "common/theme/dark_mode_checker.h"
-#include "common/widget/material_icon.h"
 
 namespace {
 constexpr char32_t kCupertinoBackChevron = 0xE093;  // arrow_back_ios
@@ -15,10 +13,7 @@ constexpr char32_t kCupertinoBackChevron = 0xE093;  // arrow_back_ios
 
 AppBarIconButton::AppBarIconButton(std::optional<QColor> color, char32_t materialIcon,
                                    QWidget* parent)
-    : QAbstractButton(parent), m_color(color), m_materialIcon(materialIcon) {
-  setCursor(Qt::PointingHandCursor);
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
+    : AppIconButton(materialIcon, color, true, parent), m_materialIcon(materialIcon) {}
 
 QSize AppBarIconButton::sizeHint() const { return {56, 56}; }
 
@@ -54,18 +49,5 @@ bool AppBarIconButton::event(QEvent* event) {
     }
     updateShown();
   }
-  return QAbstractButton::event(event);
-}
-
-void AppBarIconButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (isDown() || underMouse()) {
-    QColor overlay = iconColor();
-    overlay.setAlphaF(isDown() ? 0.12 : 0.08);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(overlay);
-    painter.drawEllipse(QRectF(rect().center() - QPointF(19.5, 19.5), QSizeF(40, 40)));
-  }
-  MaterialIcon::paint(painter, rect(), iconCodePoint(), 24, iconColor(), isRightToLeft());
+  return AppIconButton::event(event);
 }

@@ -1,0 +1,100 @@
+#include "common/widget/webview/web_engine_view_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+#include "common/widget/webview/webview_screen.h"
+#include "testing/wait_for_task.h"
+
+namespace {
+
+// Chromium runs without its sandbox and GPU here (root, offscreen); both must be set before the
+// application starts.
+const bool kEngineSetUp = [] {
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  return true;
+}();
+
+// Serves two small pages on 127.0.0.1: the first sets the title from a script and has a link
+// to the second.
+class PageServer : public QTcpServer {
+ public:
+  PageServer() {
+    connect(this, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+          const QByteArray request = socket->readAll();
+          const QByteArray path = request.split(' ').value(1);
+          QByteArray body;
+          if (path == "/one") {
+            body =
+                "<html><head><title>one</title></head><body>"
+                "<script>document.title = 'script ran';</script>"
+                "<a id='next' href='/two'>next</a></body></html>";
+          } else {
+            body = "<html><head><title>two</title></head><body>two</body></html>";
+          }
+          socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                        QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+          socket->disconnectFromHost();
+        });
+      }
+    });
+    listen(QHostAddress::LocalHost);
+  }
+  QUrl url(const QString& path) const {
+    return QUrl(QString("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+  }
+};
+
+}  // namespace
+
+TEST(WebEngineViewController, LoadsARealPageRunsItsScriptAndKeepsTheHistory) {
+  ASSERT_TRUE(kEngineSetUp);
+  PageServer server;
+  ASSERT_TRUE(server.isListening());
+  WebEngineViewController controller;
+  controller.setJavaScriptMode(JavaScriptMode::unrestricted);
+  QList<QUrl> asked;
+  controller.setNavigationDelegate([&asked](const QUrl& url, bool isMainFrame) {
+    if (isMainFrame) asked << url;
+    return WebViewScreen::allowsNavigation(url, isMainFrame);
+  });
+  controller.view()->resize(400, 300);
+  controller.view()->show();
+  QSignalSpy finished(&controller, &WebViewController::pageFinished);
+
+  controller.loadRequest(server.url("/one"));
+  ASSERT_TRUE(finished.wait(30000));
+  auto* view = static_cast<QWebEngineView*>(controller.view());
+  EXPECT_EQ(view->title(), "script ran");
+  EXPECT_FALSE(waitForTask(controller.canGoBack()));
+
+  controller.loadRequest(server.url("/two"));
+  ASSERT_TRUE(finished.wait(30000));
+  EXPECT_TRUE(waitForTask(controller.canGoBack()));
+  EXPECT_FALSE(waitForTask(controller.canGoForward()));
+  controller.goBack();
+  ASSERT_TRUE(finished.wait(30000));
+  EXPECT_EQ(view->url(), server.url("/one"));
+  EXPECT_TRUE(waitForTask(controller.canGoForward()));
+
+  // A refused address never loads and reports nothing; the page stays where it was.
+  QSignalSpy started(&controller, &WebViewController::pageStarted);
+  QSignalSpy failed(&controller, &WebViewController::webResourceError);
+  controller.loadRequest(QUrl("file:///etc/hostname"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return asked.contains(QUrl("file:///etc/hostname")); }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([view] { return !view->page()->isLoading(); }, 30000));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(failed.isEmpty());
+  EXPECT_EQ(view->title(), "script ran");
+  EXPECT_EQ(view->url(), server.url("/one"));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+enum class JavaScriptMode { disabled, unrestricted };
+
+// What the in-app web view screen asks of the platform's embedded web view.
+class WebViewController : public QObject {
+  Q_OBJECT
+ public:
+  // Decides whether the view may go to an address (a link, a redirect, a frame).
+  using NavigationDelegate = std::function<bool(const QUrl& url, bool isMainFrame)>;
+
+  using QObject::QObject;
+
+  virtual void setJavaScriptMode(JavaScriptMode mode) = 0;
+  virtual void setNavigationDelegate(NavigationDelegate delegate) = 0;
+  virtual void loadRequest(const QUrl& url) = 0;
+  virtual QCoro::Task<bool> canGoBack() = 0;
+  virtual QCoro::Task<bool> canGoForward() = 0;
+  virtual void goBack() = 0;
+  virtual void goForward() = 0;
+  // The view that shows the pages; the controller makes it, the screen holds it.
+  virtual QWidget* view() = 0;
+
+ signals:
+  void pageStarted(const QUrl& url);
+  void pageFinished(const QUrl& url);
+  // The page could not be loaded.
+  void webResourceError(const QUrl& url);
+};
