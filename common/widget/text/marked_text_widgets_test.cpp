@@ -8,6 +8,7 @@
 #include "common/widget/text/app_text_with_bold_spans.h"
 #include "common/widget/text/app_text_with_link.h"
 #include "common/widget/text/app_text_with_links.h"
+#include "common/widget/text/text_size_box.h"
 
 namespace {
 
@@ -124,4 +125,12 @@ TEST_F(MarkedTextWidgetsTest, TextsAreEscapedAndKeepTheirLineBreaks) {
   add(text);
   const QString firstLine = QString("a <b>") + QChar(QChar::LineSeparator);
   EXPECT_EQ(piecesOf(*text), (QList<Piece>{{firstLine, "", 400}, {"c", "", 500}}));
+}
+
+TEST_F(MarkedTextWidgetsTest, TextSizeGapGrowsWithTheTextScale) {
+  auto* gap = new TextSizeBox(10);
+  add(gap);
+  EXPECT_EQ(gap->sizeHint(), QSize(0, 10));
+  f.window.setTextScaleFactor(1.5);
+  EXPECT_EQ(gap->sizeHint(), QSize(0, 15));
 }
