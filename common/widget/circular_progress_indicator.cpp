@@ -42,7 +42,8 @@ void CircularProgressIndicator::hideEvent(QHideEvent* event) {
 void CircularProgressIndicator::paintEvent(QPaintEvent*) {
   const double t = m_animation->currentValue().toDouble();
   // Two growths per cycle: the head runs ahead, then the tail catches up, while all turns.
-  const double phase = std::fmod(t * 2.0, 1.0);
+  // Offset by a quarter so that the first frame already shows a good part of the arc.
+  const double phase = std::fmod(t * 2.0 + 0.25, 1.0);
   const double eased = phase < 0.5 ? 2 * phase * phase : 1 - std::pow(-2 * phase + 2, 2) / 2;
   const double sweep = 10.0 + 260.0 * (phase < 0.5 ? eased * 2 : (1 - eased) * 2);
   const double start = 360.0 * t * 1.5 + (phase < 0.5 ? 0.0 : 260.0 * (eased - 0.5) * 2);

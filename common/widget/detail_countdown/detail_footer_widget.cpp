@@ -15,6 +15,9 @@ DetailFooterWidget::DetailFooterWidget(std::chrono::microseconds remaining, Shar
   rebuild(appTexts(this));
 }
 
+CountdownWidget* DetailFooterWidget::countdown() const { return m_countdown; }
+CompletedCountdownWidget* DetailFooterWidget::completed() const { return m_completed; }
+
 void DetailFooterWidget::setRemaining(std::chrono::microseconds remaining) {
   const bool wasCounting = m_remaining.count() >= 0;
   m_remaining = remaining;

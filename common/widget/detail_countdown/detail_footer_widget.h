@@ -20,8 +20,8 @@ class DetailFooterWidget : public LocalizedWidget {
   // The screen sets a fresh remaining time at each of its ticks.
   void setRemaining(std::chrono::microseconds remaining);
 
-  CountdownWidget* countdown() const { return m_countdown; }
-  CompletedCountdownWidget* completed() const { return m_completed; }
+  CountdownWidget* countdown() const;
+  CompletedCountdownWidget* completed() const;
 
  protected:
   void retranslate(const AppLocalizations& texts) override;

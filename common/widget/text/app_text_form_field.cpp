@@ -160,11 +160,16 @@ int AppTextFormField::editorHeight() const {
 }
 
 QRect AppTextFormField::boxRect() const {
-  return QRect(0, 0, width(), editorHeight() + 2 * kPadding);
+  return QRect(0, labelSpace(), width(), editorHeight() + 2 * kPadding);
+}
+
+int AppTextFormField::labelSpace() const {
+  // Room above the border for the upper half of a floating label.
+  return m_options.labelText ? QFontMetrics(font()).height() / 2 : 0;
 }
 
 QSize AppTextFormField::sizeHint() const {
-  int height = editorHeight() + 2 * kPadding;
+  int height = labelSpace() + editorHeight() + 2 * kPadding;
   const QFontMetrics small(font());
   if (m_error) {
     const int lines = m_options.errorMaxLines.value_or(1);
@@ -190,7 +195,7 @@ void AppTextFormField::layoutChildren() {
   }
   const int left = kPadding + (isRightToLeft() ? suffixWidth : 0);
   const int right = kPadding + (isRightToLeft() ? 0 : suffixWidth);
-  editor()->setGeometry(left, kPadding, box.width() - left - right, editorHeight());
+  editor()->setGeometry(left, box.top() + kPadding, box.width() - left - right, editorHeight());
 }
 
 void AppTextFormField::paintEvent(QPaintEvent*) {
@@ -205,7 +210,6 @@ void AppTextFormField::paintEvent(QPaintEvent*) {
   QPainterPath outline;
   outline.addRoundedRect(box, input.borderRadius, input.borderRadius);
   const double scale = AppScope::of(this)->textScaleFactor();
-  QRectF labelBox;
   if (labelFloats()) {
     // The label sits on the border, with a gap cut into the line around it.
     AppTextStyle style = input.floatingLabelStyle;
@@ -215,17 +219,19 @@ void AppTextFormField::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(*m_options.labelText);
     const double x = isRightToLeft() ? box.right() - kPadding - width : box.left() + kPadding;
-    labelBox = QRectF(x, -metrics.height() / 2 + 0.5, width, metrics.height());
-    QPainterPath gap;
-    gap.addRect(labelBox.adjusted(-input.gapPadding, 0, input.gapPadding, 0));
-    outline = outline.subtracted(gap);
+    const QRectF labelBox(x, box.top() - metrics.height() / 2, width, metrics.height());
+    const QRect gap = labelBox.adjusted(-input.gapPadding, 0, input.gapPadding, 0).toAlignedRect();
+    painter.setClipRegion(QRegion(rect()).subtracted(gap));
+    painter.setPen(QPen(border, input.borderWidth));
+    painter.drawPath(outline);
+    painter.setClipping(false);
     painter.setFont(font);
     painter.setPen(style.color.value_or(border));
     painter.drawText(labelBox, Qt::AlignCenter, *m_options.labelText);
+  } else {
+    painter.setPen(QPen(border, input.borderWidth));
+    painter.drawPath(outline);
   }
-  painter.setPen(QPen(border, input.borderWidth));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(outline);
   if (m_options.labelText && !labelFloats()) {
     AppTextStyle style = input.labelStyle;
     const QFont font = theme.textTheme.bodyMedium.merge(style).font(QApplication::font(), scale);
@@ -235,7 +241,7 @@ void AppTextFormField::paintEvent(QPaintEvent*) {
                      *m_options.labelText);
   }
   const QRect helper(kPadding, boxRect().bottom() + 1 + kHelperGap, width() - 2 * kPadding,
-                     height() - boxRect().height() - kHelperGap);
+                     height() - boxRect().bottom() - 1 - kHelperGap);
   painter.setFont(font());
   if (m_error) {
     painter.setPen(theme.colorScheme.error);

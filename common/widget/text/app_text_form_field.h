@@ -80,6 +80,7 @@ class AppTextFormField : public QWidget {
   void textEdited();
   QString counterText() const;
   QRect boxRect() const;
+  int labelSpace() const;
   int editorHeight() const;
 
   Options m_options;
