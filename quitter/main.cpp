@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
   }
+  // The in-app web view (Qt WebEngine) shares its GL contexts; this must precede the application.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
   QApplication::setApplicationName("Velmora");
   Fonts::registerAppFonts();
