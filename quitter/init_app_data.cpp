@@ -70,7 +70,8 @@ QCoro::Task<std::optional<Quitter>> initAppData() {
   StartUpTrace::instance().add("load QuitterDatabase");
   std::optional<Quitter> quitter;
   try {
-    quitter = co_await QuitterDatabase().loadQuitter();
+    QuitterDatabase quitterDatabase;
+    quitter = co_await quitterDatabase.loadQuitter();
   } catch (const std::exception& e) {
     CrashReporter::instance().recordNonFatal("Loading the quit data failed at start-up",
                                              QString::fromUtf8(e.what()));

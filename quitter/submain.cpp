@@ -60,7 +60,8 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   const bool noQuitData = !quitter.has_value();
   if (noQuitData) {
     trace("preload onboarding pictures");
-    co_await SvgPreloader().preloadOnboarding();
+    SvgPreloader svgPreloader;
+    co_await svgPreloader.preloadOnboarding();
   }
   waiting("start ads");
   trace("system ui");

@@ -54,8 +54,9 @@ QCoro::Task<> AppAvailabilityDatabase::askHost(App app, Failures failures) {
   const AppInfo& info = kInfo[static_cast<int>(app)];
   bool installed = false;
   try {
+    MethodChannel methodChannel(kChannel);
     const QVariant answer =
-        co_await MethodChannel(kChannel).invokeMethod(QString::fromLatin1(info.method));
+        co_await methodChannel.invokeMethod(QString::fromLatin1(info.method));
     installed = answer.toBool();
   } catch (const std::exception& e) {
     if (failures == Failures::printed) {

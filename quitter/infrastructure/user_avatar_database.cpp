@@ -24,7 +24,8 @@ QCoro::Task<> UserAvatarDatabase::loadOfflineAvatarFile() {
   if (const auto name = m_store->getString(kAvatarKey)) {
     try {
       // The name is joined to the permanent folder: one naming another folder is refused.
-      m_offlineAvatar = co_await FileManager().loadFileFromPermanentDirectory(*name);
+      FileManager fileManager;
+      m_offlineAvatar = co_await fileManager.loadFileFromPermanentDirectory(*name);
     } catch (const InvalidFileName&) {
       qWarning() << "Stored avatar name refused";
     }
@@ -35,7 +36,8 @@ QCoro::Task<> UserAvatarDatabase::loadOfflineAvatarFile() {
 QCoro::Task<> UserAvatarDatabase::saveOfflineAvatar(QString sourcePath) {
   const QString name =
       QStringLiteral("avatar%1.jpg").arg(m_clock->now().toMSecsSinceEpoch());
-  m_offlineAvatar = co_await FileManager().copyFileToPermanentDirectory(sourcePath, name);
+  FileManager fileManager;
+  m_offlineAvatar = co_await fileManager.copyFileToPermanentDirectory(sourcePath, name);
   co_await m_store->setString(kAvatarKey, name);
   emit changed();
 }

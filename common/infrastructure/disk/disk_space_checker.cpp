@@ -5,7 +5,8 @@
 #include "platform/method_channel.h"
 
 QCoro::Task<> DiskSpaceChecker::check() const {
-  const QVariant bytes = co_await MethodChannel("storage_info").invokeMethod("getStorageFreeSpace");
+  MethodChannel methodChannel("storage_info");
+  const QVariant bytes = co_await methodChannel.invokeMethod("getStorageFreeSpace");
   const double megabytes = bytes.toLongLong() / 1024.0 / 1024.0;
   if (!m_context) co_return;
   if (megabytes < kMinimumFreeMegabytes) {

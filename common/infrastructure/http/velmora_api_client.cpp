@@ -237,7 +237,8 @@ QCoro::Task<VelmoraApiClient::Response> VelmoraApiClient::finish(
 }
 
 QCoro::Task<> VelmoraApiClient::addCommonParams(RequestParameters& parameters) const {
-  const QString buildNumber = co_await ApiCommonFields().version();
+  ApiCommonFields apiCommonFields;
+  const QString buildNumber = co_await apiCommonFields.version();
   parameters.set("os", "i");
   parameters.set("app", buildNumber);
   parameters.set("t", "f");
