@@ -1,5 +1,7 @@
 #include "common/widget/button/app_button.h"
 
+#include "common/fonts/fonts.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -223,4 +225,16 @@ void AppButton::mouseReleaseEvent(QMouseEvent* event) {
 void AppButton::cancelLongPress() {
   if (m_longPressTimer) m_scheduler->cancel(*m_longPressTimer);
   m_longPressTimer.reset();
+}
+
+void AppButton::applyPillLook(bool isLarge, std::function<void()> onPressed) {
+  setButtonPadding(QMargins(18, 12, 18, 12));
+  setCornerRadius(1000);
+  AppTextStyle style;
+  style.family = Fonts::poppins();
+  style.weight = 600;
+  style.size = isLarge ? 22 : 18;
+  setTextStyle(style);
+  setFillsWidth(true);
+  setOnPressed(std::move(onPressed));
 }

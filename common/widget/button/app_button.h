@@ -48,6 +48,8 @@ class AppButton : public QAbstractButton {
   static constexpr std::chrono::milliseconds kLongPressDelay{500};
 
  protected:
+  // The full-width pill of the primary and secondary buttons.
+  void applyPillLook(bool isLarge, std::function<void()> onPressed);
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
