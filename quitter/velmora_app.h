@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/widget/app_scope.h"
+#include "common/scope/app_scope.h"
 
 class AppAnalyticsScreenObserver;
 class AppLocalizations;

@@ -12,7 +12,7 @@
 #include "common/generated/app_localizations_pt.h"
 #include "common/generated/app_localizations_ro.h"
 #include "common/generated/app_localizations_zh.h"
-#include "common/widget/app_scope.h"
+#include "common/scope/app_scope.h"
 
 namespace {
 

@@ -293,7 +293,7 @@ def generate_base_source(messages, text_index, plural_index):
     lines = [HEADER_NOTE, '#include "common/generated/app_localizations.h"\n',
              "#include <stdexcept>\n"]
     lines += [f'#include "common/generated/app_localizations_{lang}.h"' for lang in LANGUAGES]
-    lines += ['#include "common/widget/app_scope.h"\n',
+    lines += ['#include "common/scope/app_scope.h"\n',
               "AppLocalizations::AppLocalizations(const QString& localeName, const MessageTable& table)",
               "    : m_catalogue(localeName, table) {}\n",
               "AppLocalizations::~AppLocalizations() = default;\n",

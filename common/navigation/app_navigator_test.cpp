@@ -13,10 +13,10 @@
 #include "common/navigation/navigator_observer.h"
 #include "common/navigation/page_transition_overlay.h"
 #include "common/navigation/route_settings_provider.h"
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme.h"
-#include "common/widget/app_scope.h"
-#include "testing/wait_for_task.h"
 #include "platform/service_registry.h"
+#include "testing/wait_for_task.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <QLabel>
 
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme.h"
 #include "common/theme/theme_override.h"
-#include "common/widget/app_scope.h"
 #include "platform/service_registry.h"
 
 namespace {

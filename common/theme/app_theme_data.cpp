@@ -2,8 +2,9 @@
 
 #include <QPalette>
 
+#include "common/scope/app_scope.h"
+#include "common/theme/app_theme.h"
 #include "common/theme/theme_override.h"
-#include "common/widget/app_scope.h"
 
 QPalette AppThemeData::palette() const {
   const QColor text = textTheme.bodyMedium.color.value_or(colorScheme.onSurface);
@@ -37,9 +38,14 @@ QPalette AppThemeData::palette() const {
 }
 
 const AppThemeData& AppThemeData::of(const QWidget* widget) {
-  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+  const AppScope* scope = nullptr;
+  for (const QWidget* w = widget; w && !scope; w = w->parentWidget()) {
     if (const auto* override = qobject_cast<const ThemeOverride*>(w)) return override->theme();
-    if (const auto* scope = qobject_cast<const AppScope*>(w)) return scope->theme();
+    scope = qobject_cast<const AppScope*>(w);
   }
-  return AppScope::global()->theme();
+  if (!scope) scope = AppScope::global();
+  if (const AppThemeData* theme = scope->theme()) return *theme;
+  // A scope without a theme yet (start-up, tests) shows the light one.
+  static const AppThemeData light = appThemeLight();
+  return light;
 }

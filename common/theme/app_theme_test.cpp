@@ -6,8 +6,8 @@
 
 #include "common/fonts/fonts.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
+#include "common/scope/app_scope.h"
 #include "common/theme/dark_mode_checker.h"
-#include "common/widget/app_scope.h"
 #include "platform/service_registry.h"
 
 namespace {

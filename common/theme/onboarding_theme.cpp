@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "common/fonts/fonts.h"
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme_data.h"
-#include "common/widget/app_scope.h"
 
 AppThemeData onboardingThemeData(const AppThemeData& ambient) {
   AppThemeData t = ambient;

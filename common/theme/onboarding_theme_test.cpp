@@ -5,11 +5,11 @@
 #include <QLabel>
 
 #include "common/fonts/fonts.h"
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme.h"
 #include "common/theme/dark_mode_checker.h"
 #include "common/theme/onboarding_answer.h"
 #include "common/theme/onboarding_title.h"
-#include "common/widget/app_scope.h"
 #include "platform/service_registry.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "common/widget/app_scope.h"
+#include "common/scope/app_scope.h"
 
 ThemedTextLabel::ThemedTextLabel(const QString& text, StyleOf styleOf, QWidget* parent)
     : QLabel(text, parent), m_styleOf(std::move(styleOf)) {

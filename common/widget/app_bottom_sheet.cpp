@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 
 #include "common/navigation/app_navigator.h"
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/dark_mode_checker.h"
 #include "common/widget/app_bottom_sheet_title.h"
-#include "common/widget/app_scope.h"
 #include "common/widget/modal_route_page.h"
 
 namespace {

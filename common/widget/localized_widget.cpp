@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "common/widget/app_scope.h"
+#include "common/scope/app_scope.h"
 #include "common/widget/app_texts.h"
 
 LocalizedWidget::LocalizedWidget(QWidget* parent) : QWidget(parent) {}

@@ -8,9 +8,9 @@
 #include <QPropertyAnimation>
 
 #include "common/infrastructure/animation/animations.h"
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/themed_text_label.h"
-#include "common/widget/app_scope.h"
 #include "common/widget/button/app_icon_button.h"
 
 namespace {

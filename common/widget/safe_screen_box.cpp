@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme_data.h"
-#include "common/widget/app_scope.h"
 
 SafeScreenBox::SafeScreenBox(std::optional<QColor> color, QWidget* parent)
     : QWidget(parent), m_color(color) {

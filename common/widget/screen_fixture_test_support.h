@@ -9,8 +9,8 @@
 #include "common/generated/app_localizations.h"
 #include "common/infrastructure/platform/main_view.h"
 #include "common/navigation/navigator.h"
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme.h"
-#include "common/widget/app_scope.h"
 
 // A phone-sized app window for widget tests: theme, catalogue and reading direction of a
 // locale, a navigator whose first route is an empty screen.

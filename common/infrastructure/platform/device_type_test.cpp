@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "common/infrastructure/platform/layout_queries.h"
 #include "common/infrastructure/platform/main_view.h"
-#include "common/widget/app_scope.h"
+#include "common/scope/app_scope.h"
+#include "common/scope/layout_queries.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme_data.h"
-#include "common/widget/app_scope.h"
 #include "common/widget/circular_progress_indicator.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "common/infrastructure/platform/layout_queries.h"
+#include "common/scope/layout_queries.h"
 
 LandscapeOnlyPadding::LandscapeOnlyPadding(int height, QWidget* parent)
     : QWidget(parent), m_height(height) {

@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 #include "common/infrastructure/platform/platform_wrapper.h"
+#include "common/scope/app_scope.h"
 #include "common/theme/app_feature_colors.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/cupertino_look.h"
 #include "common/theme/dark_mode_checker.h"
 #include "common/theme/themed_text_label.h"
-#include "common/widget/app_scope.h"
 #include "common/widget/app_svg.h"
 #include "common/widget/button/appbar_back_button.h"
 #include "common/widget/material_icon.h"

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme_data.h"
-#include "common/widget/app_scope.h"
 #include "common/widget/scaffold/positioned_appbar_actions.h"
 #include "common/widget/scaffold/positioned_appbar_button.h"
 #include "common/widget/translucid_top_box.h"

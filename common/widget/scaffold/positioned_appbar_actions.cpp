@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "common/widget/app_scope.h"
+#include "common/scope/app_scope.h"
 
 PositionedAppbarActions::PositionedAppbarActions(QList<QWidget*> actions, QWidget* parent)
     : QWidget(parent) {

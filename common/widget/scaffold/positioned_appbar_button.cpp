@@ -2,8 +2,8 @@
 
 #include <QHBoxLayout>
 
+#include "common/scope/app_scope.h"
 #include "common/theme/cupertino_look.h"
-#include "common/widget/app_scope.h"
 #include "common/widget/button/appbar_back_button.h"
 #include "common/widget/button/appbar_close_button.h"
 

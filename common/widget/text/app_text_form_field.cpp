@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme.h"
 #include "common/theme/app_theme_data.h"
-#include "common/widget/app_scope.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <cmath>
 
-#include "common/widget/app_scope.h"
+#include "common/scope/app_scope.h"
 
 TextSizeBox::TextSizeBox(double height, QWidget* parent) : QWidget(parent), m_height(height) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

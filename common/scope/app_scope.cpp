@@ -1,6 +1,6 @@
-#include "common/widget/app_scope.h"
+#include "common/scope/app_scope.h"
 
-#include "common/theme/app_theme.h"
+#include <QPointer>
 
 namespace {
 QPointer<AppScope> g_global;
@@ -28,15 +28,9 @@ AppScope* AppScope::of(const QWidget* widget) {
   return global();
 }
 
-const AppThemeData& AppScope::theme() const {
-  if (m_theme) return *m_theme;
-  static const AppThemeData fallback = appThemeLight();
-  return fallback;
-}
-
-void AppScope::setTheme(std::shared_ptr<const AppThemeData> theme) {
+void AppScope::applyTheme(std::shared_ptr<const AppThemeData> theme, const QPalette& palette) {
   m_theme = std::move(theme);
-  if (m_theme) setPalette(m_theme->palette());
+  setPalette(palette);
   emit changed();
 }
 

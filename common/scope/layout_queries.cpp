@@ -1,9 +1,9 @@
-#include "common/infrastructure/platform/layout_queries.h"
+#include "common/scope/layout_queries.h"
 
 #include <QWidget>
 #include <limits>
 
-#include "common/widget/app_scope.h"
+#include "common/scope/app_scope.h"
 
 bool isLandscape(const QWidget* widget) {
   const QWidget* window = widget->window();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QLocale>
 #include <QMargins>
-#include <QPointer>
+#include <QPalette>
 #include <QWidget>
 #include <memory>
 
@@ -12,7 +11,8 @@ struct AppThemeData;
 // What a widget learns from its place in the app: the theme, the message catalogue, the text
 // scale and the layout direction. The app's root widget is the scope; a widget finds it by
 // walking up its parents. Widgets outside any window (offscreen renders, tests) fall back to the
-// process-wide scope.
+// process-wide scope. It sits below theme/ and widget/: it holds the theme and the catalogue
+// without knowing what is inside them.
 class AppScope : public QWidget {
   Q_OBJECT
  public:
@@ -24,10 +24,15 @@ class AppScope : public QWidget {
   // The process-wide scope (the app's root once it exists).
   static AppScope* global();
 
-  // The app's theme; until one is set, the light theme.
-  const AppThemeData& theme() const;
-  // Applies the theme to the standard widgets inside (palette) and tells the others.
-  void setTheme(std::shared_ptr<const AppThemeData> theme);
+  // The app's theme; none until one is set (`AppThemeData::of` then answers the light theme).
+  const AppThemeData* theme() const { return m_theme.get(); }
+  // Applies the theme to the standard widgets inside (its palette) and tells the others. A
+  // template so that only the caller, who knows the theme, needs its definition.
+  template <typename Theme>
+  void setTheme(std::shared_ptr<Theme> theme) {
+    const QPalette palette = theme->palette();
+    applyTheme(std::move(theme), palette);
+  }
   const AppLocalizations* localizations() const { return m_localizations; }
   void setLocalizations(const AppLocalizations* localizations);
 
@@ -45,6 +50,8 @@ class AppScope : public QWidget {
   void changed();
 
  private:
+  void applyTheme(std::shared_ptr<const AppThemeData> theme, const QPalette& palette);
+
   std::shared_ptr<const AppThemeData> m_theme;
   const AppLocalizations* m_localizations = nullptr;
   double m_textScaleFactor = 1.0;
