@@ -7,6 +7,7 @@
 #include <QtDebug>
 
 #include "platform/app_paths.h"
+#include "platform/platform_log.h"
 
 CrashReporter& CrashReporter::instance() {
   static CrashReporter reporter;
@@ -16,7 +17,7 @@ CrashReporter& CrashReporter::instance() {
 QString CrashReporter::path() const { return AppPaths::home() + "/crash_reports.jsonl"; }
 
 void CrashReporter::recordNonFatal(const QString& reason, const QString& details) {
-  qWarning().noquote() << "Non-fatal:" << reason << details;
+  qCWarning(lcPlatform).noquote() << "Non-fatal:" << reason << details;
   QFile file(path());
   if (!file.open(QIODevice::Append | QIODevice::WriteOnly)) return;
   const QJsonObject record{{"time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/app_paths.h"
+#include "platform/platform_log.h"
 
 namespace {
 constexpr std::array<std::pair<AuthorizationStatus, const char*>, 4> kNames{{
@@ -65,6 +66,6 @@ QCoro::Task<NotificationSettings> LinuxNotificationPermissionCenter::requestPerm
 }
 
 QCoro::Task<> LinuxNotificationPermissionCenter::openNotificationSettings() {
-  qInfo().noquote() << "Notifications are allowed or refused in" << m_statePath;
+  qCInfo(lcPlatform).noquote() << "Notifications are allowed or refused in" << m_statePath;
   co_return;
 }

@@ -10,6 +10,7 @@
 #include "common/theme/app_ui_preferences_provider.h"
 #include "platform/crash_reporter.h"
 #include "platform/service_registry.h"
+#include "quitter/app_log.h"
 #include "quitter/data/quitter.h"
 #include "quitter/data/quitter_database.h"
 #include "quitter/infrastructure/app_availability_database.h"
@@ -84,6 +85,6 @@ QCoro::Task<std::optional<Quitter>> initAppData() {
 
   StartUpTrace::instance().add("start NickSuggestionDatabase (waiting for feature)");
   StartUpTrace::instance().add("start CrashlyticsKeysInitializer (waiting for feature)");
-  qDebug().noquote() << QStringLiteral("initAppData(): %1ms").arg(elapsed.elapsed());
+  qCDebug(lcApp).noquote() << QStringLiteral("initAppData(): %1ms").arg(elapsed.elapsed());
   co_return quitter;
 }

@@ -13,9 +13,10 @@
 #include "common/theme/app_ui_preferences_provider.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
+#include "quitter/app_log.h"
+#include "quitter/infrastructure/routing/app_screens.h"
 #include "quitter/router/app_analytics_screen_observer.h"
 #include "quitter/router/app_route_generator.h"
-#include "quitter/infrastructure/routing/app_screens.h"
 #include "quitter/velmora_app_state.h"
 
 #include <QtDebug>
@@ -34,7 +35,7 @@ VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* pa
       m_navigator,
       [](const QString& screenClass, const QString& screenName) {
         // Screen views reach analytics once its service exists.
-        qDebug().noquote() << "screen_view" << screenClass << screenName;
+        qCDebug(lcApp).noquote() << "screen_view" << screenClass << screenName;
       },
       noQuitData, this);
 

@@ -7,6 +7,7 @@
 #include "common/theme/app_ui_preferences_provider.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
+#include "quitter/app_log.h"
 #include "quitter/infrastructure/app_availability_checker.h"
 #include "quitter/infrastructure/app_run_tracker.h"
 
@@ -44,7 +45,7 @@ void VelmoraAppState::nextLocale() {
   m_localeTick = m_scheduler->schedule(kLocaleTick, [this] { nextLocale(); });
   if (m_locales.isEmpty()) return;
   const Locale& locale = m_locales.at(m_nextLocale);
-  qDebug().noquote() << "Current locale:" << locale.toString();
+  qCDebug(lcApp).noquote() << "Current locale:" << locale.toString();
   getIt<AppUiPreferencesProvider>()->setLanguageCode(locale.toString());
   m_nextLocale = (m_nextLocale + 1) % static_cast<int>(m_locales.size());
 }

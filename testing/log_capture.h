@@ -3,7 +3,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Collects every Qt log line while it lives, so a test can check what was (not) logged.
+// Collects every Qt log line while it lives, the app's debug lines included, so a test can
+// check what was (not) logged.
 class LogCapture {
  public:
   LogCapture();

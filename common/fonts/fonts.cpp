@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 
 #include "common/assets/common_assets.h"
+#include "common/common_log.h"
 
 namespace {
 std::optional<QString> g_appLocaleCode;
@@ -18,7 +19,7 @@ bool Fonts::registerAppFonts() {
                              "Poppins-Bold.ttf", "MaterialIcons-Regular.ttf"}) {
       const QString path = QStringLiteral(":/packages/common/fonts/") + QLatin1String(file);
       if (QFontDatabase::addApplicationFont(path) < 0) {
-        qWarning() << "Could not load the font" << path;
+        qCWarning(lcFonts) << "Could not load the font" << path;
         ok = false;
       }
     }

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QHash>
 
+#include "common/common_log.h"
+
 QString MaterialIcons::glyph(char32_t codePoint) {
   // Icon-set code point → this font's code point.
   static const QHash<char32_t, char32_t> kGlyphs{
@@ -17,7 +19,7 @@ QString MaterialIcons::glyph(char32_t codePoint) {
   };
   const auto it = kGlyphs.constFind(codePoint);
   if (it == kGlyphs.constEnd()) {
-    qWarning() << "No Material icon for the code point" << Qt::hex << quint32(codePoint);
+    qCWarning(lcFonts) << "No Material icon for the code point" << Qt::hex << quint32(codePoint);
     return {};
   }
   const char32_t glyph = *it;

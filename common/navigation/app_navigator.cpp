@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <stdexcept>
 
+#include "common/common_log.h"
 #include "common/navigation/home_screen_builder.h"
 #include "common/navigation/navigator.h"
 #include "common/navigation/route_settings_provider.h"
@@ -27,7 +28,7 @@ std::shared_ptr<RouteCompletion> AppNavigator::pushRoute(QWidget* screen,
                                                          RouteTransition transition) {
   Navigator* navigator = Navigator::of(m_context);
   if (!navigator || !screen) {
-    qWarning() << "AppNavigator: nothing to push or no navigator around the context";
+    qCWarning(lcNavigation) << "AppNavigator: nothing to push or no navigator around the context";
     delete screen;
     return nullptr;
   }
@@ -35,7 +36,7 @@ std::shared_ptr<RouteCompletion> AppNavigator::pushRoute(QWidget* screen,
   try {
     settings = settingsFor(screen, name);
   } catch (const std::exception& e) {
-    qWarning() << "AppNavigator: push failed:" << e.what();
+    qCWarning(lcNavigation) << "AppNavigator: push failed:" << e.what();
     delete screen;
     return nullptr;
   }
@@ -98,7 +99,7 @@ void AppNavigator::pop(MaybeResult result) { popOn(Navigator::of(m_context), std
 
 void AppNavigator::popOn(Navigator* navigator, MaybeResult result) {
   if (!navigator) {
-    qWarning() << "AppNavigator: no navigator to pop";
+    qCWarning(lcNavigation) << "AppNavigator: no navigator to pop";
     return;
   }
   if (navigator->pop(std::move(result))) return;

@@ -8,6 +8,7 @@
 #include <QVariantAnimation>
 #include <cmath>
 
+#include "common/common_log.h"
 #include "common/infrastructure/animation/animations.h"
 #include "common/widget/app_cached_network_image_provider.h"
 #include "platform/detached_task.h"
@@ -36,7 +37,7 @@ void AppCachedNetworkImage::load() {
           const QImage image = co_await provider.load();
           if (self) self->showLoaded(image);
         } catch (const std::exception& e) {
-          qDebug() << "AppCachedNetworkImage:" << e.what();
+          qCDebug(lcWidget) << "AppCachedNetworkImage:" << e.what();
           if (self) self->showFailed();
         }
       }(self, std::move(provider)),

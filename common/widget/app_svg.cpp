@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "common/common_log.h"
 #include "common/widget/cached_asset_bytes_loader.h"
 
 QString AppSvg::vecAssetPath(const QString& asset) { return asset + QStringLiteral(".vec"); }
@@ -17,7 +18,7 @@ AppSvg::AppSvg(QString assetPath, Options options, QWidget* parent)
   try {
     m_picture = PictureInfo::fromVecAsset(m_assetPath);
   } catch (const std::exception& e) {
-    qWarning() << "AppSvg:" << e.what();
+    qCWarning(lcWidget) << "AppSvg:" << e.what();
   }
   if (!m_options.excludeFromSemantics) setAccessibleName(m_options.semanticsLabel);
   const QSize hint = sizeHint();

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/common_log.h"
 #include "common/navigation/app_navigator.h"
 #include "common/navigation/navigator.h"
 
@@ -51,7 +52,7 @@ QCoro::Task<std::optional<NavigationResult>> ModalRoutePage::show(QWidget* conte
                                                                   ModalRoutePage* page) {
   Navigator* navigator = rootNavigator(context);
   if (!navigator) {
-    qWarning() << "A dialog or sheet was shown outside any navigator";
+    qCWarning(lcWidget) << "A dialog or sheet was shown outside any navigator";
     delete page;
     co_return NavigationResult::error();
   }

@@ -9,7 +9,8 @@
 #include <cmath>
 
 #include "common/assets/common_assets.h"
-#include "common/infrastructure/platform/layout_queries.h"
+#include "common/common_log.h"
+#include "common/scope/layout_queries.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widget/app_cached_network_image_provider.h"
 #include "common/widget/cache_manager.h"
@@ -77,7 +78,7 @@ StackedAvatars::StackedAvatars(QList<std::optional<QString>> avatarFileNames, do
       continue;
     }
     if (!registry.isRegistered<SmallAvatarUrlSource>()) {
-      qWarning() << "StackedAvatars: no avatar addresses known";
+      qCWarning(lcWidget) << "StackedAvatars: no avatar addresses known";
       continue;
     }
     AppCachedNetworkImageProvider provider(
@@ -89,7 +90,7 @@ StackedAvatars::StackedAvatars(QList<std::optional<QString>> avatarFileNames, do
             const QImage image = co_await provider.load();
             if (target) target->setImage(image);
           } catch (const std::exception& e) {
-            qDebug() << "StackedAvatars:" << e.what();
+            qCDebug(lcWidget) << "StackedAvatars:" << e.what();
           }
         }(avatar, std::move(provider)),
         QStringLiteral("StackedAvatars"));

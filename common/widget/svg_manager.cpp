@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <stdexcept>
 
+#include "common/common_log.h"
 #include "common/widget/app_svg.h"
 #include "common/widget/cached_asset_bytes_loader.h"
 #include "common/widget/picture_info.h"
@@ -14,7 +15,7 @@ QCoro::Task<> SvgManager::precachePicture(const QString& asset) {
   try {
     co_await CachedAssetBytesLoader(AppSvg::vecAssetPath(asset)).loadBytes();
   } catch (const std::exception& e) {
-    qDebug() << "SvgManager: could not precache" << asset << e.what();
+    qCDebug(lcWidget) << "SvgManager: could not precache" << asset << e.what();
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/service_registry.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
+#include "quitter/data/quitter_data_log.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ QCoro::Task<std::optional<Quitter>> QuitterDatabase::loadQuitter() {
   if (!text) co_return std::nullopt;
   const std::optional<Quitter> stored = decode(*text);
   if (!stored) {
-    qWarning().noquote() << "Stored quit data cannot be read; starting without them";
+    qCWarning(lcQuitterData).noquote() << "Stored quit data cannot be read; starting without them";
     co_return std::nullopt;
   }
   Quitter cleaned = cleanWrongValues(*stored);

@@ -6,6 +6,7 @@
 #include "platform/detached_task.h"
 #include "platform/method_channel.h"
 #include "platform/preference_store.h"
+#include "quitter/infrastructure/quitter_infrastructure_log.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ QCoro::Task<> AppAvailabilityDatabase::askHost(App app, Failures failures) {
     installed = answer.toBool();
   } catch (const std::exception& e) {
     if (failures == Failures::printed) {
-      qInfo().noquote() << QStringLiteral("Error checking %1 app installation during initialization: ")
-                                   .arg(QString::fromLatin1(info.name)) +
-                               QString::fromUtf8(e.what());
+      qCDebug(lcQuitterInfrastructure).noquote()
+          << QStringLiteral("Error checking %1 app installation during initialization: ")
+                     .arg(QString::fromLatin1(info.name)) +
+                 QString::fromUtf8(e.what());
     }
     co_return;
   }

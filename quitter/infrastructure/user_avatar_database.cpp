@@ -7,6 +7,7 @@
 #include "platform/detached_task.h"
 #include "platform/preference_store.h"
 #include "platform/time_provider.h"
+#include "quitter/infrastructure/quitter_infrastructure_log.h"
 
 UserAvatarDatabase::UserAvatarDatabase(std::shared_ptr<PreferenceStore> store,
                                        std::shared_ptr<TimeProvider> clock,
@@ -27,7 +28,7 @@ QCoro::Task<> UserAvatarDatabase::loadOfflineAvatarFile() {
       FileManager fileManager;
       m_offlineAvatar = co_await fileManager.loadFileFromPermanentDirectory(*name);
     } catch (const InvalidFileName&) {
-      qWarning() << "Stored avatar name refused";
+      qCWarning(lcQuitterInfrastructure) << "Stored avatar name refused";
     }
   }
   emit changed();

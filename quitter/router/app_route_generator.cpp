@@ -7,10 +7,11 @@
 #include "common/infrastructure/routing/route_uri_parser.h"
 #include "common/navigation/route.h"
 #include "platform/service_registry.h"
+#include "quitter/app_log.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
-#include "quitter/router/analytics_screen_names.h"
 #include "quitter/infrastructure/routing/app_screens.h"
+#include "quitter/router/analytics_screen_names.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ RouteLookups AppRouteGenerator::lookups() {
 RouteTarget AppRouteGenerator::targetFor(const QString& routeName) {
   const QUrl uri(routeName);
   const QStringList segments = uri.path().split(u'/', Qt::SkipEmptyParts);
-  qDebug().noquote() << "onGenerateRoute uri:" << uri.toString();
-  qDebug().noquote() << "onGenerateRoute uri.pathSegments:" << segments;
-  qDebug().noquote() << "onGenerateRoute uri.pathSegments.length:" << segments.size();
+  qCDebug(lcApp).noquote() << "onGenerateRoute uri:" << uri.toString();
+  qCDebug(lcApp).noquote() << "onGenerateRoute uri.pathSegments:" << segments;
+  qCDebug(lcApp).noquote() << "onGenerateRoute uri.pathSegments.length:" << segments.size();
 
   const bool hasQuitData = currentQuitter().has_value();
   if (segments.isEmpty()) return target(hasQuitData ? "HomeScreen" : "WelcomeScreen");

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "common/common_log.h"
+
 ApiCommonFields::ApiCommonFields(Source source) : m_source(std::move(source)) {}
 
 QCoro::Task<QString> ApiCommonFields::version() const {
@@ -15,7 +17,7 @@ QCoro::Task<QString> ApiCommonFields::read(QString PackageInfo::*field) const {
     const PackageInfo info = co_await m_source();
     co_return info.*field;
   } catch (const std::exception& e) {
-    qDebug().noquote() << "Error getting version: " + QString::fromUtf8(e.what());
+    qCDebug(lcHttp).noquote() << "Error getting version: " + QString::fromUtf8(e.what());
   }
   co_return QStringLiteral("unknown");
 }

@@ -2,10 +2,11 @@
 
 #include <QDebug>
 
+#include "common/common_log.h"
 #include "common/infrastructure/http/api_exceptions.h"
 
 std::exception_ptr ApiExceptionsMapper::getExceptionByApiCode(qint64 code) const {
-  qDebug().noquote() << "Getting exception by code: " + QString::number(code);
+  qCDebug(lcHttp).noquote() << "Getting exception by code: " + QString::number(code);
   switch (code) {
     case -5: return std::make_exception_ptr(MissingParamException());
     case -10: return std::make_exception_ptr(WrongCredentialsException());
@@ -19,7 +20,7 @@ std::exception_ptr ApiExceptionsMapper::getExceptionByApiCode(qint64 code) const
     case -43: return std::make_exception_ptr(NickCannotBeChangedException());
     case -44: return std::make_exception_ptr(UserHasNoNickException());
     default:
-      qDebug().noquote() << "Unknown api code: " + QString::number(code);
+      qCDebug(lcHttp).noquote() << "Unknown api code: " + QString::number(code);
       return std::make_exception_ptr(UnknownApiException());
   }
 }

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "common/common_log.h"
 #include "common/infrastructure/http/api_common_fields.h"
 #include "common/infrastructure/http/api_exceptions.h"
 #include "common/infrastructure/http/api_response_checker.h"
@@ -277,6 +278,6 @@ QString VelmoraApiClient::checkedBody(const Response& response) {
 }
 
 void VelmoraApiClient::logError(const std::exception& error) {
-  qDebug().noquote() << RequestLogRedactor().error(error);
-  qDebug().noquote() << "Error during HTTP request";
+  qCDebug(lcHttp).noquote() << RequestLogRedactor().error(error);
+  qCDebug(lcHttp).noquote() << "Error during HTTP request";
 }
