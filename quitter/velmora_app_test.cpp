@@ -28,6 +28,7 @@ class VelmoraAppLocaleTest : public ::testing::Test {
     forgetProductionGetIt();
     waitForTask(setupProductionGetIt(m_clock));
     getIt<DeviceLocale>()->setFixedName("en_US");
+    forgetLanguage();
     waitForTask(getIt<AppUiPreferencesProvider>()->loadAppUIPreferences());
     waitForTask(AppRunTracker(getIt<PreferenceStore>(), m_clock).init());
     m_app = std::make_unique<VelmoraApp>(true, "/");
@@ -36,9 +37,13 @@ class VelmoraAppLocaleTest : public ::testing::Test {
   }
   void TearDown() override {
     m_app.reset();
-    // The next test of this process starts without a chosen language.
-    waitForTask(getIt<PreferenceStore>()->remove(AppUiPreferencesProvider::kPreferenceKey));
+    forgetLanguage();
     forgetProductionGetIt();
+  }
+
+  // Other tests of this process store languages in the same home.
+  static void forgetLanguage() {
+    waitForTask(getIt<PreferenceStore>()->remove(AppUiPreferencesProvider::kPreferenceKey));
   }
 
   static void choose(const std::optional<QString>& language) {

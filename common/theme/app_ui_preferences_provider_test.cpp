@@ -79,9 +79,9 @@ TEST_F(AppUiPreferencesProviderTest, ClearingTheLanguageFallsBackToTheDevice) {
   EXPECT_TRUE(provider.isUsingSystemDefaultLanguage());
   EXPECT_EQ(callbacks, 1);
   EXPECT_EQ(languageChanges.size(), 1);
+  EXPECT_EQ(prefs->getString("app_ui_preferences"), QString(R"({"theme":1,"language":null})"));
   provider.setTheme(AppTheme::dark);
   EXPECT_EQ(languageChanges.size(), 1);  // a theme is no language
-  EXPECT_EQ(prefs->getString("app_ui_preferences"), QString(R"({"theme":1,"language":null})"));
 }
 
 TEST_F(AppUiPreferencesProviderTest, ThemeChoiceSurvivesARestart) {
