@@ -2,9 +2,8 @@
 
 #include <QLocale>
 
-#include "platform/service_registry.h"
-
-DeviceLocale::DeviceLocale(std::optional<QString> fixedName) : m_fixedName(std::move(fixedName)) {}
+DeviceLocale::DeviceLocale(std::optional<QString> fixedName, QObject* parent)
+    : QObject(parent), m_fixedName(std::move(fixedName)) {}
 
 QString DeviceLocale::localeName() const {
   if (m_fixedName) return *m_fixedName;
@@ -13,8 +12,8 @@ QString DeviceLocale::localeName() const {
   return system.name();
 }
 
-QString DeviceLocale::current() {
-  auto& registry = ServiceRegistry::instance();
-  if (registry.isRegistered<DeviceLocale>()) return registry.get<DeviceLocale>()->localeName();
-  return DeviceLocale().localeName();
+void DeviceLocale::setFixedName(const QString& name) {
+  if (m_fixedName == name) return;
+  m_fixedName = name;
+  emit changed();
 }

@@ -1,12 +1,14 @@
 #include "quitter/setup_dependencies.h"
 
 #include "common/infrastructure/http/velmora_api_client.h"
+#include "common/infrastructure/locale/app_locale.h"
 #include "common/infrastructure/locale/current_locale.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
 #include "common/navigation/home_screen_builder.h"
 #include "common/navigation/route_settings_provider.h"
 #include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/cache_manager.h"
+#include "platform/device_locale.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
@@ -49,6 +51,7 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
       std::make_shared<PreferenceStore>(PreferenceStore::defaultPath()));
   registry.registerSingleton<Scheduler>(std::move(scheduler));
   registry.registerFactory<TimeProvider>([] { return std::make_shared<TimeProvider>(); });
+  registry.registerLazySingleton<DeviceLocale>([] { return std::make_shared<DeviceLocale>(); });
   registry.registerLazySingleton<CacheManager>([] { return std::make_shared<CacheManager>(); });
   registry.registerFactory<NoScreenshot>([] {
     static const auto shared = std::make_shared<NoScreenshot>();
@@ -100,6 +103,9 @@ void setupDatabases() {
   });
   registry.registerLazySingleton<AppUiPreferencesProvider>([] {
     return std::make_shared<AppUiPreferencesProvider>(getIt<PreferenceStore>());
+  });
+  registry.registerLazySingleton<AppLocale>([] {
+    return std::make_shared<AppLocale>(getIt<AppUiPreferencesProvider>(), getIt<DeviceLocale>());
   });
   registry.registerLazySingleton<PlatformWrapper>([] { return std::make_shared<PlatformWrapper>(); });
 }

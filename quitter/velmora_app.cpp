@@ -1,12 +1,12 @@
 #include "quitter/velmora_app.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QVBoxLayout>
 
-#include "common/fonts/fonts.h"
 #include "common/generated/app_localizations.h"
+#include "common/infrastructure/locale/app_locale.h"
 #include "common/infrastructure/platform/main_view.h"
-#include "common/l10n/locale_resolution.h"
 #include "common/navigation/navigator.h"
 #include "common/navigation/route.h"
 #include "common/theme/app_theme.h"
@@ -23,7 +23,8 @@
 
 VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* parent)
     : AppScope(parent), m_navigator(new Navigator(this)),
-      m_state(new VelmoraAppState(getIt<Scheduler>(), this)) {
+      m_state(new VelmoraAppState(getIt<Scheduler>(), this)),
+      m_layoutDirectionBefore(QGuiApplication::layoutDirection()) {
   setWindowTitle("Velmora");
   resize(kWidth, kHeight);
   MainView::set(this);
@@ -39,9 +40,13 @@ VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* pa
       },
       noQuitData, this);
 
-  applyUiPreferences();
+  // The theme's font family follows the language as well: a language choice reaches the
+  // preferences' `changed` too, and the theme built then reads the new language.
+  applyTheme();
+  applyLocale();
   connect(getIt<AppUiPreferencesProvider>().get(), &AppUiPreferencesProvider::changed, this,
-          &VelmoraApp::applyUiPreferences);
+          &VelmoraApp::applyTheme);
+  connect(getIt<AppLocale>().get(), &AppLocale::changed, this, &VelmoraApp::applyLocale);
 
   // The first screen is chosen once: without quit data the welcome screen (the notification's
   // route is ignored), else the route the launch asked for.
@@ -53,7 +58,7 @@ VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* pa
   }
 }
 
-VelmoraApp::~VelmoraApp() = default;
+VelmoraApp::~VelmoraApp() { QGuiApplication::setLayoutDirection(m_layoutDirectionBefore); }
 
 VelmoraAppState* VelmoraApp::of(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
@@ -62,26 +67,22 @@ VelmoraAppState* VelmoraApp::of(const QWidget* widget) {
   return nullptr;
 }
 
-void VelmoraApp::applyUiPreferences() {
+void VelmoraApp::applyTheme() {
   const auto preferences = getIt<AppUiPreferencesProvider>();
-  const auto appLocale = preferences->computeAppLocale();
-  Fonts::setAppLocaleCode(appLocale ? appLocale->languageCode : QStringLiteral("en"));
-
   const bool dark = preferences->preferences() &&
                     preferences->selectedThemeMode() == ThemeMode::dark;
   setTheme(std::make_shared<const AppThemeData>(dark ? appThemeDark() : appThemeLight()));
+}
 
-  QList<Locale> preferred;
-  if (appLocale) {
-    preferred.append(*appLocale);
-  } else {
-    const QStringList parts = QLocale::system().name().split(u'_');
-    preferred.append(Locale{parts.value(0), {}, parts.value(1)});
-  }
-  const Locale resolved = resolveAppLocale(preferred, AppLocalizations::supportedLocales());
-  auto catalogue = lookupAppLocalizations(resolved);
+void VelmoraApp::applyLocale() {
+  const auto locale = getIt<AppLocale>();
+  auto catalogue = lookupAppLocalizations(locale->catalogueLocale());
   setLocalizations(catalogue.get());
   m_localizations = std::move(catalogue);
+  // The window and what opens beside it (menus, tooltips) mirror together.
+  const Qt::LayoutDirection direction = locale->layoutDirection();
+  QGuiApplication::setLayoutDirection(direction);
+  setLayoutDirection(direction);
 }
 
 bool VelmoraApp::saveScreenshot(const QString& path) {

@@ -32,11 +32,15 @@ class VelmoraApp : public AppScope {
   bool saveScreenshot(const QString& path);
 
  private:
-  // Theme, language and catalogue from the UI preferences.
-  void applyUiPreferences();
+  // The theme of the UI preferences.
+  void applyTheme();
+  // The catalogue and the layout direction of the app's locale.
+  void applyLocale();
 
   Navigator* m_navigator;
   VelmoraAppState* m_state;
   AppAnalyticsScreenObserver* m_observer;
   std::unique_ptr<AppLocalizations> m_localizations;
+  // The application's direction belongs to the window while it lives.
+  Qt::LayoutDirection m_layoutDirectionBefore;
 };

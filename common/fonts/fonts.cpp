@@ -5,11 +5,8 @@
 
 #include "common/assets/common_assets.h"
 #include "common/common_log.h"
-
-namespace {
-std::optional<QString> g_appLocaleCode;
-bool g_familyServesCode = true;
-}  // namespace
+#include "common/infrastructure/locale/app_locale.h"
+#include "platform/service_registry.h"
 
 bool Fonts::registerAppFonts() {
   static const bool registered = [] {
@@ -29,17 +26,12 @@ bool Fonts::registerAppFonts() {
 }
 
 std::optional<QString> Fonts::poppins() {
-  if (!g_appLocaleCode || g_familyServesCode) return QStringLiteral("Poppins");
-  return std::nullopt;
-}
-
-void Fonts::setAppLocaleCode(const QString& code) {
-  if (g_appLocaleCode == code) return;
-  g_appLocaleCode = code;
-  g_familyServesCode = code != "el" && code != "uk";
-}
-
-void Fonts::clearAppLocaleCode() {
-  g_appLocaleCode.reset();
-  g_familyServesCode = true;
+  const QString family = QStringLiteral("Poppins");
+  auto& registry = ServiceRegistry::instance();
+  if (!registry.isRegistered<AppLocale>()) return family;
+  const auto locale = registry.get<AppLocale>();
+  if (locale->followsDevice()) return family;
+  const QString code = locale->languageCode();
+  if (code == "el" || code == "uk") return std::nullopt;
+  return family;
 }

@@ -11,9 +11,7 @@ class Fonts {
   // false when one could not be loaded. Called once at start-up.
   static bool registerAppFonts();
 
-  // The family when it serves the app's language (or no language was given yet), else none.
+  // The family unless the language chosen in the app (the registry's `AppLocale`) is one it
+  // lacks; while the device's language is followed, or before there is an app locale, the family.
   static std::optional<QString> poppins();
-  static void setAppLocaleCode(const QString& code);
-  // Forgets the last language: the family applies until the app reports the new one.
-  static void clearAppLocaleCode();
 };

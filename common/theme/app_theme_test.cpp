@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "common/fonts/fonts.h"
+#include "common/infrastructure/locale/app_language_test_support.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
 #include "common/scope/app_scope.h"
 #include "common/theme/dark_mode_checker.h"
@@ -19,12 +19,8 @@ class AppThemeTest : public ::testing::Test {
     m_platform = std::make_shared<PlatformWrapper>();
     m_platform->overrideWrappedPlatform(WrappedPlatform::iOS);
     ServiceRegistry::instance().registerSingleton<PlatformWrapper>(m_platform);
-    Fonts::clearAppLocaleCode();
   }
-  void TearDown() override {
-    ServiceRegistry::instance().reset();
-    Fonts::clearAppLocaleCode();
-  }
+  void TearDown() override { ServiceRegistry::instance().reset(); }
   std::shared_ptr<PlatformWrapper> m_platform;
 };
 
@@ -160,8 +156,9 @@ TEST_F(AppThemeTest, TextThemeSlots) {
 }
 
 TEST_F(AppThemeTest, ExcludedLanguageLosesOnlyTheFamily) {
+  AppLanguageServices language;
   EXPECT_EQ(appThemeLight().textTheme.titleLarge.family, QStringLiteral("Poppins"));
-  Fonts::setAppLocaleCode("el");
+  language.setAppLanguage(QString("el"));
   const AppThemeData t = appThemeLight();
   for (const AppTextStyle* s : {&t.textTheme.headlineLarge, &t.textTheme.titleLarge,
                                 &t.elevatedButton.textStyle, &t.inputDecorationTheme.labelStyle,

@@ -3,7 +3,6 @@
 #include <QJsonDocument>
 #include <stdexcept>
 
-#include "common/fonts/fonts.h"
 #include "common/l10n/locale_x.h"
 #include "platform/crash_reporter.h"
 #include "platform/detached_task.h"
@@ -44,7 +43,7 @@ void AppUiPreferencesProvider::notifyAndPersist() {
 void AppUiPreferencesProvider::setLanguageCode(const std::optional<QString>& code) {
   if (m_preferences) m_preferences->language = code;
   notifyAndPersist();
-  Fonts::clearAppLocaleCode();
+  emit languageChanged();
   if (m_onLanguageChanged) m_onLanguageChanged();
 }
 

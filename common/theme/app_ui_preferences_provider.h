@@ -40,6 +40,8 @@ class AppUiPreferencesProvider : public QObject {
 
  signals:
   void changed();
+  // After `changed`, when the change was a language choice (also the same one again).
+  void languageChanged();
 
  private:
   void notifyAndPersist();

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "common/fonts/fonts.h"
 #include "platform/preference_store.h"
 
 namespace {
@@ -74,14 +73,15 @@ TEST_F(AppUiPreferencesProviderTest, ClearingTheLanguageFallsBackToTheDevice) {
   auto prefs = openStore();
   AppUiPreferencesProvider provider(prefs, [&] { ++callbacks; });
   waitForTask(provider.loadAppUIPreferences());
-  Fonts::setAppLocaleCode("el");
-  ASSERT_EQ(Fonts::poppins(), std::nullopt);
+  QSignalSpy languageChanges(&provider, &AppUiPreferencesProvider::languageChanged);
 
   provider.setLanguageCode(std::nullopt);
   EXPECT_TRUE(provider.isUsingSystemDefaultLanguage());
   EXPECT_EQ(callbacks, 1);
-  EXPECT_TRUE(Fonts::poppins().has_value());  // the family applies until the app reports anew
+  EXPECT_EQ(languageChanges.size(), 1);
   EXPECT_EQ(prefs->getString("app_ui_preferences"), QString(R"({"theme":1,"language":null})"));
+  provider.setTheme(AppTheme::dark);
+  EXPECT_EQ(languageChanges.size(), 1);  // a theme is no language
 }
 
 TEST_F(AppUiPreferencesProviderTest, ThemeChoiceSurvivesARestart) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "common/fonts/fonts.h"
+#include "common/infrastructure/locale/app_language_test_support.h"
 #include "common/scope/app_scope.h"
 #include "common/theme/app_theme.h"
 #include "common/theme/dark_mode_checker.h"
@@ -18,9 +19,9 @@ class OnboardingThemeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ServiceRegistry::instance().reset();
-    Fonts::clearAppLocaleCode();
     m_scope.setTheme(std::make_shared<AppThemeData>(appThemeLight()));
   }
+  void TearDown() override { ServiceRegistry::instance().reset(); }
   AppScope m_scope;
 };
 
@@ -67,11 +68,11 @@ TEST_F(OnboardingThemeTest, TitleAndAnswerTakeTheirStyleAndFollowTheTheme) {
   EXPECT_EQ(title->palette().color(QPalette::WindowText).rgba(), 0xDEFFFFFFu);
   EXPECT_EQ(answer->palette().color(QPalette::WindowText).rgba(), 0xDEFFFFFFu);
   // Greek has no brand family: the size and weight stay.
-  Fonts::setAppLocaleCode("el");
+  AppLanguageServices language;
+  language.setAppLanguage(QString("el"));
   OnboardingTitle greek("Πότε;", &m_scope);
   EXPECT_NE(QFontInfo(greek.font()).family(), "Poppins");
   EXPECT_EQ(greek.font().pixelSize(), 26);
-  Fonts::clearAppLocaleCode();
 }
 
 }  // namespace

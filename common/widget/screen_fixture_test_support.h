@@ -7,6 +7,7 @@
 
 #include "common/fonts/fonts.h"
 #include "common/generated/app_localizations.h"
+#include "common/infrastructure/locale/app_locale.h"
 #include "common/infrastructure/platform/main_view.h"
 #include "common/navigation/navigator.h"
 #include "common/scope/app_scope.h"
@@ -22,8 +23,7 @@ class ScreenFixture {
     texts = lookupAppLocalizations(Locale{languageCode, {}, {}});
     window.setTheme(std::make_shared<AppThemeData>(dark ? appThemeDark() : appThemeLight()));
     window.setLocalizations(texts.get());
-    window.setLayoutDirection(languageCode == "ar" || languageCode == "he" ? Qt::RightToLeft
-                                                                           : Qt::LeftToRight);
+    window.setLayoutDirection(AppLocale::layoutDirectionOf(Locale{languageCode, {}, {}}));
     window.resize(size);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,27 +1,13 @@
 #include "common/infrastructure/locale/current_locale.h"
 
-#include <QStringList>
 #include <exception>
 
-#include "common/theme/app_ui_preferences_provider.h"
-#include "platform/device_locale.h"
+#include "common/infrastructure/locale/app_locale.h"
 #include "platform/service_registry.h"
 
-QString CurrentLocale::getAppLocaleCode() const {
-  const auto preferences = getIt<AppUiPreferencesProvider>();
-  if (!preferences->getSelectedLanguageCode()) return DeviceLocale::current().left(2);
-  return preferences->selectedShortLanguageCode().value_or(QString()).left(2);
-}
+QString CurrentLocale::getAppLocaleCode() const { return getIt<AppLocale>()->languageCode(); }
 
-Locale CurrentLocale::getAppLocale() const {
-  const auto preferences = getIt<AppUiPreferencesProvider>();
-  if (!preferences->isUsingSystemDefaultLanguage()) {
-    if (const auto chosen = preferences->selectedLocale()) return *chosen;
-  }
-  const QStringList parts = DeviceLocale::current().split('_');
-  if (parts.size() == 1) return Locale{parts[0], {}, {}};
-  return Locale{parts[0], {}, parts[1]};
-}
+Locale CurrentLocale::getAppLocale() const { return getIt<AppLocale>()->locale(); }
 
 QString CurrentLocale::getDecimalSeparator() const {
   // Taken from the very format that reads typed numbers back, so "1,5" never reads as 15.

@@ -5,9 +5,9 @@
 #include "common/infrastructure/locale/number_format.h"
 #include "common/l10n/locale.h"
 
-// The app's language for numbers, money and dates: the language chosen in the UI preferences
-// (from the registry), else the device's. Every call reads the choice again, so a language change
-// applies to the next call. Separators, parsing and formatting all follow the same app locale code.
+// The app's language for numbers, money and dates, as the registry's `AppLocale` gives it. Every
+// call reads the choice again, so a language change applies to the next call. Separators, parsing
+// and formatting all follow the same app locale code.
 class CurrentLocale {
  public:
   // Two letters: "pt" for "pt_BR", "zh" for "zh_Hans".

@@ -1,0 +1,130 @@
+#include "quitter/velmora_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "common/fonts/fonts.h"
+#include "common/generated/app_localizations.h"
+#include "common/infrastructure/locale/current_locale.h"
+#include "common/navigation/navigator.h"
+#include "common/navigation/route.h"
+#include "common/theme/app_theme_data.h"
+#include "common/theme/app_ui_preferences_provider.h"
+#include "platform/device_locale.h"
+#include "platform/preference_store.h"
+#include "platform/service_registry.h"
+#include "quitter/infrastructure/app_run_tracker.h"
+#include "quitter/setup_dependencies.h"
+#include "testing/virtual_clock.h"
+#include "testing/wait_for_task.h"
+
+namespace {
+
+// The app's window with its first screen open, on a device set to American English.
+class VelmoraAppLocaleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forgetProductionGetIt();
+    waitForTask(setupProductionGetIt(m_clock));
+    getIt<DeviceLocale>()->setFixedName("en_US");
+    forgetLanguage();
+    waitForTask(getIt<AppUiPreferencesProvider>()->loadAppUIPreferences());
+    waitForTask(AppRunTracker(getIt<PreferenceStore>(), m_clock).init());
+    m_app = std::make_unique<VelmoraApp>(true, "/");
+    m_app->show();
+    m_screen = m_app->navigator()->currentRoute()->page();
+  }
+  void TearDown() override {
+    m_app.reset();
+    forgetLanguage();
+    forgetProductionGetIt();
+  }
+
+  // Other tests of this process store languages in the same home.
+  static void forgetLanguage() {
+    waitForTask(getIt<PreferenceStore>()->remove(AppUiPreferencesProvider::kPreferenceKey));
+  }
+
+  static void choose(const std::optional<QString>& language) {
+    getIt<AppUiPreferencesProvider>()->setLanguageCode(language);
+  }
+  QString catalogue() const { return AppScope::of(m_screen)->localizations()->localeName(); }
+  std::optional<QString> themeFamily() const {
+    return AppThemeData::of(m_screen).textTheme.titleLarge.family;
+  }
+
+  std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
+  std::unique_ptr<VelmoraApp> m_app;
+  QWidget* m_screen = nullptr;
+};
+
+TEST_F(VelmoraAppLocaleTest, ArabicMirrorsTheOpenScreenAtOnceAndEnglishRestoresIt) {
+  ASSERT_NE(m_screen, nullptr);
+  ASSERT_EQ(m_screen->layoutDirection(), Qt::LeftToRight);
+  ASSERT_EQ(catalogue(), "en");
+
+  choose(QString("ar"));
+  EXPECT_EQ(m_screen->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ((new QWidget(m_screen))->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(catalogue(), "ar");
+  EXPECT_EQ(CurrentLocale().getAppLocaleCode(), "ar");
+
+  choose(QString("en"));
+  EXPECT_EQ(m_screen->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(catalogue(), "en");
+}
+
+TEST_F(VelmoraAppLocaleTest, NumbersCatalogueAndDirectionSwitchTogether) {
+  choose(QString("de"));
+  EXPECT_EQ(catalogue(), "de");
+  EXPECT_EQ(CurrentLocale().getDecimalSeparator(), ",");
+  EXPECT_EQ(CurrentLocale().getNumberFormat().format(1234.5), "1.234,5");
+  EXPECT_EQ(m_screen->layoutDirection(), Qt::LeftToRight);
+
+  choose(QString("he"));
+  EXPECT_EQ(catalogue(), "he");
+  EXPECT_EQ(CurrentLocale().getDecimalSeparator(), ".");
+  EXPECT_EQ(m_screen->layoutDirection(), Qt::RightToLeft);
+}
+
+TEST_F(VelmoraAppLocaleTest, TheBrandFamilyLeavesForGreekAndUkrainianAndComesBack) {
+  ASSERT_EQ(themeFamily(), QString("Poppins"));
+  for (const QString language : {"el", "uk"}) {
+    SCOPED_TRACE(language.toStdString());
+    choose(language);
+    EXPECT_EQ(Fonts::poppins(), std::nullopt);
+    EXPECT_EQ(themeFamily(), std::nullopt);
+    choose(QString("en"));
+    EXPECT_EQ(Fonts::poppins(), QString("Poppins"));
+    EXPECT_EQ(themeFamily(), QString("Poppins"));
+  }
+}
+
+TEST_F(VelmoraAppLocaleTest, WithoutAChoiceTheDeviceLocaleIsFollowed) {
+  getIt<DeviceLocale>()->setFixedName("ar_EG");
+  EXPECT_EQ(m_screen->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(catalogue(), "ar");
+
+  getIt<DeviceLocale>()->setFixedName("de_AT");
+  EXPECT_EQ(m_screen->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(catalogue(), "de");
+  EXPECT_EQ(CurrentLocale().getDecimalSeparator(), ",");
+
+  // A chosen language holds whatever the device says.
+  choose(QString("en"));
+  getIt<DeviceLocale>()->setFixedName("he_IL");
+  EXPECT_EQ(m_screen->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(catalogue(), "en");
+}
+
+TEST_F(VelmoraAppLocaleTest, ClosingTheWindowHandsBackTheApplicationsDirection) {
+  choose(QString("ar"));
+  ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  m_app.reset();
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+}  // namespace
