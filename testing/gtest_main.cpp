@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "testing/fresh_registry_listener.h"
+
 // Every test process gets an offscreen application and its own home, so tests never touch a
-// user's state and can run in parallel.
+// user's state and can run in parallel; every test starts from an empty service registry.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir home;
@@ -12,5 +14,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRegistryListener);
   return RUN_ALL_TESTS();
 }

@@ -12,16 +12,16 @@ struct AppThemeData;
 // What a widget learns from its place in the app: the theme, the message catalogue, the text
 // scale and the layout direction. The app's root widget is the scope; a widget finds it by
 // walking up its parents. Widgets outside any window (offscreen renders, tests) fall back to the
-// process-wide scope.
+// global scope.
 class AppScope : public QWidget {
   Q_OBJECT
  public:
   explicit AppScope(QWidget* parent = nullptr);
   ~AppScope() override;
 
-  // The scope the widget lives in: the nearest ancestor scope, else the process-wide one.
+  // The scope the widget lives in: the nearest ancestor scope, else the global one.
   static AppScope* of(const QWidget* widget);
-  // The process-wide scope (the app's root once it exists).
+  // The global scope (the app's root once it exists), kept in the service registry.
   static AppScope* global();
 
   // The app's theme; until one is set, the light theme.
