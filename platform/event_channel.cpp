@@ -3,12 +3,14 @@
 #include "platform/native_host.h"
 
 EventChannel::EventChannel(QString name, QObject* parent)
-    : QObject(parent), m_name(std::move(name)) {
-  connect(&NativeHost::instance(), &NativeHost::eventEmitted, this,
+    : QObject(parent), m_name(std::move(name)), m_host(&NativeHost::instance()) {
+  connect(m_host, &NativeHost::eventEmitted, this,
           [this](const QString& channel, const QVariant& value) {
             if (channel == m_name) emit event(value);
           });
-  NativeHost::instance().addListener(m_name);
+  m_host->addListener(m_name);
 }
 
-EventChannel::~EventChannel() { NativeHost::instance().removeListener(m_name); }
+EventChannel::~EventChannel() {
+  if (m_host) m_host->removeListener(m_name);
+}

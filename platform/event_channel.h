@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
 // A stream of events from the native host on a named channel. Events flow while the object
 // lives; the host learns when the first listener comes and the last one goes.
+class NativeHost;
+
 class EventChannel : public QObject {
   Q_OBJECT
  public:
@@ -19,4 +22,6 @@ class EventChannel : public QObject {
 
  private:
   QString m_name;
+  // The host it listens to: a registry reset may replace the host while the channel lives.
+  QPointer<NativeHost> m_host;
 };

@@ -14,13 +14,13 @@ NativeDataChannel::NativeDataChannel(std::shared_ptr<PreferenceStore> preference
     : QObject(parent), m_preferences(std::move(preferences)), m_appGroup(std::move(appGroup)) {}
 
 NativeDataChannel::~NativeDataChannel() {
-  if (m_installed) NativeHost::instance().setMethodCallHandler(kChannel, {});
+  if (m_host) m_host->setMethodCallHandler(kChannel, {});
 }
 
 void NativeDataChannel::install() {
-  NativeHost::instance().setMethodCallHandler(
+  m_host = &NativeHost::instance();
+  m_host->setMethodCallHandler(
       kChannel, [this](const QString& method, const QVariant&) { return handle(method); });
-  m_installed = true;
 }
 
 QCoro::Task<QVariant> NativeDataChannel::handle(QString method) {

@@ -2,10 +2,12 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <memory>
 
+class NativeHost;
 class PreferenceStore;
 
 // The host's side of the "com.dornick.velmora/data" channel. On "quitter-updated" it copies the
@@ -35,5 +37,6 @@ class NativeDataChannel : public QObject {
 
   std::shared_ptr<PreferenceStore> m_preferences;
   std::shared_ptr<PreferenceStore> m_appGroup;
-  bool m_installed = false;
+  // The host it answers on, once installed: a registry reset may replace the host.
+  QPointer<NativeHost> m_host;
 };

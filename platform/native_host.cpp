@@ -6,9 +6,11 @@
 #include "platform/app_paths.h"
 #include "platform/platform_exception.h"
 
+#include "platform/service_registry.h"
+
 NativeHost& NativeHost::instance() {
-  static NativeHost host;
-  return host;
+  return *ServiceRegistry::instance().getOrRegister<NativeHost>(
+      [] { return std::shared_ptr<NativeHost>(new NativeHost); });
 }
 
 NativeHost::NativeHost() {

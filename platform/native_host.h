@@ -17,6 +17,7 @@ class NativeHost : public QObject {
       std::function<QCoro::Task<QVariant>(const QString& method, const QVariant& arguments)>;
   using ListenHandler = std::function<void(bool listening)>;
 
+  // The host of the service registry: its handlers go with a registry reset.
   static NativeHost& instance();
 
   // An empty handler removes the channel's handler.

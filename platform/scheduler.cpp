@@ -5,10 +5,17 @@
 
 #include "platform/service_registry.h"
 
+namespace {
+// The real-time scheduler used while none is registered; its pending work goes with a reset.
+struct UnregisteredScheduler {
+  std::shared_ptr<Scheduler> scheduler = std::make_shared<Scheduler>();
+};
+}  // namespace
+
 std::shared_ptr<Scheduler> Scheduler::current() {
-  if (ServiceRegistry::instance().isRegistered<Scheduler>()) return getIt<Scheduler>();
-  static const auto realTime = std::make_shared<Scheduler>();
-  return realTime;
+  auto& registry = ServiceRegistry::instance();
+  if (registry.isRegistered<Scheduler>()) return registry.get<Scheduler>();
+  return registry.getOrRegister<UnregisteredScheduler>()->scheduler;
 }
 
 Scheduler::~Scheduler() {

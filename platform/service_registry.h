@@ -44,6 +44,16 @@ class ServiceRegistry {
     return std::static_pointer_cast<T>(resolve(typeid(T)));
   }
 
+  // The registered T, registering a lazily made one first when there is none. For process-wide
+  // state reached without a set-up step (caches, the native host): it lives in the registry, so
+  // a reset (as between tests) starts it afresh.
+  template <class T>
+  std::shared_ptr<T> getOrRegister(
+      std::function<std::shared_ptr<T>()> make = [] { return std::make_shared<T>(); }) {
+    if (!isRegistered<T>()) registerLazySingleton<T>(std::move(make));
+    return get<T>();
+  }
+
   template <class T>
   bool isRegistered() const {
     return m_entries.count(typeid(T)) > 0;

@@ -59,6 +59,23 @@ TEST_F(ServiceRegistryTest, ResetForgetsEverythingAndAllowsRegisteringAgain) {
   EXPECT_NE(registry.get<Counter>(), kept);
 }
 
+TEST_F(ServiceRegistryTest, GetOrRegisterKeepsOneObjectUntilReset) {
+  auto first = registry.getOrRegister<Counter>();
+  EXPECT_EQ(registry.getOrRegister<Counter>(), first);
+  EXPECT_EQ(registry.get<Counter>(), first);
+  EXPECT_EQ(Counter::built, 1);
+  registry.reset();
+  EXPECT_NE(registry.getOrRegister<Counter>(), first);
+  EXPECT_EQ(Counter::built, 2);
+}
+
+TEST_F(ServiceRegistryTest, GetOrRegisterAnswersWhatIsRegisteredAlready) {
+  auto kept = std::make_shared<Counter>();
+  registry.registerSingleton<Counter>(kept);
+  EXPECT_EQ(registry.getOrRegister<Counter>(), kept);
+  EXPECT_EQ(Counter::built, 1);
+}
+
 TEST_F(ServiceRegistryTest, RegisteringATypeTwiceIsRefused) {
   registry.registerFactory<Counter>([] { return std::make_shared<Counter>(); });
   EXPECT_THROW(registry.registerFactory<Counter>([] { return std::make_shared<Counter>(); }),

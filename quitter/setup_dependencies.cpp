@@ -16,7 +16,6 @@
 #include "platform/time_provider.h"
 #include "quitter/app_scaffold_services.h"
 #include "quitter/infrastructure/app_availability_database.h"
-#include "quitter/infrastructure/app_run_tracker.h"
 #include "quitter/infrastructure/user_avatar_database.h"
 #include "quitter/router/app_analytics_route_settings.h"
 #include "quitter/infrastructure/routing/app_screens.h"
@@ -32,31 +31,25 @@
 #include "quitter/usecase/settings/setup_settings.h"
 
 namespace {
-bool g_setUp = false;
-}
+// Registered first by the production set-up, so a registry reset also forgets that it ran.
+struct ProductionSetUp {};
+}  // namespace
 
-bool productionGetItIsSetUp() { return g_setUp; }
+bool productionGetItIsSetUp() { return ServiceRegistry::instance().isRegistered<ProductionSetUp>(); }
 
-void forgetProductionGetIt() {
-  AppRunTracker::forgetLoadedState();
-  ServiceRegistry::instance().reset();
-  g_setUp = false;
-}
+void forgetProductionGetIt() { ServiceRegistry::instance().reset(); }
 
 QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
-  if (g_setUp) co_return;
-  g_setUp = true;
+  if (productionGetItIsSetUp()) co_return;
   auto& registry = ServiceRegistry::instance();
+  registry.registerSingleton<ProductionSetUp>(std::make_shared<ProductionSetUp>());
   registry.registerSingleton<PreferenceStore>(
       std::make_shared<PreferenceStore>(PreferenceStore::defaultPath()));
   registry.registerSingleton<Scheduler>(std::move(scheduler));
   registry.registerFactory<TimeProvider>([] { return std::make_shared<TimeProvider>(); });
   registry.registerLazySingleton<DeviceLocale>([] { return std::make_shared<DeviceLocale>(); });
   registry.registerLazySingleton<CacheManager>([] { return std::make_shared<CacheManager>(); });
-  registry.registerFactory<NoScreenshot>([] {
-    static const auto shared = std::make_shared<NoScreenshot>();
-    return shared;
-  });
+  registry.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });
   setupGetIt();
 }
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
-// Every test process gets an offscreen application and its own home, so tests never touch a
-// user's state and can run in parallel.
+#include "testing/fresh_test_state_listener.h"
+
+// Every test process gets an offscreen application; every test its own home and an empty
+// service registry, so tests never touch a user's state, run in parallel and in any order.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  if (qEnvironmentVariableIsEmpty("VELMORA_HOME")) qputenv("VELMORA_HOME", home.path().toUtf8());
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshTestStateListener);
   return RUN_ALL_TESTS();
 }

@@ -3,23 +3,15 @@
 #include <QLoggingCategory>
 
 namespace {
-QStringList& captured() {
-  static QStringList lines;
-  return lines;
-}
+// The capture that collects now: a message handler is a plain function, so it finds the
+// capture here. Each capture restores the one it replaced.
+LogCapture* g_active = nullptr;
 
-QLoggingCategory::CategoryFilter& previousFilter() {
-  static QLoggingCategory::CategoryFilter filter = nullptr;
-  return filter;
-}
-
-void collect(QtMsgType, const QMessageLogContext&, const QString& message) {
-  captured() << message;
-}
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
 
 // The app's debug lines are off by default; a capture sees them all.
 void enableAppDebugLines(QLoggingCategory* category) {
-  if (previousFilter()) previousFilter()(category);
+  if (g_previousFilter) g_previousFilter(category);
   if (QByteArrayView(category->categoryName()).startsWith("velmora.")) {
     category->setEnabled(QtDebugMsg, true);
     category->setEnabled(QtInfoMsg, true);
@@ -27,15 +19,17 @@ void enableAppDebugLines(QLoggingCategory* category) {
 }
 }  // namespace
 
-LogCapture::LogCapture() : m_previous(qInstallMessageHandler(collect)) {
-  captured().clear();
-  previousFilter() = QLoggingCategory::installFilter(enableAppDebugLines);
+void LogCapture::collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+  if (g_active) g_active->m_lines << message;
+}
+
+LogCapture::LogCapture() : m_previous(qInstallMessageHandler(collect)), m_outer(g_active) {
+  if (!m_outer) g_previousFilter = QLoggingCategory::installFilter(enableAppDebugLines);
+  g_active = this;
 }
 
 LogCapture::~LogCapture() {
-  QLoggingCategory::installFilter(previousFilter());
+  g_active = m_outer;
+  if (!m_outer) QLoggingCategory::installFilter(g_previousFilter);
   qInstallMessageHandler(m_previous);
-  captured().clear();
 }
-
-const QStringList& LogCapture::lines() const { return captured(); }

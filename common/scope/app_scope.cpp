@@ -1,24 +1,41 @@
 #include "common/scope/app_scope.h"
 
-#include <QPointer>
+#include <QCoreApplication>
+
+#include "platform/service_registry.h"
 
 namespace {
-QPointer<AppScope> g_global;
-}
+// The first scope made (the app's root), and the one made for widgets built before any; kept in
+// the registry, so a reset (as between tests) forgets both.
+struct GlobalScope {
+  QPointer<AppScope> scope;
+  QPointer<AppScope> fallback;
+  GlobalScope() = default;
+  GlobalScope(const GlobalScope&) = delete;
+  GlobalScope& operator=(const GlobalScope&) = delete;
+  // A widget cannot outlive the application: after it, the fallback is left to the process.
+  ~GlobalScope() {
+    if (QCoreApplication::instance()) delete fallback.data();
+  }
+};
+
+GlobalScope& globalScope() { return *ServiceRegistry::instance().getOrRegister<GlobalScope>(); }
+}  // namespace
 
 AppScope::AppScope(QWidget* parent) : QWidget(parent) {
-  if (!g_global) g_global = this;
+  if (auto& global = globalScope().scope; !global) global = this;
 }
 
 AppScope::~AppScope() = default;
 
 AppScope* AppScope::global() {
-  if (!g_global) {
-    // Lives for the process: widgets built before the app's window still find a scope.
-    static AppScope* fallback = new AppScope();
-    g_global = fallback;
+  GlobalScope& global = globalScope();
+  if (!global.scope) {
+    // Widgets built before the app's window still find a scope.
+    if (!global.fallback) global.fallback = new AppScope();
+    global.scope = global.fallback;
   }
-  return g_global;
+  return global.scope;
 }
 
 AppScope* AppScope::of(const QWidget* widget) {

@@ -11,17 +11,17 @@ struct AppThemeData;
 // What a widget learns from its place in the app: the theme, the message catalogue, the text
 // scale and the layout direction. The app's root widget is the scope; a widget finds it by
 // walking up its parents. Widgets outside any window (offscreen renders, tests) fall back to the
-// process-wide scope. It sits below theme/ and widget/: it holds the theme and the catalogue
-// without knowing what is inside them.
+// global scope. It sits below theme/ and widget/: it holds the theme and the catalogue without
+// knowing what is inside them.
 class AppScope : public QWidget {
   Q_OBJECT
  public:
   explicit AppScope(QWidget* parent = nullptr);
   ~AppScope() override;
 
-  // The scope the widget lives in: the nearest ancestor scope, else the process-wide one.
+  // The scope the widget lives in: the nearest ancestor scope, else the global one.
   static AppScope* of(const QWidget* widget);
-  // The process-wide scope (the app's root once it exists).
+  // The global scope (the app's root once it exists), kept in the service registry.
   static AppScope* global();
 
   // The app's theme; none until one is set (`AppThemeData::of` then answers the light theme).

@@ -20,6 +20,9 @@ struct TokenCase {
   QRgb light;
 };
 
+// By name: the bytes of the case hold addresses, which differ from run to run.
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.name; }
+
 class FeatureColorsTest : public ::testing::TestWithParam<TokenCase> {
  protected:
   void SetUp() override { ServiceRegistry::instance().reset(); }

@@ -74,6 +74,11 @@ struct ButtonCase {
   QRgb foreground;  // outlined and text buttons
 };
 
+// By state: the bytes of the case include padding, which differs from run to run.
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+  *os << (c.dark ? "dark" : "light") << (c.disabled ? " disabled" : " enabled");
+}
+
 class ButtonColoursTest : public AppThemeTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ButtonColoursTest, ResolveByState) {

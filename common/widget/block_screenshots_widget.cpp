@@ -7,17 +7,16 @@
 #include "platform/no_screenshot.h"
 #include "platform/service_registry.h"
 
-namespace {
-int g_activeBlockers = 0;
+struct BlockScreenshotsWidget::Blockers {
+  int active = 0;
+  std::shared_ptr<NoScreenshot> fallback = std::make_shared<NoScreenshot>();
+};
 
-std::shared_ptr<NoScreenshot> screenshotService() {
-  if (ServiceRegistry::instance().isRegistered<NoScreenshot>()) return getIt<NoScreenshot>();
-  static const auto fallback = std::make_shared<NoScreenshot>();
-  return fallback;
+std::shared_ptr<BlockScreenshotsWidget::Blockers> BlockScreenshotsWidget::blockers() {
+  return ServiceRegistry::instance().getOrRegister<Blockers>();
 }
-}  // namespace
 
-int BlockScreenshotsWidget::activeBlockers() { return g_activeBlockers; }
+int BlockScreenshotsWidget::activeBlockers() { return blockers()->active; }
 
 bool BlockScreenshotsWidget::signedInIsChatAdmin() {
   const auto services = ScaffoldServices::registered();
@@ -28,14 +27,17 @@ bool BlockScreenshotsWidget::signedInIsChatAdmin() {
 
 BlockScreenshotsWidget::BlockScreenshotsWidget(QWidget* child, bool blockScreenshots,
                                                QWidget* parent)
-    : QWidget(parent), m_service(screenshotService()) {
+    : QWidget(parent),
+      m_blockers(blockers()),
+      m_service(ServiceRegistry::instance().isRegistered<NoScreenshot>() ? getIt<NoScreenshot>()
+                                                                        : m_blockers->fallback) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(child);
   if (signedInIsChatAdmin()) return;
   if (blockScreenshots) {
     m_counted = true;
-    ++g_activeBlockers;
+    ++m_blockers->active;
     runDetached(m_service->screenshotOff(), "Switching screenshots off");
   } else {
     runDetached(m_service->screenshotOn(), "Switching screenshots on");
@@ -43,9 +45,9 @@ BlockScreenshotsWidget::BlockScreenshotsWidget(QWidget* child, bool blockScreens
 }
 
 BlockScreenshotsWidget::~BlockScreenshotsWidget() {
-  if (m_counted) --g_activeBlockers;
+  if (m_counted) --m_blockers->active;
   if (signedInIsChatAdmin()) return;
-  if (g_activeBlockers > 0) {
+  if (m_blockers->active > 0) {
     runDetached(m_service->screenshotOff(), "Keeping screenshots off");
   } else {
     runDetached(m_service->screenshotOn(), "Switching screenshots on");

@@ -19,8 +19,13 @@ class BlockScreenshotsWidget : public QWidget {
   static int activeBlockers();
 
  private:
+  // The count of blocking widgets and the service used when none is registered; kept in the
+  // registry, and held by each widget so that it uncounts where it counted.
+  struct Blockers;
+  static std::shared_ptr<Blockers> blockers();
   static bool signedInIsChatAdmin();
 
+  std::shared_ptr<Blockers> m_blockers;
   std::shared_ptr<NoScreenshot> m_service;
   bool m_counted = false;
 };

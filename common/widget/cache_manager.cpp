@@ -22,11 +22,17 @@ CacheManager::CacheManager(const QString& folder, QObject* parent)
 
 CacheManager::~CacheManager() = default;
 
+namespace {
+// The manager used while none is registered; it goes with a registry reset.
+struct UnregisteredCacheManager {
+  std::shared_ptr<CacheManager> manager = std::make_shared<CacheManager>();
+};
+}  // namespace
+
 std::shared_ptr<CacheManager> CacheManager::defaultManager() {
   auto& registry = ServiceRegistry::instance();
   if (registry.isRegistered<CacheManager>()) return registry.get<CacheManager>();
-  static const std::shared_ptr<CacheManager> processWide = std::make_shared<CacheManager>();
-  return processWide;
+  return registry.getOrRegister<UnregisteredCacheManager>()->manager;
 }
 
 std::optional<QImage> CacheManager::fromDisk(const QUrl& url) {

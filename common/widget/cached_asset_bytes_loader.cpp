@@ -4,11 +4,15 @@
 #include <QHash>
 
 #include "common/assets/common_assets.h"
+#include "platform/service_registry.h"
 
 namespace {
+struct AssetBytesCache {
+  QHash<QString, QByteArray> bytes;
+};
+
 QHash<QString, QByteArray>& sharedCache() {
-  static QHash<QString, QByteArray> cache;
-  return cache;
+  return ServiceRegistry::instance().getOrRegister<AssetBytesCache>()->bytes;
 }
 }  // namespace
 

@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 // Reads an asset of the app's resources (named like "packages/common/assets/home/heart.svg.vec")
-// through one process-wide cache: each asset is read once, every later request shares the bytes.
+// through one cache in the service registry: each asset is read once, every later request
+// shares the bytes.
 class CachedAssetBytesLoader {
  public:
   explicit CachedAssetBytesLoader(QString assetName);

@@ -112,7 +112,8 @@ const Shot kShots[] = {
      }},
 };
 
-class GalleryTest : public ::testing::TestWithParam<std::tuple<const char*, bool>> {
+// The language as a string: a pointer would put an address into the listed test names.
+class GalleryTest : public ::testing::TestWithParam<std::tuple<std::string, bool>> {
  protected:
   void SetUp() override {
     ServiceRegistry::instance().reset();
@@ -128,7 +129,8 @@ class GalleryTest : public ::testing::TestWithParam<std::tuple<const char*, bool
 // Renders the dialogs, sheets and banners over a sample screen; with VELMORA_SCREENSHOTS set,
 // each frame is saved there as a PNG for a look by eye.
 TEST_P(GalleryTest, DialogsAndSheetsRenderInsideTheWindow) {
-  const auto [language, dark] = GetParam();
+  const QString language = QString::fromStdString(std::get<0>(GetParam()));
+  const bool dark = std::get<1>(GetParam());
   const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
   for (const Shot& shot : kShots) {
     ScreenFixture f(language, dark);
@@ -157,4 +159,5 @@ TEST_P(GalleryTest, DialogsAndSheetsRenderInsideTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndThemes, GalleryTest,
-                         ::testing::Combine(::testing::Values("en", "ar"), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values(std::string("en"), std::string("ar")),
+                                            ::testing::Bool()));

@@ -1,11 +1,15 @@
 #include "quitter/data/current_quitter.h"
 
+#include "platform/service_registry.h"
 #include "quitter/data/quitter.h"
 
 namespace {
+struct CurrentQuitterSlot {
+  std::optional<Quitter> quitter;
+};
+
 std::optional<Quitter>& storage() {
-  static std::optional<Quitter> current;
-  return current;
+  return ServiceRegistry::instance().getOrRegister<CurrentQuitterSlot>()->quitter;
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 namespace {
 
+// What every tracker shares; it lives in the registry, so a reset forgets what was loaded.
 struct SharedState {
   std::shared_ptr<PreferenceStore> store;
   std::optional<qint64> firstRunMs;
@@ -16,10 +17,7 @@ struct SharedState {
   std::optional<qint64> totalRuns;
 };
 
-SharedState& state() {
-  static SharedState shared;
-  return shared;
-}
+SharedState& state() { return *ServiceRegistry::instance().getOrRegister<SharedState>(); }
 
 }  // namespace
 

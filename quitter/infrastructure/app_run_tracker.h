@@ -31,7 +31,8 @@ class AppRunTracker {
   std::chrono::milliseconds timeSinceFirstRun() const;
   QCoro::Task<> setFirstRunForDebug(const QDateTime& date);
 
-  // Forgets what this process loaded, as a fresh process would have nothing loaded.
+  // Forgets what was loaded, as a fresh process would have nothing loaded (so does a registry
+  // reset).
   static void forgetLoadedState();
 
  private:

@@ -16,18 +16,15 @@ class AppRouteGeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ServiceRegistry::instance().reset();
+    ServiceRegistry::instance().registerSingleton<RouteLookups>(std::make_shared<RouteLookups>());
     setCurrentQuitter(kQuitter);
   }
-  void TearDown() override {
-    ServiceRegistry::instance().reset();
-    setCurrentQuitter(std::nullopt);
-  }
-  // The answers features give; the rest keep their defaults.
+  void TearDown() override { ServiceRegistry::instance().reset(); }
+  // The answers features give; the rest keep their defaults. The quit data stay as they are.
   void useLookups(const std::function<void(RouteLookups&)>& answer) {
-    auto lookups = std::make_shared<RouteLookups>();
-    answer(*lookups);
-    ServiceRegistry::instance().reset();
-    ServiceRegistry::instance().registerSingleton<RouteLookups>(lookups);
+    RouteLookups& lookups = *getIt<RouteLookups>();
+    lookups = RouteLookups{};
+    answer(lookups);
   }
 };
 

@@ -3,13 +3,21 @@
 #include <QGuiApplication>
 #include <optional>
 
+#include "platform/service_registry.h"
+
 namespace {
-std::optional<bool> g_enabled;
+struct AnimationsOverride {
+  std::optional<bool> enabled;
+};
+
+std::optional<bool>& forcedAnimations() {
+  return ServiceRegistry::instance().getOrRegister<AnimationsOverride>()->enabled;
 }
+}  // namespace
 
 bool Animations::enabled() {
-  if (g_enabled) return *g_enabled;
+  if (const auto& forced = forcedAnimations()) return *forced;
   return QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
-void Animations::setEnabled(bool enabled) { g_enabled = enabled; }
+void Animations::setEnabled(bool enabled) { forcedAnimations() = enabled; }

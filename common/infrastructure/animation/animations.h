@@ -5,6 +5,6 @@
 class Animations {
  public:
   static bool enabled();
-  // Overrides the platform's default for the rest of the process.
+  // Overrides the platform's default until the registry is reset.
   static void setEnabled(bool enabled);
 };

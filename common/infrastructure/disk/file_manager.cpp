@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/app_paths.h"
+#include "platform/service_registry.h"
 
 namespace {
 
@@ -18,10 +19,8 @@ struct Directories {
   std::optional<QString> documents;
 };
 
-Directories& directories() {
-  static Directories dirs;
-  return dirs;
-}
+// Kept in the registry: a reset forgets the looked-up folders, as a new process would.
+Directories& directories() { return *ServiceRegistry::instance().getOrRegister<Directories>(); }
 
 QString lookUp(const QString& name) {
   const QString path = AppPaths::home() + "/" + name;

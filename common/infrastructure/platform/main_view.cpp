@@ -3,10 +3,21 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/service_registry.h"
+
 namespace {
-QPointer<QWidget> g_view;
+struct MainViewSlot {
+  QPointer<QWidget> view;
+};
+
+QPointer<QWidget>& mainView() {
+  return ServiceRegistry::instance().getOrRegister<MainViewSlot>()->view;
 }
+}  // namespace
 
-void MainView::set(QWidget* view) { g_view = view; }
+void MainView::set(QWidget* view) { mainView() = view; }
 
-QSizeF MainView::logicalSize() { return g_view ? QSizeF(g_view->size()) : QSizeF(); }
+QSizeF MainView::logicalSize() {
+  const QWidget* view = mainView();
+  return view ? QSizeF(view->size()) : QSizeF();
+}

@@ -2,10 +2,15 @@
 
 #include <optional>
 
+#include "platform/service_registry.h"
+
 namespace {
+struct UdidSlot {
+  std::optional<QString> udid;
+};
+
 std::optional<QString>& cachedUdid() {
-  static std::optional<QString> udid;
-  return udid;
+  return ServiceRegistry::instance().getOrRegister<UdidSlot>()->udid;
 }
 }  // namespace
 

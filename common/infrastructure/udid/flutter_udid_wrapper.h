@@ -6,8 +6,8 @@
 
 #include "platform/device_identifier.h"
 
-// The device's stable identifier as requests send it ("soma"). The platform is asked once per
-// process; later calls answer from memory.
+// The device's stable identifier as requests send it ("soma"). The platform is asked once; later
+// calls answer from memory kept in the service registry.
 class FlutterUdidWrapper {
  public:
   using Source = std::function<QCoro::Task<QString>()>;
@@ -17,7 +17,7 @@ class FlutterUdidWrapper {
   // Trimmed of blanks. A failure of the platform reaches the caller; the next call asks again.
   QCoro::Task<QString> udid() const;
 
-  // Empties the process-wide memory, so the next call asks the platform (tests).
+  // Empties the memory, so the next call asks the platform (tests).
   static void forgetCachedUdid();
 
  private:
