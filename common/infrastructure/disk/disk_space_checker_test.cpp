@@ -5,9 +5,9 @@
 #include <QCoro/QCoroTimer>
 #include <QLabel>
 
-#include "common/widget/screen_fixture_test_support.h"
 #include "platform/method_channel.h"
 #include "platform/native_host.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/wait_for_task.h"
 
 namespace {
