@@ -111,10 +111,16 @@ function(velmora_json_sources out target generated_only)
   set(${out} "[${joined}]" PARENT_SCOPE)
 endfunction()
 
-# velmora_write_target_graph(<file>): every velmora library (its folder, generated sources,
-# PUBLIC and PRIVATE links to other velmora targets), every test executable and program (its
-# sources and links). Called once all targets exist.
+# velmora_write_target_graph(<file> [<unbuilt folder>...]): every velmora library (its folder,
+# generated sources, PUBLIC and PRIVATE links to other velmora targets), every test executable
+# and program (its sources and links), and the folders this configuration leaves out. Called
+# once all targets exist.
 function(velmora_write_target_graph file)
+  set(unbuilt "")
+  foreach(folder IN LISTS ARGN)
+    list(APPEND unbuilt "\"${folder}\"")
+  endforeach()
+  list(JOIN unbuilt ", " unbuilt)
   velmora_collect_targets("${PROJECT_SOURCE_DIR}" all)
   get_property(programs GLOBAL PROPERTY VELMORA_PROGRAMS)
   set(libraries "")
@@ -151,5 +157,6 @@ function(velmora_write_target_graph file)
     list(APPEND entries "    \"${target}\": {\"kind\": \"executable\", \"sources\": ${sources}, \"public\": [], \"private\": ${private}}")
   endforeach()
   list(JOIN entries ",\n" body)
-  file(CONFIGURE OUTPUT "${file}" CONTENT "{\n  \"targets\": {\n${body}\n  }\n}\n")
+  file(CONFIGURE OUTPUT "${file}"
+       CONTENT "{\n  \"unbuilt\": [${unbuilt}],\n  \"targets\": {\n${body}\n  }\n}\n")
 endfunction()

@@ -24,6 +24,8 @@ BUILD_PREFIX = "build:"
 class Graph:
     def __init__(self, description):
         self.targets = description["targets"]
+        # Folders this configuration does not build (e.g. the benchmarks) are not read.
+        self.unbuilt = description.get("unbuilt", [])
         self.libraries = {name: t for name, t in self.targets.items() if t["kind"] == "library"}
         # Files an executable lists (tests, test support, main) belong to it, not to the
         # library whose folder holds them.
@@ -84,7 +86,8 @@ def code_files(source_dir):
 
 def check(graph, source_dir, build_dir):
     """Gives (violations, number of files read, number of includes checked)."""
-    files = list(code_files(source_dir))
+    files = [path for path in code_files(source_dir)
+             if not any(path.startswith(folder + "/") for folder in graph.unbuilt)]
     files += [source for source in graph.listed if source.startswith(BUILD_PREFIX)]
     violations = []
     includes = 0

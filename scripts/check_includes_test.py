@@ -44,7 +44,7 @@ CLEAN_FILES = {
 }
 
 
-def run_check(graph, files):
+def run_check(graph, files, unbuilt=()):
     with tempfile.TemporaryDirectory() as root:
         source = os.path.join(root, "source")
         build = os.path.join(root, "build")
@@ -58,7 +58,7 @@ def run_check(graph, files):
                 f.write(text)
         description = os.path.join(root, "targets.json")
         with open(description, "w", encoding="utf-8") as f:
-            json.dump({"targets": graph}, f)
+            json.dump({"unbuilt": list(unbuilt), "targets": graph}, f)
         return subprocess.run([sys.executable, SCRIPT, description, source, build],
                               capture_output=True, text=True, check=False)
 
@@ -109,6 +109,11 @@ class CheckIncludesTest(unittest.TestCase):
                 result = run_check(graph, {**CLEAN_FILES, **extra})
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(expected, result.stdout.splitlines())
+
+    def test_folders_the_configuration_leaves_out_are_not_read(self):
+        files = {**CLEAN_FILES, "bench/bench.cpp": '#include "gamma/gamma.h"\n'}
+        self.assertEqual(run_check(clean_graph(), files, unbuilt=["bench"]).returncode, 0)
+        self.assertEqual(run_check(clean_graph(), files).returncode, 1)
 
     def test_a_tree_without_includes_of_ours_fails(self):
         result = run_check({"alpha": library("alpha")}, {"alpha/alpha.h": "#include <vector>\n"})
