@@ -1,7 +1,8 @@
 #include "quitter/app_scaffold_services.h"
 
 #include "quitter/infrastructure/super_users_database.h"
-#include "quitter/infrastructure/routing/app_screens.h"
+#include "quitter/router/app_screens.h"
+#include "quitter/router/screen_names.h"
 
 std::optional<QString> AppScaffoldServices::signedInNick() const { return std::nullopt; }
 
@@ -14,9 +15,9 @@ bool AppScaffoldServices::isChatAdmin(const QString& nick) const {
 }
 
 QWidget* AppScaffoldServices::createDebugDrawer() const {
-  return AppScreens::create({QStringLiteral("DebugDrawer"), {}}, QStringLiteral("debug"));
+  return AppScreens::create({ScreenNames::kDebugDrawer, {}}, QStringLiteral("debug"));
 }
 
 QWidget* AppScaffoldServices::createLoginLandingScreen() const {
-  return AppScreens::create({QStringLiteral("LoginLandingScreen"), {}}, QStringLiteral("/sign-in"));
+  return AppScreens::create({ScreenNames::kLoginLanding, {}}, QStringLiteral("/sign-in"));
 }

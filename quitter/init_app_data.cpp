@@ -9,10 +9,12 @@
 #include "common/infrastructure/disk/file_manager.h"
 #include "common/theme/app_ui_preferences_provider.h"
 #include "platform/crash_reporter.h"
+#include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "quitter/app_log.h"
 #include "quitter/data/quitter.h"
 #include "quitter/data/quitter_database.h"
+#include "quitter/feature_registrations.h"
 #include "quitter/infrastructure/app_availability_database.h"
 #include "quitter/infrastructure/app_run_tracker.h"
 #include "quitter/infrastructure/user_avatar_database.h"
@@ -20,21 +22,10 @@
 
 namespace {
 
-struct Load {
-  QString name;
-  // Absent while the store's feature is not built.
-  std::function<QCoro::Task<>()> run;
-};
-
-std::vector<Load> storeLoads() {
-  return {
-      {"CredentialsDatabase", {}},
-      {"UnseenMentionsDatabase", {}},
-      {"UnseenBuddiesInvitationsCounterDatabase", {}},
-      {"CustomAchievementsDatabase", {}},
-      {"AppRatingDatabase", {}},
+// The app shell's own stores; the features' follow in registry order.
+std::vector<StartUpStep> storeLoads() {
+  std::vector<StartUpStep> loads = {
       {"UserAvatarDatabase", [] { return getIt<UserAvatarDatabase>()->loadOfflineAvatarFile(); }},
-      {"SelectedLanguageDatabase", {}},
       {"AppRunTracker", [] { return AppRunTracker().init(); }},
       {"AppUiPreferencesProvider",
        []() -> QCoro::Task<> {
@@ -42,6 +33,24 @@ std::vector<Load> storeLoads() {
        }},
       {"AppAvailabilityDatabase", [] { return getIt<AppAvailabilityDatabase>()->initialize(); }},
   };
+  for (FeatureRegistration& feature : featureRegistrations()) {
+    for (StartUpStep& load : feature.startUpLoads) loads.push_back(std::move(load));
+  }
+  return loads;
+}
+
+void startChores() {
+  for (FeatureRegistration& feature : featureRegistrations()) {
+    for (StartUpStep& chore : feature.startUpChores) {
+      if (!chore.run) {
+        StartUpTrace::instance().add("start " + chore.name + " (waiting for feature)");
+        continue;
+      }
+      StartUpTrace::instance().add("start " + chore.name);
+      runDetached(chore.run(), "Starting " + chore.name + " failed");
+    }
+  }
+  StartUpTrace::instance().add("start CrashlyticsKeysInitializer (waiting for feature)");
 }
 
 }  // namespace
@@ -80,11 +89,12 @@ QCoro::Task<std::optional<Quitter>> initAppData() {
 
   // All loads are started before the first is awaited: they run side by side.
   std::vector<QCoro::Task<>> running;
-  for (Load& load : storeLoads()) running.push_back(loadGuarded(load.name, std::move(load.run)));
+  for (StartUpStep& load : storeLoads()) {
+    running.push_back(loadGuarded(load.name, std::move(load.run)));
+  }
   for (QCoro::Task<>& task : running) co_await std::move(task);
 
-  StartUpTrace::instance().add("start NickSuggestionDatabase (waiting for feature)");
-  StartUpTrace::instance().add("start CrashlyticsKeysInitializer (waiting for feature)");
+  startChores();
   qCDebug(lcApp).noquote() << QStringLiteral("initAppData(): %1ms").arg(elapsed.elapsed());
   co_return quitter;
 }

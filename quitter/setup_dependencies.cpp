@@ -15,20 +15,14 @@
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
 #include "quitter/app_scaffold_services.h"
+#include "quitter/feature_registrations.h"
 #include "quitter/infrastructure/app_availability_database.h"
 #include "quitter/infrastructure/user_avatar_database.h"
 #include "quitter/router/app_analytics_route_settings.h"
-#include "quitter/infrastructure/routing/app_screens.h"
-#include "quitter/infrastructure/routing/route_lookups.h"
+#include "quitter/router/app_screens.h"
+#include "quitter/router/route_lookups.h"
+#include "quitter/router/screen_names.h"
 #include "quitter/signed_out_session.h"
-#include "quitter/usecase/ads/setup_ads.h"
-#include "quitter/usecase/community/setup_community.h"
-#include "quitter/usecase/course/setup_course.h"
-#include "quitter/usecase/credentials/setup_credentials.h"
-#include "quitter/usecase/heart_recovery/setup_heart_recovery.h"
-#include "quitter/usecase/home/setup_home.h"
-#include "quitter/usecase/live_sessions/setup_live_sessions.h"
-#include "quitter/usecase/settings/setup_settings.h"
 
 namespace {
 // Registered first by the production set-up, so a registry reset also forgets that it ran.
@@ -64,21 +58,25 @@ void setupGetIt() {
       RouteSettingsProvider{[](const QWidget* screen, const std::optional<QString>& name) {
         return analyticsRouteSettingsFor(screen, name);
       }}));
-  // Features put their answers in while they set up.
-  registry.registerSingleton<RouteLookups>(std::make_shared<RouteLookups>());
+  const std::vector<FeatureRegistration> features = featureRegistrations();
+  auto screens = std::make_shared<AppScreens>();
+  auto lookups = std::make_shared<RouteLookups>();
+  for (const FeatureRegistration& feature : features) {
+    for (const ScreenRegistration& screen : feature.screens) {
+      screens->declare(screen.screenClass, screen.creator);
+    }
+    if (feature.routeLookups) feature.routeLookups(*lookups);
+  }
+  registry.registerSingleton<AppScreens>(screens);
+  registry.registerSingleton<RouteLookups>(lookups);
   registry.registerLazySingleton<ScaffoldServices>(
       [] { return std::make_shared<AppScaffoldServices>(); });
   registry.registerSingleton<HomeScreenBuilder>(std::make_shared<HomeScreenBuilder>(
-      HomeScreenBuilder{[](bool) { return AppScreens::create({"HomeScreen", {}}, "/"); }}));
+      HomeScreenBuilder{[](bool) { return AppScreens::create({ScreenNames::kHome, {}}, "/"); }}));
   setupDatabases();
-  setupAds();
-  setupCredentials();
-  setupHome();
-  setupSettings();
-  setupCommunity();
-  setupCourse();
-  setupLiveSessions();
-  setupHeartRecovery();
+  for (const FeatureRegistration& feature : features) {
+    if (feature.setUp) feature.setUp();
+  }
 }
 
 void setupDatabases() {

@@ -14,9 +14,10 @@
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "quitter/app_log.h"
-#include "quitter/infrastructure/routing/app_screens.h"
 #include "quitter/router/app_analytics_screen_observer.h"
 #include "quitter/router/app_route_generator.h"
+#include "quitter/router/app_screens.h"
+#include "quitter/router/screen_names.h"
 #include "quitter/velmora_app_state.h"
 
 #include <QtDebug>
@@ -51,7 +52,7 @@ VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* pa
   // The first screen is chosen once: without quit data the welcome screen (the notification's
   // route is ignored), else the route the launch asked for.
   if (noQuitData) {
-    m_navigator->push(std::make_unique<Route>(AppScreens::create({"WelcomeScreen", {}}, "/"),
+    m_navigator->push(std::make_unique<Route>(AppScreens::create({ScreenNames::kWelcome, {}}, "/"),
                                               RouteSettings{QStringLiteral("/"), std::nullopt}));
   } else {
     m_navigator->push(AppRouteGenerator::onGenerateRoute(RouteSettings{initialRoute, {}}));

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "common/infrastructure/locale/app_language_test_support.h"
+#include "testing/common/app_language_test.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
 #include "common/scope/app_scope.h"
 #include "common/theme/dark_mode_checker.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "common/fonts/fonts.h"
-#include "common/infrastructure/locale/app_language_test_support.h"
+#include "testing/common/app_language_test.h"
 #include "common/scope/app_scope.h"
 #include "common/theme/app_theme.h"
 #include "common/theme/dark_mode_checker.h"

@@ -1,7 +1,7 @@
 #include "common/utils/human_readable_time_formatter.h"
 
 #include "common/generated/app_localizations.h"
-#include "common/infrastructure/locale/app_language_test_support.h"
+#include "testing/common/app_language_test.h"
 #include "testing/virtual_clock.h"
 
 namespace {

@@ -20,10 +20,10 @@
 #include "common/widget/dialogs/yes_no_dialog.h"
 #include "common/widget/overlay_toast.h"
 #include "common/widget/scaffold/app_scaffold.h"
-#include "common/widget/screen_fixture_test_support.h"
 #include "common/widget/text/app_text_form_field.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/virtual_clock.h"
 
 using namespace std::chrono_literals;

@@ -11,10 +11,10 @@
 #include "common/widget/app_top_banner.h"
 #include "common/widget/modal_route_page.h"
 #include "common/widget/overlay_toast.h"
-#include "common/widget/screen_fixture_test_support.h"
 #include "common/widget/snack_bar_messenger.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
 

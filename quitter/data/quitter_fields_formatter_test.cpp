@@ -1,6 +1,6 @@
 #include "quitter/data/quitter_fields_formatter.h"
 
-#include "common/infrastructure/locale/app_language_test_support.h"
+#include "testing/common/app_language_test.h"
 
 namespace {
 

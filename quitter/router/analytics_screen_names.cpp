@@ -3,37 +3,84 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "quitter/router/screen_names.h"
+
 namespace {
 
-constexpr const char* kScreens[] = {
-    "AccountDetailsScreen",        "AchievementsDetailScreen",      "AchievementsListScreen",
-    "AdminUserProfileScreen",      "AdvancedAdminDashboardScreen",  "AdvancedSettingsScreen",
-    "AndroidWidgetsScreen",        "AppleLoginScreen",              "AppleWatchComplicationsScreen",
-    "BuddiesRequestsScreen",       "CalmBreatheExerciseScreen",     "CalmBreatheIntroScreen",
-    "ChooseNickScreen",            "CloudBackupScreen",             "CommunityRulesScreen",
-    "CommunityScreen",             "CourseModuleTitleScreen",       "CoursePillDetailScreen",
-    "CourseScreen",                "CravingsScreen",                "DeleteAccountScreen",
-    "DownloadPersonalDataScreen",  "EditHomeOrderScreen",           "EditProfileScreen",
-    "EditQuitterDataScreen",       "EmailLoginScreen",              "EmailSignUpScreen",
-    "ExpertDetailScreen",          "FacebookLoginScreen",           "GoogleLoginScreen",
-    "HealthDetailScreen",          "HealthListScreen",              "HeartRecoveryScreen",
-    "HomeScreen",                  "IosWidgetsScreen",              "LegalDocumentScreen",
-    "LiveSessionsListScreen",      "LoginLandingScreen",            "ManageDataTrackingScreen",
-    "ManageDevicesScreen",         "MutedUsersScreen",              "MyProfileScreen",
-    "OnboardingScreen",            "OnboardingSignInScreen",        "OverallProgressDetailScreen",
-    "PublicUserProfilePictureScreen", "PublicUserProfileScreen",    "QuitLinesScreen",
-    "RememberPasswordScreen",      "ReportMessageScreen",           "ReportSubmittedScreen",
-    "ReportedMessagesScreen",      "ReportedUserBannedScreen",      "RequestEnableNotificationsScreen",
-    "SessionDetailScreen",         "SettingsScreen",                "SharedWidgetPreviewScreen",
-    "SocialNetworksScreen",        "SocialSignUpScreen",            "SpecialDayDetailScreen",
-    "SsbFormScreen",               "TipOfTheDayDetailScreen",       "TipsOfTheDayListScreen",
-    "UserBannedScreen",            "UserEmailValidatedScreen",      "UserUnbannedScreen",
-    "WebViewScreen",               "WelcomeScreen",
+const QLatin1StringView kScreens[] = {
+    ScreenNames::kAccountDetails,
+    ScreenNames::kAchievementsDetail,
+    ScreenNames::kAchievementsList,
+    ScreenNames::kAdminUserProfile,
+    ScreenNames::kAdvancedAdminDashboard,
+    ScreenNames::kAdvancedSettings,
+    ScreenNames::kAndroidWidgets,
+    ScreenNames::kAppleLogin,
+    ScreenNames::kAppleWatchComplications,
+    ScreenNames::kBuddiesRequests,
+    ScreenNames::kCalmBreatheExercise,
+    ScreenNames::kCalmBreatheIntro,
+    ScreenNames::kChooseNick,
+    ScreenNames::kCloudBackup,
+    ScreenNames::kCommunityRules,
+    ScreenNames::kCommunity,
+    ScreenNames::kCourseModuleTitle,
+    ScreenNames::kCoursePillDetail,
+    ScreenNames::kCourse,
+    ScreenNames::kCravings,
+    ScreenNames::kDeleteAccount,
+    ScreenNames::kDownloadPersonalData,
+    ScreenNames::kEditHomeOrder,
+    ScreenNames::kEditProfile,
+    ScreenNames::kEditQuitterData,
+    ScreenNames::kEmailLogin,
+    ScreenNames::kEmailSignUp,
+    ScreenNames::kExpertDetail,
+    ScreenNames::kFacebookLogin,
+    ScreenNames::kGoogleLogin,
+    ScreenNames::kHealthDetail,
+    ScreenNames::kHealthList,
+    ScreenNames::kHeartRecovery,
+    ScreenNames::kHome,
+    ScreenNames::kIosWidgets,
+    ScreenNames::kLegalDocument,
+    ScreenNames::kLiveSessionsList,
+    ScreenNames::kLoginLanding,
+    ScreenNames::kManageDataTracking,
+    ScreenNames::kManageDevices,
+    ScreenNames::kMutedUsers,
+    ScreenNames::kMyProfile,
+    ScreenNames::kOnboarding,
+    ScreenNames::kOnboardingSignIn,
+    ScreenNames::kOverallProgressDetail,
+    ScreenNames::kPublicUserProfilePicture,
+    ScreenNames::kPublicUserProfile,
+    ScreenNames::kQuitLines,
+    ScreenNames::kRememberPassword,
+    ScreenNames::kReportMessage,
+    ScreenNames::kReportSubmitted,
+    ScreenNames::kReportedMessages,
+    ScreenNames::kReportedUserBanned,
+    ScreenNames::kRequestEnableNotifications,
+    ScreenNames::kSessionDetail,
+    ScreenNames::kSettings,
+    ScreenNames::kSharedWidgetPreview,
+    ScreenNames::kSocialNetworks,
+    ScreenNames::kSocialSignUp,
+    ScreenNames::kSpecialDayDetail,
+    ScreenNames::kSsbForm,
+    ScreenNames::kTipOfTheDayDetail,
+    ScreenNames::kTipsOfTheDayList,
+    ScreenNames::kUserBanned,
+    ScreenNames::kUserEmailValidated,
+    ScreenNames::kUserUnbanned,
+    ScreenNames::kWebView,
+    ScreenNames::kWelcome,
 };
 
 QString screenName(const QString& className) {
-  if (className == "AchievementsDetailScreen") return QStringLiteral("AchievementDetail");
-  if (className == "BuddiesRequestsScreen") return QStringLiteral("BuddyRequests");
+  if (className == ScreenNames::kAchievementsDetail) return QStringLiteral("AchievementDetail");
+  if (className == ScreenNames::kBuddiesRequests) return QStringLiteral("BuddyRequests");
   return className.chopped(static_cast<qsizetype>(qstrlen("Screen")));
 }
 
@@ -42,8 +89,8 @@ QString screenName(const QString& className) {
 const QHash<QString, AnalyticsScreenNames::Names>& AnalyticsScreenNames::table() {
   static const QHash<QString, Names> names = [] {
     QHash<QString, Names> built;
-    for (const char* screen : kScreens) {
-      const QString className = QString::fromLatin1(screen);
+    for (const QLatin1StringView screen : kScreens) {
+      const QString className = screen;
       built.insert(className, {className, screenName(className)});
     }
     return built;

@@ -4,18 +4,19 @@
 #include <QtDebug>
 
 #include "common/infrastructure/http/session_provider.h"
-#include "common/infrastructure/routing/route_uri_parser.h"
 #include "common/navigation/route.h"
+#include "common/navigation/route_uri_parser.h"
 #include "platform/service_registry.h"
-#include "quitter/app_log.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
-#include "quitter/infrastructure/routing/app_screens.h"
 #include "quitter/router/analytics_screen_names.h"
+#include "quitter/router/app_screens.h"
+#include "quitter/router/router_log.h"
+#include "quitter/router/screen_names.h"
+
+using namespace ScreenNames;
 
 namespace {
-
-const QString kAutoPop = QStringLiteral("AutoPopScreen");
 
 RouteTarget target(const QString& screen, QVariantMap arguments = {}) {
   return RouteTarget{screen, std::move(arguments)};
@@ -40,12 +41,12 @@ RouteLookups AppRouteGenerator::lookups() {
 RouteTarget AppRouteGenerator::targetFor(const QString& routeName) {
   const QUrl uri(routeName);
   const QStringList segments = uri.path().split(u'/', Qt::SkipEmptyParts);
-  qCDebug(lcApp).noquote() << "onGenerateRoute uri:" << uri.toString();
-  qCDebug(lcApp).noquote() << "onGenerateRoute uri.pathSegments:" << segments;
-  qCDebug(lcApp).noquote() << "onGenerateRoute uri.pathSegments.length:" << segments.size();
+  qCDebug(lcRouter).noquote() << "onGenerateRoute uri:" << uri.toString();
+  qCDebug(lcRouter).noquote() << "onGenerateRoute uri.pathSegments:" << segments;
+  qCDebug(lcRouter).noquote() << "onGenerateRoute uri.pathSegments.length:" << segments.size();
 
   const bool hasQuitData = currentQuitter().has_value();
-  if (segments.isEmpty()) return target(hasQuitData ? "HomeScreen" : "WelcomeScreen");
+  if (segments.isEmpty()) return target(hasQuitData ? kHome : kWelcome);
 
   const RouteUriParser parser;
   const std::optional<QString> id = parser.parseId(routeName);
@@ -63,55 +64,55 @@ RouteTarget AppRouteGenerator::targetFor(const QString& routeName) {
   };
 
   if (last == "sign-in") {
-    if (look.isSignedIn()) return target("HomeScreen");
-    if (hasQuitData) return target("OnboardingSignInScreen");
-    return target("LoginLandingScreen", {{"source", "signInLink"}});
+    if (look.isSignedIn()) return target(kHome);
+    if (hasQuitData) return target(kOnboardingSignIn);
+    return target(kLoginLanding, {{"source", "signInLink"}});
   }
-  if (last == "start") return target(hasQuitData ? "HomeScreen" : "OnboardingScreen");
-  if (last == "settings") return target("SettingsScreen");
-  if (last == "achievements") return needing(hasQuitData, "AchievementsListScreen");
+  if (last == "start") return target(hasQuitData ? kHome : kOnboarding);
+  if (last == "settings") return target(kSettings);
+  if (last == "achievements") return needing(hasQuitData, kAchievementsList);
   if (last == "heart-recovery" && hasQuitData && look.hasHeartRateSource()) {
-    return target("HeartRecoveryScreen");
+    return target(kHeartRecovery);
   }
-  if (last == "health") return needing(hasQuitData, "HealthListScreen");
-  if (last == "specialDay") return needing(id.has_value(), "SpecialDayDetailScreen", withId());
-  if (last == "communityChat") return target("CommunityScreen", withId({{"tab", "chat"}}));
-  if (last == "communityMentions") return target("CommunityScreen", withId({{"tab", "mentions"}}));
-  if (last == "communityBuddies") return target("CommunityScreen", withId({{"tab", "buddies"}}));
-  if (last == "liveSessions") return target("LiveSessionsListScreen");
-  if (last == "devices") return target("ManageDevicesScreen");
-  if (last == "emailValidated") return target("UserEmailValidatedScreen");
-  if (last == "userBanned") return target("UserBannedScreen");
-  if (last == "userUnbanned") return target("UserUnbannedScreen");
+  if (last == "health") return needing(hasQuitData, kHealthList);
+  if (last == "specialDay") return needing(id.has_value(), kSpecialDayDetail, withId());
+  if (last == "communityChat") return target(kCommunity, withId({{"tab", "chat"}}));
+  if (last == "communityMentions") return target(kCommunity, withId({{"tab", "mentions"}}));
+  if (last == "communityBuddies") return target(kCommunity, withId({{"tab", "buddies"}}));
+  if (last == "liveSessions") return target(kLiveSessionsList);
+  if (last == "devices") return target(kManageDevices);
+  if (last == "emailValidated") return target(kUserEmailValidated);
+  if (last == "userBanned") return target(kUserBanned);
+  if (last == "userUnbanned") return target(kUserUnbanned);
   if (last == "reportedUserBanned") {
     QVariantMap arguments;
     if (nick) arguments.insert("nick", *nick);
     if (extra) arguments.insert("extra", *extra);
-    return target("ReportedUserBannedScreen", arguments);
+    return target(kReportedUserBanned, arguments);
   }
-  if (last == "reports") return target("ReportedMessagesScreen");
+  if (last == "reports") return target(kReportedMessages);
   if (last == "userProfile") {
-    return needing(nick.has_value(), "PublicUserProfileScreen",
+    return needing(nick.has_value(), kPublicUserProfile,
                    {{"nick", nick.value_or(QString())}, {"source", "chat"}});
   }
-  if (last == "buddiesRequests") return target("BuddiesRequestsScreen");
+  if (last == "buddiesRequests") return target(kBuddiesRequests);
   if (last == "detail") {
     const QString first = segments.first();
     if (first == "health") {
-      return needing(hasQuitData && id && look.hasHealthImprovement(*id), "HealthDetailScreen",
+      return needing(hasQuitData && id && look.hasHealthImprovement(*id), kHealthDetail,
                      withId({{"fromNotification", true}}));
     }
     if (first == "achievements") {
-      return needing(hasQuitData && id && look.hasAchievement(*id), "AchievementsDetailScreen",
+      return needing(hasQuitData && id && look.hasAchievement(*id), kAchievementsDetail,
                      withId({{"fromNotification", true}}));
     }
-    if (first == "liveSessions") return needing(id.has_value(), "SessionDetailScreen", withId());
+    if (first == "liveSessions") return needing(id.has_value(), kSessionDetail, withId());
     if (first == "reports") {
-      return needing(nick.has_value(), "AdminUserProfileScreen",
+      return needing(nick.has_value(), kAdminUserProfile,
                      {{"nick", nick.value_or(QString())}, {"tab", "lastMessages"}});
     }
   }
-  if (last == "reading-nook") return target("CourseScreen");
+  if (last == "reading-nook") return target(kCourse);
 
   if (const auto course = look.courseScreenForSlug(last)) return target(*course, {{"slug", last}});
   return target(kAutoPop);

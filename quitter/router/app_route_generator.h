@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "common/navigation/route_settings.h"
-#include "quitter/infrastructure/routing/route_lookups.h"
-#include "quitter/infrastructure/routing/route_target.h"
+#include "quitter/router/route_lookups.h"
+#include "quitter/router/route_target.h"
 
 class Route;
 

@@ -4,8 +4,8 @@
 
 #include <QTcpServer>
 
+#include "testing/common/backend_test.h"
 #include "testing/wait_for_task.h"
-#include "testing/backend_test.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "common/infrastructure/http/http_status_exception.h"
 #include "common/infrastructure/http/offline_exception.h"
 #include "platform/package_info.h"
-#include "testing/wait_for_task.h"
-#include "testing/backend_test.h"
+#include "testing/common/backend_test.h"
 #include "testing/log_capture.h"
+#include "testing/wait_for_task.h"
 
 using namespace std::chrono_literals;
 

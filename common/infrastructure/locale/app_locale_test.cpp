@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 
 #include "common/fonts/fonts.h"
-#include "common/infrastructure/locale/app_language_test_support.h"
+#include "testing/common/app_language_test.h"
 #include "common/infrastructure/locale/current_locale.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "common/infrastructure/locale/app_language_test_support.h"
 #include "platform/crash_reporter.h"
+#include "testing/common/app_language_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "common/infrastructure/locale/current_locale.h"
 
-#include "common/infrastructure/locale/app_language_test_support.h"
+#include "testing/common/app_language_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "common/infrastructure/locale/value_is_null_or_invalid_or_zero.h"
 
-#include "common/infrastructure/locale/app_language_test_support.h"
+#include "testing/common/app_language_test.h"
 
 namespace {
 

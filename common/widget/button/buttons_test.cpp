@@ -13,7 +13,7 @@
 #include "common/widget/button/secondary_button.h"
 #include "common/widget/circular_progress_indicator.h"
 #include "common/widget/layout/app_hero.h"
-#include "common/widget/screen_fixture_test_support.h"
+#include "testing/common/screen_fixture.h"
 
 namespace {
 

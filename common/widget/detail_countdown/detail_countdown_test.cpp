@@ -10,8 +10,8 @@
 #include "common/widget/detail_countdown/detail_footer_widget.h"
 #include "common/widget/detail_countdown/share_controls.h"
 #include "common/widget/detail_countdown/time_countdown_widget.h"
-#include "common/widget/screen_fixture_test_support.h"
 #include "platform/service_registry.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/virtual_clock.h"
 
 using namespace std::chrono;

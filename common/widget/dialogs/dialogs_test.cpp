@@ -16,8 +16,8 @@
 #include "common/widget/dialogs/unsaved_changes_dialog.h"
 #include "common/widget/dialogs/yes_no_dialog.h"
 #include "common/widget/modal_route_page.h"
-#include "common/widget/screen_fixture_test_support.h"
 #include "platform/service_registry.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/fake_url_opener.h"
 #include "testing/wait_for_task.h"
 

@@ -6,7 +6,7 @@
 
 #include "common/infrastructure/disk/disk_space_checker.h"
 #include "common/infrastructure/disk/storage_info_answer_test_support.h"
-#include "common/widget/screen_fixture_test_support.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/wait_for_task.h"
 
 namespace {

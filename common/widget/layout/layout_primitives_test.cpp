@@ -16,7 +16,7 @@
 #include "common/widget/layout/landscape_only_padding.h"
 #include "common/widget/layout/rounded_on_large_screens_cliprrect.h"
 #include "common/widget/layout/widget_animated_crossfader.h"
-#include "common/widget/screen_fixture_test_support.h"
+#include "testing/common/screen_fixture.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "common/widget/scaffold/app_scaffold.h"
 #include "common/widget/scaffold/app_transparent_scaffold.h"
 #include "common/widget/scaffold/scaffold_services_test_support.h"
-#include "common/widget/screen_fixture_test_support.h"
 #include "common/widget/text/adaptive_text.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/wait_for_task.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "common/theme/app_feature_colors.h"
-#include "common/widget/screen_fixture_test_support.h"
+#include "testing/common/screen_fixture.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "common/widget/screen_fixture_test_support.h"
 #include "common/widget/text/app_text_with_bold_spans.h"
 #include "common/widget/text/app_text_with_link.h"
 #include "common/widget/text/app_text_with_links.h"
 #include "common/widget/text/text_size_box.h"
+#include "testing/common/screen_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "common/navigation/app_navigator.h"
 #include "common/widget/button/app_icon_button.h"
 #include "common/widget/button/appbar_back_button.h"
-#include "common/widget/screen_fixture_test_support.h"
 #include "common/widget/webview/fake_web_view_controller_test_support.h"
 #include "platform/service_registry.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
 

@@ -6,7 +6,7 @@
 #include "common/infrastructure/sessions/usecase/load_active_sessions_use_case.h"
 #include "common/infrastructure/sessions/usecase/logout_all_sessions_except_current_one_use_case.h"
 #include "common/infrastructure/sessions/usecase/logout_session_by_id_use_case.h"
-#include "testing/backend_test.h"
+#include "testing/common/backend_test.h"
 #include "testing/wait_for_task.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "common/generated/app_localizations.h"
-#include "common/infrastructure/locale/app_language_test_support.h"
 #include "platform/service_registry.h"
+#include "testing/common/app_language_test.h"
 #include "testing/virtual_clock.h"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <functional>
 #include <optional>
 
-// What the route table asks the features. The app shell registers one in the service registry;
-// each feature's set-up puts in its own answer, and until then the default below stands.
+// What the route table asks the features. The app shell registers one in the service registry
+// with each feature's answers from its registration; until a feature answers, the default below
+// stands.
 struct RouteLookups {
   // An account is signed in (default: the session holds an access token).
   std::function<bool()> isSignedIn;

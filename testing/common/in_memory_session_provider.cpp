@@ -1,4 +1,4 @@
-#include "testing/in_memory_session_provider.h"
+#include "testing/common/in_memory_session_provider.h"
 
 InMemorySessionProvider::InMemorySessionProvider(QString accessToken, QString refreshToken)
     : m_accessToken(std::move(accessToken)), m_refreshToken(std::move(refreshToken)) {}

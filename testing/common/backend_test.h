@@ -7,8 +7,8 @@
 
 #include "common/infrastructure/http/velmora_api_client.h"
 #include "platform/service_registry.h"
+#include "testing/common/in_memory_session_provider.h"
 #include "testing/fake_backend.h"
-#include "testing/in_memory_session_provider.h"
 
 // A fixture for code that talks to the back end: a FakeBackend on loopback, named by
 // $VELMORA_API_BASE for clients made on the spot, and an in-memory session in the registry.

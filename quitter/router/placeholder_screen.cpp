@@ -1,4 +1,4 @@
-#include "quitter/infrastructure/routing/placeholder_screen.h"
+#include "quitter/router/placeholder_screen.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "common/infrastructure/routing/route_uri_parser.h"
+#include "common/navigation/route_uri_parser.h"
 
 #include <gtest/gtest.h>
 

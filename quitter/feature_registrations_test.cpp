@@ -1,0 +1,129 @@
+#include "quitter/feature_registrations.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <iostream>
+
+#include "platform/service_registry.h"
+#include "quitter/data/current_quitter.h"
+#include "quitter/data/quitter.h"
+#include "quitter/router/analytics_screen_names.h"
+#include "quitter/router/app_route_generator.h"
+#include "quitter/router/app_screens.h"
+#include "quitter/router/screen_names.h"
+
+namespace {
+
+const Quitter kQuitter(QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC), 20, 10, 5.0,
+                       std::nullopt);
+
+// Every route name the generator tells apart; the registrations' own routes are added.
+const char* const kRouteNames[] = {
+    "/",               "/start",          "/sign-in",           "/settings",
+    "/achievements",   "/heart-recovery", "/health",            "/specialDay",
+    "/communityChat",  "/communityMentions", "/communityBuddies", "/liveSessions",
+    "/devices",        "/emailValidated", "/userBanned",        "/userUnbanned",
+    "/reportedUserBanned", "/reports",    "/userProfile",       "/buddiesRequests",
+    "/health/detail",  "/achievements/detail", "/liveSessions/detail", "/reports/detail",
+    "/reading-nook",   "/quit-week-1",    "/first-pill",        "/unknown",
+};
+
+class FeatureRegistrationsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ServiceRegistry::instance().reset(); }
+  void TearDown() override {
+    ServiceRegistry::instance().reset();
+    setCurrentQuitter(std::nullopt);
+  }
+
+  // Every state a route is generated in: with and without quit data, signed in or not, and
+  // look-ups that find every id and slug (the features that answer them are still to come).
+  template <class Visit>
+  void forEveryState(const Visit& visit) {
+    for (const bool quitData : {false, true}) {
+      for (const bool signedIn : {false, true}) {
+        setCurrentQuitter(quitData ? std::optional<Quitter>(kQuitter) : std::nullopt);
+        auto lookups = std::make_shared<RouteLookups>();
+        lookups->isSignedIn = [signedIn] { return signedIn; };
+        lookups->hasHeartRateSource = [] { return true; };
+        lookups->courseScreenForSlug = [](const QString& slug) -> std::optional<QString> {
+          if (slug == "quit-week-1") return QString(ScreenNames::kCourseModuleTitle);
+          if (slug == "first-pill") return QString(ScreenNames::kCoursePillDetail);
+          return std::nullopt;
+        };
+        ServiceRegistry::instance().reset();
+        ServiceRegistry::instance().registerSingleton<RouteLookups>(lookups);
+        visit();
+      }
+    }
+  }
+
+  static QString withArguments(const QString& route, bool arguments) {
+    return arguments ? route + "?id=7&nick=ana&extra=spam" : route;
+  }
+};
+
+TEST_F(FeatureRegistrationsTest, EveryScreenTheRouterCanOpenIsDeclaredByAFeature) {
+  AppScreens screens;
+  QStringList routes;
+  for (const char* route : kRouteNames) routes.append(QString::fromLatin1(route));
+  for (const FeatureRegistration& feature : featureRegistrations()) {
+    for (const ScreenRegistration& screen : feature.screens) {
+      screens.declare(screen.screenClass, screen.creator);
+      routes.append(screen.routes);
+    }
+  }
+  QSet<QString> undeclared;
+  forEveryState([&] {
+    for (const QString& route : routes) {
+      for (const bool arguments : {false, true}) {
+        const QString screen = AppRouteGenerator::targetFor(withArguments(route, arguments)).screen;
+        if (screen != ScreenNames::kAutoPop && !screens.isDeclared(screen)) {
+          undeclared.insert(screen + " (from " + route + ")");
+        }
+      }
+    }
+  });
+  EXPECT_TRUE(undeclared.isEmpty()) << QStringList(undeclared.values()).join(", ").toStdString();
+  std::cout << "Screens waiting for their feature: "
+            << screens.waitingForFeature().join(", ").toStdString() << std::endl;
+}
+
+TEST_F(FeatureRegistrationsTest, EachRouteAFeatureNamesLeadsToItsScreen) {
+  for (const FeatureRegistration& feature : featureRegistrations()) {
+    for (const ScreenRegistration& screen : feature.screens) {
+      for (const QString& route : screen.routes) {
+        bool reached = false;
+        forEveryState([&] {
+          for (const bool arguments : {false, true}) {
+            reached = reached ||
+                      AppRouteGenerator::targetFor(withArguments(route, arguments)).screen ==
+                          screen.screenClass;
+          }
+        });
+        EXPECT_TRUE(reached) << feature.feature.toStdString() << ": " << route.toStdString()
+                             << " never opens " << screen.screenClass.toStdString();
+      }
+    }
+  }
+}
+
+TEST_F(FeatureRegistrationsTest, OneFeatureOwnsEachScreenAndAnalyticsNamesIt) {
+  QHash<QString, QString> owners;
+  for (const FeatureRegistration& feature : featureRegistrations()) {
+    for (const ScreenRegistration& screen : feature.screens) {
+      EXPECT_FALSE(owners.contains(screen.screenClass))
+          << screen.screenClass.toStdString() << " is declared by "
+          << owners.value(screen.screenClass).toStdString() << " and "
+          << feature.feature.toStdString();
+      owners.insert(screen.screenClass, feature.feature);
+      // The developer menu is a drawer, not a page analytics counts.
+      if (screen.screenClass == ScreenNames::kDebugDrawer) continue;
+      EXPECT_TRUE(AnalyticsScreenNames::forClass(screen.screenClass).has_value())
+          << screen.screenClass.toStdString();
+    }
+  }
+}
+
+}  // namespace

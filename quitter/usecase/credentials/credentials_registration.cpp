@@ -1,0 +1,31 @@
+#include "quitter/usecase/credentials/credentials_registration.h"
+
+#include "quitter/router/screen_names.h"
+#include "quitter/usecase/credentials/setup_credentials.h"
+
+FeatureRegistration credentialsRegistration() {
+  FeatureRegistration registration;
+  registration.feature = QStringLiteral("credentials");
+  registration.setUp = setupCredentials;
+  registration.startUpLoads = {
+      {"CredentialsDatabase", {}},
+  };
+  registration.startUpChores = {
+      {"NickSuggestionDatabase", {}},
+  };
+  // Declared ahead of the feature: placeholder pages until it builds them.
+  registration.screens = {
+      {ScreenNames::kLoginLanding, {"/sign-in"}, {}, {}},
+      {ScreenNames::kOnboardingSignIn, {"/sign-in"}, {}, {}},
+      {ScreenNames::kEmailLogin, {}, {}, {}},
+      {ScreenNames::kEmailSignUp, {}, {}, {}},
+      {ScreenNames::kAppleLogin, {}, {}, {}},
+      {ScreenNames::kGoogleLogin, {}, {}, {}},
+      {ScreenNames::kFacebookLogin, {}, {}, {}},
+      {ScreenNames::kSocialSignUp, {}, {}, {}},
+      {ScreenNames::kRememberPassword, {}, {}, {}},
+      {ScreenNames::kChooseNick, {}, {}, {}},
+      {ScreenNames::kUserEmailValidated, {"/emailValidated"}, {}, {}},
+  };
+  return registration;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "quitter/infrastructure/feature_registration.h"
+
+// The credentials feature as the app shell sees it: its set-up, start-up loads and screens.
+FeatureRegistration credentialsRegistration();

@@ -1,0 +1,32 @@
+#include "quitter/usecase/settings/settings_registration.h"
+
+#include "quitter/router/screen_names.h"
+#include "quitter/usecase/settings/setup_settings.h"
+
+FeatureRegistration settingsRegistration() {
+  FeatureRegistration registration;
+  registration.feature = QStringLiteral("settings");
+  registration.setUp = setupSettings;
+  registration.startUpLoads = {
+      {"SelectedLanguageDatabase", {}},
+  };
+  // Declared ahead of the feature: placeholder pages until it builds them.
+  registration.screens = {
+      {ScreenNames::kSettings, {"/settings"}, {}, {}},
+      {ScreenNames::kAccountDetails, {}, {}, {}},
+      {ScreenNames::kAdvancedSettings, {}, {}, {}},
+      {ScreenNames::kDeleteAccount, {}, {}, {}},
+      {ScreenNames::kDownloadPersonalData, {}, {}, {}},
+      {ScreenNames::kManageDataTracking, {}, {}, {}},
+      {ScreenNames::kManageDevices, {"/devices"}, {}, {}},
+      {ScreenNames::kCloudBackup, {}, {}, {}},
+      {ScreenNames::kLegalDocument, {}, {}, {}},
+      {ScreenNames::kSocialNetworks, {}, {}, {}},
+      {ScreenNames::kAndroidWidgets, {}, {}, {}},
+      {ScreenNames::kIosWidgets, {}, {}, {}},
+      {ScreenNames::kAppleWatchComplications, {}, {}, {}},
+      {ScreenNames::kSharedWidgetPreview, {}, {}, {}},
+      {ScreenNames::kRequestEnableNotifications, {}, {}, {}},
+  };
+  return registration;
+}
