@@ -1,6 +1,7 @@
 #include "common/scope/app_scope.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "platform/service_registry.h"
 
