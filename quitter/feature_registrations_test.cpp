@@ -32,10 +32,7 @@ const char* const kRouteNames[] = {
 class FeatureRegistrationsTest : public ::testing::Test {
  protected:
   void SetUp() override { ServiceRegistry::instance().reset(); }
-  void TearDown() override {
-    ServiceRegistry::instance().reset();
-    setCurrentQuitter(std::nullopt);
-  }
+  void TearDown() override { ServiceRegistry::instance().reset(); }
 
   // Every state a route is generated in: with and without quit data, signed in or not, and
   // look-ups that find every id and slug (the features that answer them are still to come).
@@ -43,6 +40,8 @@ class FeatureRegistrationsTest : public ::testing::Test {
   void forEveryState(const Visit& visit) {
     for (const bool quitData : {false, true}) {
       for (const bool signedIn : {false, true}) {
+        // The quit data live in the registry: set them after the reset.
+        ServiceRegistry::instance().reset();
         setCurrentQuitter(quitData ? std::optional<Quitter>(kQuitter) : std::nullopt);
         auto lookups = std::make_shared<RouteLookups>();
         lookups->isSignedIn = [signedIn] { return signedIn; };
@@ -52,7 +51,6 @@ class FeatureRegistrationsTest : public ::testing::Test {
           if (slug == "first-pill") return QString(ScreenNames::kCoursePillDetail);
           return std::nullopt;
         };
-        ServiceRegistry::instance().reset();
         ServiceRegistry::instance().registerSingleton<RouteLookups>(lookups);
         visit();
       }
