@@ -5,7 +5,7 @@
 namespace {
 
 // One text message ("\1 and \2") and plural messages over the count (parameter 0).
-constexpr std::u16string_view kTexts[] = {u"Plain text", u"\u0002 before \u0001"};
+constexpr std::u16string_view kTableTexts[] = {u"Plain text", u"\u0002 before \u0001"};
 constexpr PluralForms kPlurals[] = {
     // Every category.
     {u"zero", u"one", u"two", u"few \u0001", u"many \u0001", u"other \u0001"},
@@ -14,7 +14,7 @@ constexpr PluralForms kPlurals[] = {
     // Few and other, no two form.
     {{}, {}, {}, u"few \u0001", {}, u"other \u0001"},
 };
-const MessageTable kTable{kTexts, kPlurals};
+const MessageTable kTable{kTableTexts, kPlurals};
 
 TEST(MessageCatalogueTest, PlainTextIsHandedOutAsIs) {
   const MessageCatalogue catalogue("en", kTable);

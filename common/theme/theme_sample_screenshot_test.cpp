@@ -32,7 +32,7 @@ QLabel* icon(char32_t codePoint, QColor color, QWidget* parent) {
   return label;
 }
 
-QWidget* sampleScreen(QWidget* parent) {
+QWidget* themeSampleScreen(QWidget* parent) {
   auto* page = new QWidget(parent);
   page->setAutoFillBackground(true);
   auto* column = new QVBoxLayout(page);
@@ -104,7 +104,7 @@ TEST(ThemeSampleScreenshot, RendersInLightAndDark) {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* navigator = new Navigator(&window);
     layout->addWidget(navigator);
-    navigator->push(std::make_unique<Route>(sampleScreen(nullptr), RouteSettings{"/", {}}));
+    navigator->push(std::make_unique<Route>(themeSampleScreen(nullptr), RouteSettings{"/", {}}));
     window.show();
     layout->activate();
 

@@ -5,7 +5,6 @@
 #include <unicode/timezone.h>
 
 #include <memory>
-#include <stdexcept>
 
 #include "common/infrastructure/locale/current_locale.h"
 #include "common/infrastructure/locale/icu_locale.h"
@@ -19,10 +18,6 @@ constexpr const char16_t* kMonthAndDay = u"MMMMd";
 constexpr const char16_t* kFullDate = u"yMMMMd";
 constexpr const char16_t* kShortWeekday = u"EEE";
 constexpr const char16_t* kShortMonth = u"MMM";
-
-void check(UErrorCode status, const char* what) {
-  if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
-}
 }  // namespace
 
 QString HumanReadableTimeFormatter::formatSkeleton(const QDateTime& dateTime,
@@ -30,14 +25,14 @@ QString HumanReadableTimeFormatter::formatSkeleton(const QDateTime& dateTime,
   icu::Locale locale = IcuLocale::forAppLocaleCode(CurrentLocale().getAppLocaleCode());
   UErrorCode status = U_ZERO_ERROR;
   locale.setKeywordValue("calendar", "gregorian", status);
-  check(status, "Date locale");
+  IcuLocale::check(status, "Date locale");
   std::unique_ptr<icu::DateTimePatternGenerator> generator(
       icu::DateTimePatternGenerator::createInstance(locale, status));
-  check(status, "Date patterns");
+  IcuLocale::check(status, "Date patterns");
   const icu::UnicodeString pattern = generator->getBestPattern(skeleton, status);
-  check(status, "Date pattern");
+  IcuLocale::check(status, "Date pattern");
   icu::SimpleDateFormat format(pattern, locale, status);
-  check(status, "Date format");
+  IcuLocale::check(status, "Date format");
   // The wall time the value carries, written as it stands.
   format.adoptTimeZone(icu::TimeZone::getGMT()->clone());
   const QDateTime wallTime(dateTime.date(), dateTime.time(), Qt::UTC);

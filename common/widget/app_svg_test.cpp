@@ -13,6 +13,7 @@
 #include "common/widget/preloaded_picture_info.h"
 #include "common/widget/svg_manager.h"
 #include "testing/wait_for_task.h"
+#include "testing/widget_image.h"
 
 namespace {
 
@@ -54,13 +55,6 @@ QRect drawnArea(const QImage& image, QRgb background) {
     }
   }
   return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-QImage grab(QWidget& widget) {
-  QImage image(widget.size(), QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  return image;
 }
 
 // Runs first in this file: no other test reads the Google Play badge through the cache.
@@ -109,7 +103,7 @@ TEST(AppSvgTest, ColourFilterTintsTheShapes) {
       "packages/common/assets/home/cup.svg",
       {.width = 48, .height = 48, .colorFilter = SvgColorFilter{QColor(0xFF0000FF)}}));
   svg->resize(48, 48);
-  const QImage image = grab(*svg);
+  const QImage image = widgetImage(*svg);
   int opaque = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -125,7 +119,7 @@ TEST(AppSvgTest, ColourFilterTintsTheShapes) {
 TEST(PreloadedPictureInfoTest, SquarePictureInAWideBoxIsCentred) {
   PreloadedPictureInfo widget(PictureInfo::fromBytes(squareSvg(10)), 200, 100);
   EXPECT_EQ(widget.size(), QSize(200, 100));
-  EXPECT_EQ(drawnArea(grab(widget), 0), QRect(50, 0, 100, 100));
+  EXPECT_EQ(drawnArea(widgetImage(widget), 0), QRect(50, 0, 100, 100));
 }
 
 TEST(SvgManagerTest, RendersContainedAndCentredOnWhite) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr char32_t kCloseIcon = 0xE16A;
+constexpr char32_t kBannerCloseIcon = 0xE16A;
 
 class RoundCloseButton : public QAbstractButton {
  public:
@@ -32,7 +32,7 @@ class RoundCloseButton : public QAbstractButton {
       painter.setBrush(QColor::fromRgba(0x33FFFFFF));
       painter.drawEllipse(rect());
     }
-    MaterialIcon::paint(painter, rect(), kCloseIcon, 18, Qt::white, false);
+    MaterialIcon::paint(painter, rect(), kBannerCloseIcon, 18, Qt::white, false);
   }
 };
 

@@ -38,7 +38,7 @@ struct Shot {
 };
 
 // A settings-like screen under the dialogs, so that the barrier has something to dim.
-QWidget* sampleScreen() {
+QWidget* gallerySampleScreen() {
   auto* body = new QWidget;
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(16, 16, 16, 16);
@@ -134,7 +134,7 @@ TEST_P(GalleryTest, DialogsAndSheetsRenderInsideTheWindow) {
   const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
   for (const Shot& shot : kShots) {
     ScreenFixture f(language, dark);
-    QWidget* screen = sampleScreen();
+    QWidget* screen = gallerySampleScreen();
     f.navigator->pushAndRemoveAll(std::make_unique<Route>(screen, RouteSettings{}));
     f.settle();
     shot.show(screen);

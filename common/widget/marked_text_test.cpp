@@ -21,7 +21,7 @@ std::string describe(const Spans& spans) {
   return out;
 }
 
-struct Case {
+struct MarkedTextCase {
   const char* text;
   Spans expected;
 };
@@ -29,7 +29,7 @@ struct Case {
 }  // namespace
 
 TEST(MarkedTextSingleLink, CutsTheTextAroundTheGreedyMatch) {
-  const Case cases[] = {
+  const MarkedTextCase cases[] = {
       {"I accept the *Terms of Service*.",
        {plainPart("I accept the "), linkPart("Terms of Service", 0), plainPart(".")}},
       // Greedy: two marked parts become one link over the words between them.
@@ -43,7 +43,7 @@ TEST(MarkedTextSingleLink, CutsTheTextAroundTheGreedyMatch) {
       {"first * line\nsecond *x* line",
        {plainPart("first  line\nsecond "), linkPart("x", 0), plainPart(" line")}},
   };
-  for (const Case& c : cases) {
+  for (const MarkedTextCase& c : cases) {
     const Spans spans = MarkedText::singleLink(c.text);
     EXPECT_EQ(spans, c.expected) << c.text << " -> " << describe(spans);
   }
@@ -76,7 +76,7 @@ TEST(MarkedTextLinks, NumbersMarkedPartsWhileThereAreCallbacks) {
 }
 
 TEST(MarkedTextBoldSpans, MarksEachPairAndDropsEmptyPlainSpans) {
-  const Case cases[] = {
+  const MarkedTextCase cases[] = {
       {"Call *900 123 123* or write to *help*",
        {plainPart("Call "), boldPart("900 123 123"), plainPart(" or write to "), boldPart("help")}},
       {"*Bold* start", {boldPart("Bold"), plainPart(" start")}},
@@ -86,7 +86,7 @@ TEST(MarkedTextBoldSpans, MarksEachPairAndDropsEmptyPlainSpans) {
       {"empty ** span", {plainPart("empty "), boldPart(""), plainPart(" span")}},
       {"", {}},
   };
-  for (const Case& c : cases) {
+  for (const MarkedTextCase& c : cases) {
     const Spans spans = MarkedText::boldSpans(c.text);
     EXPECT_EQ(spans, c.expected) << c.text << " -> " << describe(spans);
   }

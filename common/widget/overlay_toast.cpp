@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr char32_t kCloseIcon = 0xE16A;
-constexpr int kShadow = 8;
+constexpr char32_t kToastCloseIcon = 0xE16A;
+constexpr int kToastShadow = 8;
 
 // The banner: the theme's secondary colour with its text and close button on top, a shade
 // under it; it follows the window's width.
@@ -28,7 +28,7 @@ class ToastEntry : public QWidget {
     m_background = colors.secondary;
     const QColor foreground = colors.onSecondary;
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, AppScope::of(window)->viewPadding().top(), 0, kShadow);
+    row->setContentsMargins(0, AppScope::of(window)->viewPadding().top(), 0, kToastShadow);
     row->setSpacing(0);
     auto* label = new ThemedTextLabel(text, [foreground](const QWidget* w) {
       AppTextStyle style = AppThemeData::of(w).textTheme.bodyMedium;
@@ -38,7 +38,7 @@ class ToastEntry : public QWidget {
     label->setObjectName("overlay_toast_text");
     label->setContentsMargins(8, 8, 8, 8);
     row->addWidget(label, 1);
-    auto* close = new AppIconButton(kCloseIcon, foreground);
+    auto* close = new AppIconButton(kToastCloseIcon, foreground);
     close->setObjectName("overlay_toast_close");
     row->addWidget(close);
     QObject::connect(close, &QAbstractButton::clicked, this, [this] {
@@ -56,11 +56,11 @@ class ToastEntry : public QWidget {
   }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, width(), height() - kShadow), m_background);
-    QLinearGradient shade(0, height() - kShadow, 0, height());
+    painter.fillRect(QRect(0, 0, width(), height() - kToastShadow), m_background);
+    QLinearGradient shade(0, height() - kToastShadow, 0, height());
     shade.setColorAt(0, QColor::fromRgba(0x40000000));
     shade.setColorAt(1, QColor::fromRgba(0x00000000));
-    painter.fillRect(QRect(0, height() - kShadow, width(), kShadow), shade);
+    painter.fillRect(QRect(0, height() - kToastShadow, width(), kToastShadow), shade);
   }
 
  private:

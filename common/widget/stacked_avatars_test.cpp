@@ -10,6 +10,7 @@
 #include "common/widget/small_avatar_url_source.h"
 #include "platform/service_registry.h"
 #include "testing/fake_backend.h"
+#include "testing/widget_image.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ class BackendAvatarUrls : public SmallAvatarUrlSource {
  private:
   QString m_base;
 };
-
-QImage grab(QWidget& widget) {
-  QImage image(widget.size(), QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  return image;
-}
 
 class StackedAvatarsTest : public ::testing::Test {
  protected:
@@ -80,8 +74,8 @@ TEST_F(StackedAvatarsTest, LoadsNamedAvatarsAndShowsThePlaceholderForAbsentOnes)
   const auto request = m_backend.requestsTo("users/picture").first();
   EXPECT_EQ(request.queryValue("file"), QString("a.jpg"));
   // The picture arrives on a later turn of the loop.
-  QTRY_COMPARE_WITH_TIMEOUT(grab(*named).pixelColor(26, 26), QColor(Qt::blue), 10000);
-  const QImage placeholder = grab(*absent);
+  QTRY_COMPARE_WITH_TIMEOUT(widgetImage(*named).pixelColor(26, 26), QColor(Qt::blue), 10000);
+  const QImage placeholder = widgetImage(*absent);
   // The placeholder's person in the middle, the page's white ring at the edge.
   EXPECT_NE(placeholder.pixelColor(26, 26), QColor(Qt::blue));
   EXPECT_EQ(placeholder.pixelColor(26, 26).alpha(), 255);

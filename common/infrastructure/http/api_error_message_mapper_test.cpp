@@ -12,7 +12,7 @@
 
 namespace {
 
-using Text = QString (AppLocalizations::*)() const;
+using Message = QString (AppLocalizations::*)() const;
 
 // A failure that derives from a mapped one is not that failure.
 class SpecialOfflineException : public OfflineException {};
@@ -22,8 +22,8 @@ TEST(ApiErrorMessageMapper, ChoosesTitleAndBodyByTheExactFailureType) {
   const ApiErrorMessageMapper mapper(*en);
   struct Case {
     std::shared_ptr<std::exception> failure;
-    Text title;
-    Text body;
+    Message title;
+    Message body;
   };
   const QList<Case> cases{
       {std::make_shared<WrongCredentialsException>(), &AppLocalizations::error_unknown,

@@ -1,6 +1,7 @@
 #include "common/infrastructure/locale/icu_locale.h"
 
 #include <QSet>
+#include <stdexcept>
 
 namespace {
 const QSet<QString>& languagesWithData() {
@@ -36,6 +37,10 @@ icu::Locale withLikelyRegion(const icu::Locale& locale) {
   result.addLikelySubtags(status);
   if (U_FAILURE(status)) return locale;
   return result;
+}
+
+void check(UErrorCode status, const char* what) {
+  if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
 }
 
 icu::UnicodeString toIcu(const QString& text) {

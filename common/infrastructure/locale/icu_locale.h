@@ -15,6 +15,9 @@ icu::Locale forAppLocaleCode(const QString& code);
 // belongs to a country such as the default currency.
 icu::Locale withLikelyRegion(const icu::Locale& locale);
 
+// Throws std::runtime_error naming `what` when an ICU call failed.
+void check(UErrorCode status, const char* what);
+
 icu::UnicodeString toIcu(const QString& text);
 QString fromIcu(const icu::UnicodeString& text);
 }  // namespace IcuLocale

@@ -8,12 +8,6 @@
 
 #include "common/infrastructure/locale/icu_locale.h"
 
-namespace {
-void check(UErrorCode status, const char* what) {
-  if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
-}
-}  // namespace
-
 struct NumberFormat::Impl {
   icu::Locale locale;
   // The pattern-based formats; absent for the compact form.
@@ -32,7 +26,7 @@ struct NumberFormat::Impl {
     if (compactSymbols) return *compactSymbols;
     UErrorCode status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols result(locale, status);
-    check(status, "Number symbols");
+    IcuLocale::check(status, "Number symbols");
     return result;
   }
 
@@ -62,7 +56,7 @@ NumberFormat NumberFormat::decimalPattern(const QString& localeCode) {
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::NumberFormat> created(
       icu::NumberFormat::createInstance(impl->locale, UNUM_DECIMAL, status));
-  check(status, "Decimal format");
+  IcuLocale::check(status, "Decimal format");
   auto* decimal = dynamic_cast<icu::DecimalFormat*>(created.get());
   if (!decimal) throw std::runtime_error("Decimal format: not a decimal pattern");
   created.release();
@@ -76,10 +70,10 @@ NumberFormat NumberFormat::pattern(const QString& localeCode, const QString& pat
   impl->locale = IcuLocale::forAppLocaleCode(localeCode);
   UErrorCode status = U_ZERO_ERROR;
   auto symbols = std::make_unique<icu::DecimalFormatSymbols>(impl->locale, status);
-  check(status, "Number symbols");
+  IcuLocale::check(status, "Number symbols");
   impl->decimal = std::make_unique<icu::DecimalFormat>(IcuLocale::toIcu(pattern), symbols.release(),
                                                         status);
-  check(status, "Number pattern");
+  IcuLocale::check(status, "Number pattern");
   impl->decimal->setRoundingMode(icu::DecimalFormat::kRoundHalfUp);
   return NumberFormat(std::move(impl));
 }
@@ -123,7 +117,7 @@ QString NumberFormat::format(double value) const {
   }
   UErrorCode status = U_ZERO_ERROR;
   const icu::UnicodeString text = m_impl->compactFormatter().formatDouble(value, status).toString(status);
-  check(status, "Compact number");
+  IcuLocale::check(status, "Compact number");
   return IcuLocale::fromIcu(text);
 }
 

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kToolbarHeight = 56;
 constexpr int kDrawerWidth = 304;
 constexpr char32_t kMenuIcon = 0xE3DC;
 

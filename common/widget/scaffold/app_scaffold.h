@@ -36,6 +36,8 @@ class AppScaffold : public QWidget {
   Q_OBJECT
  public:
   using Options = AppScaffoldOptions;
+  // The app bar's height below the status bar, on every page that has one.
+  static constexpr int kToolbarHeight = 56;
 
   explicit AppScaffold(Options options, QWidget* parent = nullptr);
   ~AppScaffold() override;

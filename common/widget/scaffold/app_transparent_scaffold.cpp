@@ -4,13 +4,12 @@
 
 #include "common/scope/app_scope.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widget/scaffold/app_scaffold.h"
 #include "common/widget/scaffold/positioned_appbar_actions.h"
 #include "common/widget/scaffold/positioned_appbar_button.h"
 #include "common/widget/translucid_top_box.h"
 
 namespace {
-constexpr int kToolbarHeight = 56;
-
 // The app bar of a transparent page: the scaffold colour at 70 %, nothing on it.
 class TranslucentAppBar : public QWidget {
  public:
@@ -47,7 +46,7 @@ void AppTransparentScaffold::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const QRect area = rect();
   const QMargins insets = AppScope::of(this)->viewPadding();
-  const int barHeight = m_appBar ? insets.top() + kToolbarHeight : 0;
+  const int barHeight = m_appBar ? insets.top() + AppScaffold::kToolbarHeight : 0;
   int bottom = area.height();
   if (QWidget* nav = m_options.bottomNavigationBar) {
     const int navHeight = nav->sizeHint().height();

@@ -11,9 +11,9 @@
 
 namespace {
 
-using Text = std::optional<QString>;
+using OptionalText = std::optional<QString>;
 
-ActiveSession located(Text country, Text city, Text region) {
+ActiveSession located(OptionalText country, OptionalText city, OptionalText region) {
   ActiveSession session;
   session.jwtId = "jwt";
   session.locationCountry = std::move(country);
@@ -24,8 +24,8 @@ ActiveSession located(Text country, Text city, Text region) {
 
 TEST(ActiveSessionFormatter, LocationJoinsTheKnownParts) {
   struct Case {
-    Text country, city, region;
-    Text expected;
+    OptionalText country, city, region;
+    OptionalText expected;
   };
   const QList<Case> cases{
       {"Spain", "Barcelona", "Catalonia", "Barcelona, Catalonia, Spain"},
