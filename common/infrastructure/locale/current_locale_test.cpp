@@ -119,7 +119,9 @@ TEST_F(CurrentLocaleTest, NumberFormatsOfTheAppLanguage) {
     const CurrentLocale locale;
     EXPECT_EQ(locale.getNumberFormat().format(c.value), c.plain);
     EXPECT_EQ(locale.getNumberFormatDecimalPattern().format(c.value), c.decimalPattern);
-    if (!c.compact.isEmpty()) EXPECT_EQ(locale.getNumberFormatCompact().format(c.value), c.compact);
+    if (!c.compact.isEmpty()) {
+      EXPECT_EQ(locale.getNumberFormatCompact().format(c.value), c.compact);
+    }
   }
 }
 
