@@ -9,15 +9,19 @@
 #include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/cache_manager.h"
 #include "platform/device_locale.h"
+#include "platform/http_remote_config.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
+#include "quitter/analytics/amplitude_manager.h"
 #include "quitter/app_scaffold_services.h"
+#include "quitter/crash_reporting/crashlytics_manager.h"
 #include "quitter/feature_registrations.h"
 #include "quitter/infrastructure/app_availability_database.h"
 #include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/router/app_analytics_route_settings.h"
 #include "quitter/router/app_screens.h"
 #include "quitter/router/route_lookups.h"
@@ -41,6 +45,9 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
       std::make_shared<PreferenceStore>(PreferenceStore::defaultPath()));
   registry.registerSingleton<Scheduler>(std::move(scheduler));
   registry.registerFactory<TimeProvider>([] { return std::make_shared<TimeProvider>(); });
+  registry.registerLazySingleton<FirebaseRemoteConfigWrapper>([] {
+    return std::make_shared<FirebaseRemoteConfigWrapper>(std::make_shared<HttpRemoteConfig>());
+  });
   registry.registerLazySingleton<DeviceLocale>([] { return std::make_shared<DeviceLocale>(); });
   registry.registerLazySingleton<CacheManager>([] { return std::make_shared<CacheManager>(); });
   registry.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });
@@ -93,10 +100,14 @@ void setupDatabases() {
         [] { return std::optional<QString>(); }, [](const QString& name) { return name; });
   });
   registry.registerLazySingleton<AppUiPreferencesProvider>([] {
-    return std::make_shared<AppUiPreferencesProvider>(getIt<PreferenceStore>());
+    return std::make_shared<AppUiPreferencesProvider>(
+        getIt<PreferenceStore>(), [] { CrashlyticsManager().setLanguageCodeKey(); });
   });
   registry.registerLazySingleton<AppLocale>([] {
     return std::make_shared<AppLocale>(getIt<AppUiPreferencesProvider>(), getIt<DeviceLocale>());
   });
   registry.registerLazySingleton<PlatformWrapper>([] { return std::make_shared<PlatformWrapper>(); });
+  registry.registerLazySingleton<AmplitudeManager>([] {
+    return std::make_shared<AmplitudeManager>(AmplitudeManager::kTrackingPreferenceKey);
+  });
 }
