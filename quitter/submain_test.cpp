@@ -27,6 +27,7 @@
 #include "quitter/velmora_app.h"
 #include "testing/fake_analytics.h"
 #include "testing/fake_crash_reporter.h"
+#include "testing/qt_printers.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
 
