@@ -24,8 +24,7 @@ bool isSafeHeaderText(const QByteArray& text) {
 HttpExchange::HttpExchange(HttpRequest request, Limits limits)
     : m_request(std::move(request)),
       m_limits(limits),
-      m_socket(nullptr, &deleteExchangeObjectLater),
-      m_parser(m_request.method != "HEAD") {
+      m_socket(nullptr, &deleteExchangeObjectLater) {
   m_idleTimer.setSingleShot(true);
   m_deadlineTimer.setSingleShot(true);
   connect(&m_idleTimer, &QTimer::timeout, this, [this] { fail(QStringLiteral("timed out")); });
@@ -158,7 +157,7 @@ QByteArray HttpExchange::encodedRequest() const {
                     "\r\nConnection: close\r\n";
   // A request that may carry a body says how long it is, also when it is empty: strict front
   // ends refuse a bodiless POST without a length (411).
-  if (!m_request.body.isEmpty() || (m_request.method != "GET" && m_request.method != "HEAD")) {
+  if (!m_request.body.isEmpty() || m_request.method != "GET") {
     head += "Content-Length: " + QByteArray::number(m_request.body.size()) + "\r\n";
   }
   for (const auto& [name, value] : m_request.headers) head += name + ": " + value + "\r\n";

@@ -125,7 +125,7 @@ bool HttpResponseParser::readHeaderLine(const QByteArray& line) {
 
 bool HttpResponseParser::startBody() {
   const int status = m_response.status;
-  if (!m_bodyExpected || status == 204 || status == 304) {
+  if (status == 204 || status == 304) {
     m_state = State::complete;
     return true;
   }

@@ -12,9 +12,6 @@ class HttpResponseParser {
  public:
   enum class State { reading, complete, malformed };
 
-  // For a HEAD request no body follows the header fields.
-  explicit HttpResponseParser(bool bodyExpected = true) : m_bodyExpected(bodyExpected) {}
-
   State feed(const QByteArray& bytes);
   // The connection ended: completes an answer whose body runs to the end, else malformed.
   State closed();
@@ -36,7 +33,6 @@ class HttpResponseParser {
   bool startBody();
   State fail();
 
-  bool m_bodyExpected;
   bool m_started = false;
   State m_state = State::reading;
   Stage m_stage = Stage::statusLine;

@@ -56,7 +56,7 @@ bool isSameOrigin(const QUrl& a, const QUrl& b) {
 HttpRequest redirected(const HttpRequest& request, int status, const QUrl& target) {
   HttpRequest next = request;
   next.url = target;
-  if (status != 307 && status != 308 && request.method != "HEAD") {
+  if (status != 307 && status != 308) {
     next.method = "GET";
     next.body.clear();
     next.headers.removeIf([](const auto& header) {

@@ -299,6 +299,22 @@ TEST_F(VelmoraApiClientTest, ConcurrentRequestsWithAPromptRefreshSendOneAndAllSu
   }
 }
 
+TEST_F(VelmoraApiClientTest, A401ForATokenAlreadyReplacedIsSentAgainWithoutAnExchange) {
+  const auto signedIn = signIn();
+  backend.expireAccessToken(signedIn.accessToken);
+  backend.holdNext("session/list");
+  auto late = client.doGet("session/list");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend.heldCount() == 1; }));
+  EXPECT_EQ(waitForTask(client.doGet("ping")), "pong");
+  // Refused for the old token after the new pair was stored: another exchange would rotate
+  // the tokens again under the requests that are using the new ones.
+  backend.releaseHeld();
+  EXPECT_NO_THROW(waitForTask(std::move(late)));
+  EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
+  EXPECT_EQ(backend.requestsTo("session/list").value(1).header("Authorization"),
+            "Bearer " + session->accessToken()->toUtf8());
+}
+
 TEST_F(VelmoraApiClientTest, A401AfterNewTokensWereStoredAsksForItsOwnExchange) {
   const auto signedIn = signIn();
   backend.expireAccessToken(signedIn.accessToken);
