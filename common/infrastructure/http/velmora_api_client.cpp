@@ -48,7 +48,9 @@ bool isRedirect(int status) {
 }
 
 bool isSameOrigin(const QUrl& a, const QUrl& b) {
-  return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
+  const int defaultPort = a.scheme() == QLatin1String("https") ? 443 : 80;
+  return a.scheme() == b.scheme() && a.host() == b.host() &&
+         a.port(defaultPort) == b.port(defaultPort);
 }
 
 // The request that follows a redirect: 307 and 308 repeat the method and the body at the new
