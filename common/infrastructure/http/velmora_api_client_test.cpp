@@ -491,8 +491,6 @@ TEST_F(VelmoraApiClientTest, TlsHandshakeFailureIsOffline) {
 
 TEST_F(VelmoraApiClientTest, StalledReplyEndsOfflineAfterTheTimeOut) {
   signIn();
-  // An open connection first, so the stalled request reaches the server at once.
-  waitForTask(client.doGet("healthcheck"));
   auto impatient = settings();
   impatient.transferTimeout = 250ms;
   VelmoraApiClient quick(impatient);
