@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         PluralCase{"fr", 0, -1, "other -1"}, PluralCase{"fr", 0, -2, "other -2"},
         PluralCase{"fr", 0, -1000000, "many -1000000"},
         PluralCase{"fr", 0, std::numeric_limits<qint64>::min(), "other -9223372036854775808"},
+        PluralCase{"pt", 1, -1, "-1 of them x"}, PluralCase{"hi", 0, -1, "other -1"},
+        PluralCase{"pl", 0, -1, "many -1"}, PluralCase{"pl", 0, -3, "many -3"},
+        PluralCase{"pl", 0, -8, "few -8"}, PluralCase{"he", 0, -2, "other -2"},
         // 64-bit counts keep every digit.
         PluralCase{"en", 1, 9007199254740993, "9007199254740993 of them x"},
         // 2^53 + 9 ends in 01 and is one in Russian only when read exactly: a double reads a
