@@ -11,6 +11,8 @@ class AsyncMutex {
   QCoro::Task<> lock();
   void unlock();
   bool isLocked() const { return m_locked; }
+  // Coroutines waiting for the lock.
+  std::size_t waiting() const { return m_waiters.size(); }
 
   // Holds the lock for a scope: `auto guard = co_await mutex.scoped();`
   class Guard {

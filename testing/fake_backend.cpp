@@ -195,6 +195,14 @@ void FakeBackend::releaseHeld() {
   }
 }
 
+void FakeBackend::dropHeld() {
+  auto held = std::move(m_held);
+  m_held.clear();
+  for (auto& item : held) {
+    if (item->socket) item->socket->abort();
+  }
+}
+
 QList<FakeBackend::Request> FakeBackend::requestsTo(const QString& path) const {
   QList<Request> matching;
   for (const auto& request : m_requests) {

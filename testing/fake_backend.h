@@ -102,6 +102,8 @@ class FakeBackend : public QAbstractHttpServer {
   void holdNext(const QString& path);
   int heldCount() const { return static_cast<int>(m_held.size()); }
   void releaseHeld();
+  // Closes the held requests' connections without an answer.
+  void dropHeld();
 
   QByteArray exportData;
   // What "remote_config" answers (GET, no session needed): the app's remote configuration.

@@ -13,6 +13,8 @@ TEST_F(EnglishMessagesTest, PluralsTakeTheOneFormOnlyForOne) {
   EXPECT_EQ(en.time_day(0), "0 days");
   EXPECT_EQ(en.time_day(1), "1 day");
   EXPECT_EQ(en.time_day(2), "2 days");
+  EXPECT_EQ(en.time_day(-1), "-1 days");
+  EXPECT_EQ(en.day(-1), "days");
   EXPECT_EQ(en.day(1), "day");
   EXPECT_EQ(en.day(5), "days");
   EXPECT_EQ(en.admin_reports_reporter_messages(1), "Reported 1 message");

@@ -29,16 +29,18 @@ QString assemble(std::u16string_view pattern, const QList<QStringView>& args) {
 
 bool present(std::u16string_view form) { return form.data() != nullptr; }
 
-// ICU evaluates plural operands as doubles, exact only below 2^53. The rules look at the last
-// digits (at most six) and at small ranges, so a larger count is replaced by one that keeps its
-// last twelve digits and stays large.
-qint64 exactForPluralRules(qint64 count) {
-  constexpr quint64 kExactLimit = 1'000'000'000'000'000ULL;
-  constexpr quint64 kKeptDigits = 1'000'000'000'000ULL;
-  const quint64 magnitude = count < 0 ? 0 - quint64(count) : quint64(count);
-  if (magnitude < kExactLimit) return count;
-  const auto reduced = qint64(magnitude % kKeptDigits + kKeptDigits);
-  return count < 0 ? -reduced : reduced;
+// The count that ICU's rules judge in place of the catalogue's own. ICU reads a count by its
+// absolute value, while the catalogue's rules read the signed count with remainders that are
+// never negative (-1 mod 10 is 9): a negative count meets no relation but a remainder one. A
+// large positive count with the same remainders meets exactly the same relations, since the
+// rules compare plain values only with small ranges and take remainders of at most 10^6. The
+// same stand-in keeps a count beyond 2^53 exact, where ICU's double operands would round.
+qint64 pluralRulesOperand(qint64 count) {
+  constexpr qint64 kExactLimit = 1'000'000'000'000'000;
+  constexpr qint64 kStandInBase = 1'000'000'000'000;
+  if (count >= 0 && count < kExactLimit) return count;
+  const qint64 remainder = (count % kStandInBase + kStandInBase) % kStandInBase;
+  return kStandInBase + remainder;
 }
 
 QString fromUnicode(const icu::UnicodeString& text) {
@@ -85,7 +87,7 @@ std::u16string_view MessageCatalogue::selectForm(const PluralForms& forms, qint6
   icu::UnicodeString category(u"other");
   if (r.plural) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::number::FormattedNumber number = r.plain.formatInt(exactForPluralRules(count), status);
+    const icu::number::FormattedNumber number = r.plain.formatInt(pluralRulesOperand(count), status);
     const icu::UnicodeString selected = r.plural->select(number, status);
     if (U_SUCCESS(status)) category = selected;
   }

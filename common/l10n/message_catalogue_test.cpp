@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // One text message ("\1 and \2") and plural messages over the count (parameter 0).
@@ -69,9 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
         // English 0 is other when no zero form exists; Portuguese 0 is one.
         PluralCase{"en", 1, 0, "0 of them x"}, PluralCase{"pt", 1, 0, "a single one x"},
         PluralCase{"pt", 1, 1000000, "1000000 of them x"},
-        // Negative counts take the category of their magnitude; 64-bit counts keep every digit.
-        PluralCase{"en", 1, -1, "a single one x"}, PluralCase{"en", 1, -2, "-2 of them x"},
-        PluralCase{"ru", 0, -22, "few -22"},
+        // Negative counts: the rules read the signed count, whose remainders are never
+        // negative (-1 mod 10 is 9, -1 mod 100 is 99), so no "n = 1" or "n in 3..10" holds.
+        PluralCase{"en", 1, -1, "-1 of them x"}, PluralCase{"en", 1, -2, "-2 of them x"},
+        PluralCase{"en", 0, -1, "other -1"},
+        PluralCase{"ar", 0, -1, "many -1"}, PluralCase{"ar", 0, -2, "many -2"},
+        PluralCase{"ar", 0, -97, "few -97"}, PluralCase{"ar", 0, -100, "other -100"},
+        PluralCase{"ar", 0, -189, "many -189"},
+        PluralCase{"ru", 0, -1, "many -1"}, PluralCase{"ru", 0, -9, "one"},
+        PluralCase{"ru", 0, -22, "many -22"}, PluralCase{"ru", 0, -8, "few -8"},
+        PluralCase{"ru", 0, -11, "many -11"}, PluralCase{"ru", 0, -89, "many -89"},
+        PluralCase{"fr", 0, -1, "other -1"}, PluralCase{"fr", 0, -2, "other -2"},
+        PluralCase{"fr", 0, -1000000, "many -1000000"},
+        PluralCase{"fr", 0, std::numeric_limits<qint64>::min(), "other -9223372036854775808"},
+        PluralCase{"pt", 1, -1, "-1 of them x"}, PluralCase{"hi", 0, -1, "other -1"},
+        PluralCase{"pl", 0, -1, "many -1"}, PluralCase{"pl", 0, -3, "many -3"},
+        PluralCase{"pl", 0, -8, "few -8"}, PluralCase{"he", 0, -2, "other -2"},
+        // 64-bit counts keep every digit.
         PluralCase{"en", 1, 9007199254740993, "9007199254740993 of them x"},
         // 2^53 + 9 ends in 01 and is one in Russian only when read exactly: a double reads a
         // neighbour ending in 00 or 02.

@@ -24,18 +24,18 @@ bool boolAt(const QVariantMap& json, const char* key) {
   return value.toBool();
 }
 
-int intAt(const QVariantMap& json, const char* key) {
+qint64 intAt(const QVariantMap& json, const char* key) {
   const QVariant value = json.value(QLatin1String(key));
   if (!DartJson::isInteger(value)) {
     throw InvalidQuitterCurrency(std::string("Currency key missing or not an integer: ") + key);
   }
-  return static_cast<int>(value.toLongLong());
+  return value.toLongLong();
 }
 
 }  // namespace
 
 QuitterCurrency::QuitterCurrency(QString code, QString name, QString namePlural, QString symbol,
-                                 int decimalDigits, QString decimalSeparator,
+                                 qint64 decimalDigits, QString decimalSeparator,
                                  QString thousandsSeparator, bool symbolOnLeft,
                                  bool spaceBetweenAmountAndSymbol)
     : m_code(std::move(code)),

@@ -13,14 +13,14 @@ struct Locale;
 class QuitterCurrency {
  public:
   QuitterCurrency(QString code, QString name, QString namePlural, QString symbol,
-                  int decimalDigits, QString decimalSeparator, QString thousandsSeparator,
+                  qint64 decimalDigits, QString decimalSeparator, QString thousandsSeparator,
                   bool symbolOnLeft, bool spaceBetweenAmountAndSymbol);
 
   const QString& code() const { return m_code; }
   const QString& name() const { return m_name; }
   const QString& namePlural() const { return m_namePlural; }
   const QString& symbol() const { return m_symbol; }
-  int decimalDigits() const { return m_decimalDigits; }
+  qint64 decimalDigits() const { return m_decimalDigits; }
   const QString& decimalSeparator() const { return m_decimalSeparator; }
   const QString& thousandsSeparator() const { return m_thousandsSeparator; }
   bool symbolOnLeft() const { return m_symbolOnLeft; }
@@ -49,7 +49,7 @@ class QuitterCurrency {
   QString m_name;
   QString m_namePlural;
   QString m_symbol;
-  int m_decimalDigits;
+  qint64 m_decimalDigits;
   QString m_decimalSeparator;
   QString m_thousandsSeparator;
   bool m_symbolOnLeft;

@@ -231,6 +231,27 @@ TEST_F(QuitterDatabaseTest, ReadsTheCurrencyWithItsFallbacks) {
   EXPECT_EQ(load()->currency(), kEuro);
 }
 
+TEST_F(QuitterDatabaseTest, IntegersPast32BitsComeBackAsStored) {
+  for (const QString& big : {QStringLiteral("3000000000"), QStringLiteral("-3000000000"),
+                             QStringLiteral("9223372036854775807")}) {
+    const QString text =
+        R"({"quitDate":"2020-10-10T12:24:42.000Z","cigarettesPerPack":)" + big +
+        R"(,"cigarettesPerDay":)" + big +
+        R"(,"packPrice":5.0,"currency":{"code":"EUR","name":"Euro","namePlural":"euros",)"
+        R"("symbol":"€","decimal_digits":)" + big +
+        R"(,"decimal_separator":",","thousands_separator":".","symbol_on_left":false,)"
+        R"("space_between_amount_and_symbol":true}})";
+    store(text);
+    const auto loaded = load();
+    ASSERT_TRUE(loaded.has_value()) << big.toStdString();
+    ASSERT_TRUE(loaded->currency().has_value()) << big.toStdString();
+    EXPECT_EQ(loaded->currency()->decimalDigits(), big.toLongLong());
+    save(Quitter(loaded->quitDate(), big.toLongLong(), big.toLongLong(), 5.0,
+                 loaded->currency()));
+    EXPECT_EQ(stored(), text);
+  }
+}
+
 TEST_F(QuitterDatabaseTest, YearsPastFourDigitsRoundTrip) {
   const Quitter far(utc(12345, 6, 7, 8, 9, 10, 11), 20, 10, 5.0, std::nullopt);
   save(far);

@@ -26,7 +26,7 @@ class BackendTest : public ::testing::Test {
 
   VelmoraApiClient::Settings settings() const {
     using namespace std::chrono_literals;
-    return VelmoraApiClient::Settings{backend.baseAddress(), 10s, 20s, nullptr};
+    return VelmoraApiClient::Settings{backend.baseAddress(), 10s, 20s};
   }
 
   // A session the back end knows, held by the app's session store.

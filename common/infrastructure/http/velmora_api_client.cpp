@@ -1,30 +1,24 @@
 #include "common/infrastructure/http/velmora_api_client.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QCoro/QCoroNetworkReply>
 #include <QDebug>
-#include <QHttpMultiPart>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMetaEnum>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPointer>
-#include <QTimer>
+#include <QUuid>
 
 #include "common/common_log.h"
 #include "common/infrastructure/http/api_common_fields.h"
 #include "common/infrastructure/http/api_exceptions.h"
 #include "common/infrastructure/http/api_response_checker.h"
+#include "common/infrastructure/http/http_exchange.h"
 #include "common/infrastructure/http/http_status_checker.h"
 #include "common/infrastructure/http/http_status_exception.h"
 #include "common/infrastructure/http/offline_exception.h"
 #include "common/infrastructure/http/request_log_redactor.h"
 #include "common/infrastructure/http/session_provider.h"
+#include "common/infrastructure/http/token_refresh_state.h"
 #include "common/infrastructure/http/transport_exception.h"
-#include "platform/async_mutex.h"
 #include "platform/service_registry.h"
 
 using namespace std::chrono_literals;
@@ -32,36 +26,46 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* kDefaultBaseAddress = "https://api.velmora.example/velmora-server";
+// Redirects followed for one request before it counts as a transfer failure.
+constexpr int kMaxRedirects = 10;
 
-// Serialises token refreshes of every client in the process.
-AsyncMutex& refreshLock() {
-  static AsyncMutex lock;
-  return lock;
+std::shared_ptr<TokenRefreshState> tokenRefreshState() {
+  return ServiceRegistry::instance().getOrRegister<TokenRefreshState>();
 }
 
-// One manager for the UI thread; it lives as long as the application.
-QNetworkAccessManager& sharedNetwork() {
-  static QPointer<QNetworkAccessManager> manager;
-  if (!manager) manager = new QNetworkAccessManager(QCoreApplication::instance());
-  return *manager;
+// The token of the request's bearer header; none for a request without one.
+std::optional<QString> bearerTokenOf(const HttpRequest& request) {
+  for (const auto& [name, value] : request.headers) {
+    if (name == "Authorization" && value.startsWith("Bearer ")) {
+      return QString::fromUtf8(value.mid(7));
+    }
+  }
+  return std::nullopt;
 }
 
-struct LaterDeleter {
-  void operator()(QObject* object) const { object->deleteLater(); }
-};
-
-// Failures of the transfer itself, as opposed to a status the server sent. A redirect to another
-// origin is not followed and counts as the redirect status.
-bool isTransportFailure(QNetworkReply::NetworkError error) {
-  return (error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError &&
-          error != QNetworkReply::InsecureRedirectError) ||
-         error == QNetworkReply::ProtocolFailure;
+bool isRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-QString transportReason(QNetworkReply::NetworkError error) {
-  // Only the error's name: Qt's own error texts repeat the whole address, secrets included.
-  if (error == QNetworkReply::OperationCanceledError) return QStringLiteral("timed out");
-  return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+bool isSameOrigin(const QUrl& a, const QUrl& b) {
+  const int defaultPort = a.scheme() == QLatin1String("https") ? 443 : 80;
+  return a.scheme() == b.scheme() && a.host() == b.host() &&
+         a.port(defaultPort) == b.port(defaultPort);
+}
+
+// The request that follows a redirect: 307 and 308 repeat the method and the body at the new
+// address; the others continue with a GET without body.
+HttpRequest redirected(const HttpRequest& request, int status, const QUrl& target) {
+  HttpRequest next = request;
+  next.url = target;
+  if (status != 307 && status != 308) {
+    next.method = "GET";
+    next.body.clear();
+    next.headers.removeIf([](const auto& header) {
+      return header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    });
+  }
+  return next;
 }
 
 }  // namespace
@@ -70,7 +74,7 @@ VelmoraApiClient::Settings VelmoraApiClient::Settings::fromEnvironment() {
   QString base = qEnvironmentVariable("VELMORA_API_BASE");
   if (base.isEmpty()) base = QString::fromLatin1(kDefaultBaseAddress);
   while (base.endsWith('/')) base.chop(1);
-  return Settings{base, 30s, 180s, nullptr};
+  return Settings{base, 30s, 180s};
 }
 
 VelmoraApiClient::VelmoraApiClient() : VelmoraApiClient(Settings::fromEnvironment()) {}
@@ -106,14 +110,14 @@ QCoro::Task<QString> VelmoraApiClient::doRequest(QString path, RequestParameters
                                                  HttpMethod method, bool addCredentials) {
   co_await addCommonParams(parameters);
   const QString url = address(path).toString();
-  const Response response = co_await send(
-      [&]() -> QNetworkReply* {
+  const HttpResponse response = co_await send(
+      [&]() -> HttpRequest {
         if (method == HttpMethod::get) {
-          return network().get(makeRequest(buildUri(url, parameters), authHeaders(addCredentials)));
+          return {"GET", buildUri(url, parameters), authHeaders(addCredentials), {}};
         }
         Headers headers{{"Content-Type", "application/x-www-form-urlencoded"}};
         headers += authHeaders(addCredentials);
-        return network().post(makeRequest(buildUri(url), headers), parameters.toEncoded());
+        return {"POST", buildUri(url), headers, parameters.toEncoded()};
       },
       addCredentials, true);
   co_return checkedBody(response);
@@ -123,9 +127,11 @@ QCoro::Task<QByteArray> VelmoraApiClient::doGetBytes(RequestParameters parameter
                                                      bool refreshIfNeeded) {
   co_await addCommonParams(parameters);
   const QString url = address("users/exportPersonalData").toString();
-  const Response response = co_await send(
-      [&] { return network().get(makeRequest(buildUri(url, parameters), authHeaders(true))); },
-      true, refreshIfNeeded, m_settings.downloadTimeout);
+  const HttpResponse response = co_await send(
+      [&]() -> HttpRequest {
+        return {"GET", buildUri(url, parameters), authHeaders(true), {}};
+      },
+      true, refreshIfNeeded, true);
   HttpStatusChecker().check(response.status);
   co_return response.body;
 }
@@ -135,25 +141,22 @@ QCoro::Task<QString> VelmoraApiClient::uploadAvatar(QImage picture) {
   co_await doGet("ping");
   RequestParameters parameters;
   co_await addCommonParams(parameters);
-  Response response;
+  HttpResponse response;
   try {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "JPEG", 100)) throw std::runtime_error("cannot encode the picture");
-    QHttpPart file;
-    file.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QStringLiteral("form-data; name=\"file\"; filename=\"avatar.jpg\""));
-    file.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/jpeg"));
-    file.setBody(jpeg);
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    form->append(file);
-    QNetworkReply* reply = network().post(
-        makeRequest(buildUri(address("users/uploadImage").toString(), parameters),
-                    authHeaders(true)),
-        form);
-    form->setParent(reply);
-    response = co_await finish(reply);
+    const QByteArray boundary = "velmora-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    const QByteArray form = "--" + boundary +
+                            "\r\nContent-Disposition: form-data; name=\"file\"; "
+                            "filename=\"avatar.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n" +
+                            jpeg + "\r\n--" + boundary + "--\r\n";
+    Headers headers{{"Content-Type", "multipart/form-data; boundary=" + boundary}};
+    headers += authHeaders(true);
+    const HttpRequest upload{
+        "POST", buildUri(address("users/uploadImage").toString(), parameters), headers, form};
+    response = co_await transfer(upload);
   } catch (const std::exception&) {
     throw OfflineException();
   }
@@ -163,20 +166,41 @@ QCoro::Task<QString> VelmoraApiClient::uploadAvatar(QImage picture) {
 QCoro::Task<> VelmoraApiClient::refreshTokens() {
   const auto tokenSeen = getIt<SessionProvider>()->accessToken();
   if (!tokenSeen) co_return;
-  const auto guard = co_await refreshLock().scoped();
-  co_await exchangeTokens(*tokenSeen);
+  co_await refreshSession(*tokenSeen);
+}
+
+QCoro::Task<> VelmoraApiClient::refreshSession(QString tokenSeen) {
+  if (!getIt<SessionProvider>()->accessToken()) co_return;
+  const std::shared_ptr<TokenRefreshState> state = tokenRefreshState();
+  const quint64 endedBefore = state->endedExchanges;
+  const auto guard = co_await state->lock.scoped();
+  if (state->endedExchanges != endedBefore) {
+    // An exchange ended while this caller waited: its outcome is this caller's too, a failure
+    // included. Another exchange would only repeat a refresh token that may be used up.
+    if (state->lastFailure) std::rethrow_exception(state->lastFailure);
+    co_return;
+  }
+  std::exception_ptr failure;
+  try {
+    co_await exchangeTokens(tokenSeen);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  ++state->endedExchanges;
+  state->lastFailure = failure;
+  if (failure) std::rethrow_exception(failure);
 }
 
 QCoro::Task<> VelmoraApiClient::exchangeTokens(QString tokenSeen) {
   const auto session = getIt<SessionProvider>();
   const auto current = session->accessToken();
-  // Signed out meanwhile, or another caller refreshed while this one waited.
+  // Signed out meanwhile, or another caller refreshed after the token was seen.
   if (!current || *current != tokenSeen) co_return;
   const auto refreshToken = session->refreshToken();
   if (!refreshToken) throw std::runtime_error("the session has no refresh token");
-  const QNetworkRequest request =
-      makeRequest(address("session/refresh"), {{"X-Refresh-Token", refreshToken->toUtf8()}});
-  const Response response = co_await finish(network().sendCustomRequest(request, "POST"));
+  const HttpRequest request{
+      "POST", address("session/refresh"), {{"X-Refresh-Token", refreshToken->toUtf8()}}, {}};
+  const HttpResponse response = co_await transfer(request);
   if (response.status == 200) {
     const QJsonObject tokens = QJsonDocument::fromJson(response.body).object();
     const auto newAccess = tokens.value("accessToken");
@@ -199,17 +223,25 @@ QUrl VelmoraApiClient::buildUri(const QString& url, const RequestParameters& par
   return uri;
 }
 
-QCoro::Task<VelmoraApiClient::Response> VelmoraApiClient::send(
-    std::function<QNetworkReply*()> start, bool addCredentials, bool refreshIfNeeded,
-    std::chrono::milliseconds deadline) {
+QCoro::Task<HttpResponse> VelmoraApiClient::send(std::function<HttpRequest()> build,
+                                                 bool addCredentials, bool refreshIfNeeded,
+                                                 bool download) {
   try {
-    Response response = co_await finish(start(), deadline);
+    const HttpRequest request = build();
+    HttpResponse response = co_await transfer(request, download);
     if (refreshIfNeeded && response.status == 401) {
-      co_await refreshTokens();
+      // A request that carried a token that is no longer the session's was refused for a
+      // token already replaced: it is sent again with the new one, without an exchange.
+      const std::optional<QString> tokenSent = bearerTokenOf(request);
+      if (tokenSent) {
+        co_await refreshSession(*tokenSent);
+      } else {
+        co_await refreshTokens();
+      }
       if (addCredentials && !getIt<SessionProvider>()->accessToken()) {
         throw HttpStatusException(401);
       }
-      response = co_await finish(start(), deadline);
+      response = co_await transfer(build(), download);
     }
     co_return response;
   } catch (const HttpStatusException&) {
@@ -220,21 +252,23 @@ QCoro::Task<VelmoraApiClient::Response> VelmoraApiClient::send(
   }
 }
 
-QCoro::Task<VelmoraApiClient::Response> VelmoraApiClient::finish(
-    QNetworkReply* reply, std::chrono::milliseconds deadline) {
-  const std::unique_ptr<QNetworkReply, LaterDeleter> owned(reply);
-  QTimer timer;
-  if (deadline > 0ms) {
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    timer.start(deadline);
+QCoro::Task<HttpResponse> VelmoraApiClient::transfer(HttpRequest request, bool download) const {
+  HttpExchange::Limits limits;
+  if (download) {
+    limits.deadline = QDeadlineTimer(m_settings.downloadTimeout);
+  } else {
+    limits.idle = m_settings.transferTimeout;
   }
-  co_await reply;
-  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (!status.isValid() || isTransportFailure(reply->error())) {
-    throw TransportException(transportReason(reply->error()), reply->request().url());
+  for (int redirects = 0;; ++redirects) {
+    HttpResponse response = co_await HttpExchange::run(request, limits);
+    const QByteArray location = response.header("Location");
+    if (!isRedirect(response.status) || location.isEmpty()) co_return response;
+    const QUrl target = request.url.resolved(QUrl::fromEncoded(location));
+    // The bearer token and the refresh token must never reach another origin.
+    if (!isSameOrigin(target, request.url)) co_return response;
+    if (redirects == kMaxRedirects) throw TransportException("too many redirects", request.url);
+    request = redirected(request, response.status, target);
   }
-  co_return Response{status.toInt(), reply->readAll()};
 }
 
 QCoro::Task<> VelmoraApiClient::addCommonParams(RequestParameters& parameters) const {
@@ -252,25 +286,11 @@ VelmoraApiClient::Headers VelmoraApiClient::authHeaders(bool addCredentials) con
   return {{"Authorization", "Bearer " + token->toUtf8()}};
 }
 
-QNetworkRequest VelmoraApiClient::makeRequest(const QUrl& address, const Headers& headers) const {
-  QNetworkRequest request(address);
-  // The bearer token and the refresh token must never reach another host.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::SameOriginRedirectPolicy);
-  request.setTransferTimeout(static_cast<int>(m_settings.transferTimeout.count()));
-  for (const auto& [name, value] : headers) request.setRawHeader(name, value);
-  return request;
-}
-
 QUrl VelmoraApiClient::address(const QString& path) const {
   return QUrl(m_settings.baseAddress + "/" + path);
 }
 
-QNetworkAccessManager& VelmoraApiClient::network() const {
-  return m_settings.network ? *m_settings.network : sharedNetwork();
-}
-
-QString VelmoraApiClient::checkedBody(const Response& response) {
+QString VelmoraApiClient::checkedBody(const HttpResponse& response) {
   HttpStatusChecker().check(response.status);
   const QString body = QString::fromUtf8(response.body);
   ApiResponseChecker().check(body);

@@ -10,12 +10,11 @@
 #include <exception>
 #include <functional>
 
+#include "common/infrastructure/http/http_request.h"
+#include "common/infrastructure/http/http_response.h"
 #include "common/infrastructure/http/request_parameters.h"
 
 class QImage;
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
 
 enum class HttpMethod { get, post };
 
@@ -23,18 +22,18 @@ enum class HttpMethod { get, post };
 // token, refreshes the session once when the back end answers 401, checks status and result
 // code, and turns every failure into OfflineException, HttpStatusException or an ApiException.
 // Holds no state of its own: every instance shares the process-wide refresh lock and the session
-// registered as SessionProvider.
+// registered as SessionProvider. Every request goes out at most once on a connection of its own;
+// a connection failure is never answered by sending the request again.
 class VelmoraApiClient {
  public:
   struct Settings {
     // For example "https://host/velmora-server"; request paths go below it.
     QString baseAddress;
-    // A connection on which nothing moves for this long is given up (OfflineException).
+    // A request on whose connection nothing moves for this long is given up (OfflineException).
     std::chrono::milliseconds transferTimeout;
-    // Upper bound of the whole personal-data download.
+    // Upper bound of the whole personal-data download, which has no other time-out: the
+    // export may take long before its first byte.
     std::chrono::milliseconds downloadTimeout;
-    // Absent: the application's shared manager.
-    QNetworkAccessManager* network = nullptr;
 
     // $VELMORA_API_BASE, else the product's placeholder host; the standard time-outs.
     static Settings fromEnvironment();
@@ -69,31 +68,29 @@ class VelmoraApiClient {
 
  private:
   using Headers = QList<QPair<QByteArray, QByteArray>>;
-  struct Response {
-    int status = 0;
-    QByteArray body;
-  };
 
   QCoro::Task<QString> doRequest(QString path, RequestParameters& parameters, HttpMethod method,
                                  bool addCredentials);
   // The same for a map that only the call holds.
   QCoro::Task<QString> doOwnedRequest(QString path, RequestParameters parameters, HttpMethod method,
                                       bool addCredentials);
-  // Starts the transfer; on 401 (when asked) refreshes the session once and starts it again.
-  // Transfer failures are logged and become OfflineException; a status is left to the caller.
-  QCoro::Task<Response> send(std::function<QNetworkReply*()> start, bool addCredentials,
-                             bool refreshIfNeeded, std::chrono::milliseconds deadline = {});
-  // Waits for the reply, aborting it at the deadline when one is given. A transfer that failed
-  // raises TransportException.
-  QCoro::Task<Response> finish(QNetworkReply* reply, std::chrono::milliseconds deadline = {});
+  // Sends the built request; on 401 (when asked) refreshes the session once and sends a newly
+  // built one. Transfer failures are logged and become OfflineException; a status is left to
+  // the caller.
+  QCoro::Task<HttpResponse> send(std::function<HttpRequest()> build, bool addCredentials,
+                                 bool refreshIfNeeded, bool download = false);
+  // One request and the redirects within its origin. A transfer that failed raises
+  // TransportException.
+  QCoro::Task<HttpResponse> transfer(HttpRequest request, bool download = false) const;
+  // A refresh for a request that was refused: skipped when the session's access token is no
+  // longer the one seen, and shared with the exchange under way when there is one.
+  QCoro::Task<> refreshSession(QString tokenSeen);
   QCoro::Task<> exchangeTokens(QString tokenSeen);
   QCoro::Task<> addCommonParams(RequestParameters& parameters) const;
   Headers authHeaders(bool addCredentials) const;
-  QNetworkRequest makeRequest(const QUrl& address, const Headers& headers) const;
   QUrl address(const QString& path) const;
-  QNetworkAccessManager& network() const;
   // The body of a reply that passed the status and result-code checks.
-  static QString checkedBody(const Response& response);
+  static QString checkedBody(const HttpResponse& response);
   static void logError(const std::exception& error);
 
   Settings m_settings;

@@ -5,15 +5,16 @@
 #include <QBuffer>
 #include <QCoro/QCoroTask>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QSet>
 #include <QTcpServer>
 #include <QTest>
 
 #include "common/infrastructure/http/api_exceptions.h"
 #include "common/infrastructure/http/http_status_exception.h"
 #include "common/infrastructure/http/offline_exception.h"
+#include "common/infrastructure/http/token_refresh_state.h"
 #include "platform/package_info.h"
+#include "testing/closing_http_server.h"
 #include "testing/common/backend_test.h"
 #include "testing/log_capture.h"
 #include "testing/wait_for_task.h"
@@ -246,23 +247,19 @@ TEST_F(VelmoraApiClientTest, ExpiredTokenIsRefreshedOnceAndTheRequestRetriedWith
   EXPECT_EQ(pings[1].queryKeys(), (QList<QString>{"os", "app", "t"}));
 }
 
+std::size_t refreshWaiters() {
+  return ServiceRegistry::instance().getOrRegister<TokenRefreshState>()->lock.waiting();
+}
+
 TEST_F(VelmoraApiClientTest, ConcurrentUnauthorisedRequestsShareOneRefresh) {
   const auto signedIn = signIn();
   backend.expireAccessToken(signedIn.accessToken);
   backend.holdNext("session/refresh");
-  QNetworkAccessManager manager;
-  int unauthorised = 0;
-  QObject::connect(&manager, &QNetworkAccessManager::finished, [&](QNetworkReply* reply) {
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401) ++unauthorised;
-  });
-  auto watched = settings();
-  watched.network = &manager;
-  VelmoraApiClient watchedClient(watched);
 
-  auto first = watchedClient.doGet("ping");
-  auto second = watchedClient.doGet("session/list");
-  // Both have their 401 and wait for the lock while the one exchange is under way.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return unauthorised == 2 && backend.heldCount() == 1; }));
+  auto first = client.doGet("ping");
+  auto second = client.doGet("session/list");
+  // One exchange is under way and the other request waits for it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend.heldCount() == 1 && refreshWaiters() == 1; }));
   backend.releaseHeld();
   EXPECT_EQ(waitForTask(std::move(first)), "pong");
   EXPECT_NO_THROW(waitForTask(std::move(second)));
@@ -271,6 +268,51 @@ TEST_F(VelmoraApiClientTest, ConcurrentUnauthorisedRequestsShareOneRefresh) {
   const QByteArray bearer = "Bearer " + backend.sessions().value(0).accessToken.toUtf8();
   EXPECT_EQ(backend.requestsTo("ping").value(1).header("Authorization"), bearer);
   EXPECT_EQ(backend.requestsTo("session/list").value(1).header("Authorization"), bearer);
+}
+
+TEST_F(VelmoraApiClientTest, WaitersOnADroppedRefreshShareItsFailureAndStaySignedIn) {
+  const auto signedIn = signIn();
+  backend.expireAccessToken(signedIn.accessToken);
+  backend.holdNext("session/refresh");
+  std::vector<QCoro::Task<QString>> requests;
+  for (int i = 0; i < 20; ++i) requests.push_back(client.doGet("ping"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend.heldCount() == 1 && refreshWaiters() == 19; }));
+  backend.dropHeld();
+
+  for (auto& request : requests) EXPECT_THROW(waitForTask(std::move(request)), OfflineException);
+  EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
+  EXPECT_EQ(backend.requestsTo("ping").size(), 20);
+  EXPECT_EQ(session->accessToken(), signedIn.accessToken);
+  EXPECT_EQ(session->refreshToken(), signedIn.refreshToken);
+  EXPECT_EQ(session->removeCount, 0);
+}
+
+TEST_F(VelmoraApiClientTest, ConcurrentRequestsWithAPromptRefreshSendOneAndAllSucceed) {
+  for (int round = 0; round < 15; ++round) {
+    backend.clearRequests();
+    const auto signedIn = signIn();
+    backend.expireAccessToken(signedIn.accessToken);
+    std::vector<QCoro::Task<QString>> requests;
+    for (int i = 0; i < 20; ++i) requests.push_back(client.doGet(i % 2 ? "ping" : "session/list"));
+    for (auto& request : requests) EXPECT_NO_THROW(waitForTask(std::move(request))) << round;
+    EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1) << round;
+  }
+}
+
+TEST_F(VelmoraApiClientTest, A401ForATokenAlreadyReplacedIsSentAgainWithoutAnExchange) {
+  const auto signedIn = signIn();
+  backend.expireAccessToken(signedIn.accessToken);
+  backend.holdNext("session/list");
+  auto late = client.doGet("session/list");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend.heldCount() == 1; }));
+  EXPECT_EQ(waitForTask(client.doGet("ping")), "pong");
+  // Refused for the old token after the new pair was stored: another exchange would rotate
+  // the tokens again under the requests that are using the new ones.
+  backend.releaseHeld();
+  EXPECT_NO_THROW(waitForTask(std::move(late)));
+  EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
+  EXPECT_EQ(backend.requestsTo("session/list").value(1).header("Authorization"),
+            "Bearer " + session->accessToken()->toUtf8());
 }
 
 TEST_F(VelmoraApiClientTest, A401AfterNewTokensWereStoredAsksForItsOwnExchange) {
@@ -344,12 +386,7 @@ TEST_F(VelmoraApiClientTest, FailingExchangeEndsOfflineAndStoresNothing) {
       {"reply without tokens",
        [&] { backend.answerNext("session/refresh", {200, "{\"accessToken\":\"a\"}", {}}); }},
       {"reply not JSON", [&] { backend.answerNext("session/refresh", {200, "-", {}}); }},
-      {"dropped",
-       [&] {
-         // The transfer layer may try a fresh connection once.
-         backend.dropNext("session/refresh");
-         backend.dropNext("session/refresh");
-       }},
+      {"dropped", [&] { backend.dropNext("session/refresh"); }},
   };
   for (const Case& c : cases) {
     const auto signedIn = signIn();
@@ -363,23 +400,97 @@ TEST_F(VelmoraApiClientTest, FailingExchangeEndsOfflineAndStoresNothing) {
 // --- connection failures and the logs ----------------------------------------------------
 
 TEST_F(VelmoraApiClientTest, UnreachableServerIsOffline) {
-  VelmoraApiClient unreachable({deadBaseAddress(), 10s, 20s, nullptr});
+  VelmoraApiClient unreachable({deadBaseAddress(), 10s, 20s});
   EXPECT_THROW(waitForTask(unreachable.doGet("ping")), OfflineException);
   EXPECT_THROW(waitForTask(unreachable.doPost("session/logOutById")), OfflineException);
 }
 
 TEST_F(VelmoraApiClientTest, DroppedConnectionIsOffline) {
   signIn();
-  // The transfer layer may try a fresh connection once.
-  backend.dropNext("ping");
   backend.dropNext("ping");
   EXPECT_THROW(waitForTask(client.doGet("ping")), OfflineException);
+  EXPECT_EQ(backend.requestsTo("ping").size(), 1);
+}
+
+// A server that reads each whole request and then closes the connection without answering:
+// whether or not it handled the request, nothing may reach it a second time.
+TEST_F(VelmoraApiClientTest, ARequestReachesAServerThatClosesWithoutAnswerOnce) {
+  struct Case {
+    const char* name;
+    QByteArray dropped;  // request line start of the request whose connection is closed
+    std::function<void(VelmoraApiClient&)> call;
+  };
+  const QList<Case> cases{
+      {"GET", "GET /velmora-server/ping", [](auto& c) { waitForTask(c.doGet("ping")); }},
+      {"POST", "POST /velmora-server/session/logOutById",
+       [](auto& c) { waitForTask(c.doPost("session/logOutById", {{"jwtId", "j"}})); }},
+      {"refresh", "POST /velmora-server/session/refresh",
+       [](auto& c) { waitForTask(c.doGet("ping")); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool reused : {false, true}) {
+      ClosingHttpServer server;
+      server.answer = [&](const ClosingHttpServer::Received& request)
+          -> std::optional<QByteArray> {
+        if (request.requestLine().startsWith("GET /velmora-server/healthcheck")) {
+          return ClosingHttpServer::keepAliveAnswer(200, "OK");
+        }
+        if (!request.requestLine().startsWith(c.dropped)) {
+          return ClosingHttpServer::keepAliveAnswer(401, {});
+        }
+        return std::nullopt;
+      };
+      VelmoraApiClient closing({server.baseAddress(), 10s, 20s});
+      session->setTokens("access", "refresh");
+      for (int attempt = 1; attempt <= 20; ++attempt) {
+        // An earlier exchange that left a connection open that could be used again.
+        if (reused) waitForTask(closing.doGet("healthcheck", {}, false));
+        EXPECT_THROW(c.call(closing), OfflineException) << c.name << reused << attempt;
+        EXPECT_EQ(server.countOf(c.dropped), attempt) << c.name << reused;
+      }
+      QSet<int> connections;
+      for (const auto& request : server.received()) connections.insert(request.connection);
+      EXPECT_EQ(connections.size(), server.received().size()) << "one connection per request";
+      EXPECT_EQ(session->accessToken(), "access") << "still signed in";
+      EXPECT_EQ(session->removeCount, 0);
+    }
+  }
+}
+
+TEST_F(VelmoraApiClientTest, TheRefreshPostSaysItsBodyIsEmpty) {
+  ClosingHttpServer server;
+  server.answer = [](const ClosingHttpServer::Received& request) -> std::optional<QByteArray> {
+    if (request.requestLine().startsWith("POST /velmora-server/session/refresh")) {
+      return ClosingHttpServer::keepAliveAnswer(200, R"({"accessToken":"a2","refreshToken":"r2"})");
+    }
+    return ClosingHttpServer::keepAliveAnswer(request.raw.contains("Bearer a2") ? 200 : 401, "0");
+  };
+  VelmoraApiClient direct({server.baseAddress(), 10s, 20s});
+  session->setTokens("a1", "r1");
+  EXPECT_EQ(waitForTask(direct.doPost("session/logOutById", {{"jwtId", "j"}})), "0");
+
+  const auto& received = server.received();
+  ASSERT_EQ(received.size(), 3);
+  const QByteArray refresh = received[1].raw;
+  EXPECT_TRUE(refresh.startsWith("POST /velmora-server/session/refresh HTTP/1.1\r\n")) << refresh.toStdString();
+  EXPECT_TRUE(refresh.contains("\r\nContent-Length: 0\r\n")) << refresh.toStdString();
+  EXPECT_TRUE(refresh.contains("\r\nX-Refresh-Token: r1\r\n"));
+  EXPECT_TRUE(refresh.endsWith("\r\n\r\n"));
+  EXPECT_FALSE(refresh.contains("Authorization"));
+  EXPECT_FALSE(refresh.contains("Content-Type"));
+  const QByteArray form = "jwtId=j&os=i&app=";
+  EXPECT_TRUE(received[2].raw.contains("\r\n\r\n" + form)) << received[2].raw.toStdString();
+}
+
+TEST_F(VelmoraApiClientTest, TlsHandshakeFailureIsOffline) {
+  signIn();
+  VelmoraApiClient tls({QString(backend.baseAddress()).replace("http:", "https:"), 2s, 20s});
+  EXPECT_THROW(waitForTask(tls.doGet("ping")), OfflineException);
+  EXPECT_TRUE(backend.requestsTo("ping").isEmpty());
 }
 
 TEST_F(VelmoraApiClientTest, StalledReplyEndsOfflineAfterTheTimeOut) {
   signIn();
-  // An open connection first, so the stalled request reaches the server at once.
-  waitForTask(client.doGet("healthcheck"));
   auto impatient = settings();
   impatient.transferTimeout = 250ms;
   VelmoraApiClient quick(impatient);
@@ -406,8 +517,55 @@ TEST_F(VelmoraApiClientTest, RedirectWithinTheOriginIsFollowedWithTheToken) {
             "Bearer " + signedIn.accessToken.toUtf8());
 }
 
+TEST_F(VelmoraApiClientTest, RedirectOfAPostWithinTheOriginIsFollowedOnce) {
+  const auto signedIn = signIn();
+  backend.addRoute("form/target", "POST", FakeBackend::Access::signedIn,
+                   [](const FakeBackend::Request&, FakeBackend::Session*) {
+                     return FakeBackend::Reply{200, "0", {}};
+                   });
+  struct Case {
+    int status;
+    QString target;
+    QByteArray method;
+    QString answer;
+  };
+  // 307 and 308 repeat the method and the body; the others continue with a bodiless GET.
+  const QList<Case> cases{{307, "form/target", "POST", "0"},
+                          {308, "form/target", "POST", "0"},
+                          {303, "healthcheck", "GET", "OK"},
+                          {302, "healthcheck", "GET", "OK"}};
+  for (const Case& c : cases) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      backend.clearRequests();
+      backend.answerNext("session/logOutById",
+                         {c.status, {}, {{"Location", ("/velmora-server/" + c.target).toUtf8()}}});
+      EXPECT_EQ(waitForTask(client.doPost("session/logOutById", {{"jwtId", "j"}})), c.answer)
+          << c.status;
+      EXPECT_EQ(backend.requestsTo("session/logOutById").size(), 1) << c.status;
+      const auto followed = backend.requestsTo(c.target);
+      ASSERT_EQ(followed.size(), 1) << c.status;
+      EXPECT_EQ(followed[0].method, c.method);
+      EXPECT_EQ(followed[0].header("Authorization"), "Bearer " + signedIn.accessToken.toUtf8());
+      if (c.method == "POST") {
+        EXPECT_EQ(followed[0].formKeys(), (QList<QString>{"jwtId", "os", "app", "t"}));
+      } else {
+        EXPECT_TRUE(followed[0].body.isEmpty());
+        EXPECT_FALSE(followed[0].header("Content-Type"));
+      }
+    }
+  }
+  // A followed post whose connection is closed is not sent again either.
+  backend.answerNext("session/logOutById",
+                     {307, {}, {{"Location", "/velmora-server/form/target"}}});
+  backend.dropNext("form/target");
+  backend.clearRequests();
+  EXPECT_THROW(waitForTask(client.doPost("session/logOutById")), OfflineException);
+  EXPECT_EQ(backend.requestsTo("session/logOutById").size(), 1);
+  EXPECT_EQ(backend.requestsTo("form/target").size(), 1);
+}
+
 TEST_F(VelmoraApiClientTest, OfflineFailureIsLoggedWithSecretsMasked) {
-  VelmoraApiClient unreachable({deadBaseAddress(), 10s, 20s, nullptr});
+  VelmoraApiClient unreachable({deadBaseAddress(), 10s, 20s});
   session->setTokens("secret-access", "secret-refresh");
   LogCapture log;
   EXPECT_THROW(waitForTask(unreachable.doGet("users/x", {{"password", "hunter2"}, {"nick", "anna"}})),
@@ -440,6 +598,20 @@ TEST_F(VelmoraApiClientTest, DownloadReturnsTheBytesUnchecked) {
 
   backend.answerNext("users/exportPersonalData", {200, "-10", {}});
   EXPECT_EQ(waitForTask(client.doGetBytes()), "-10");
+}
+
+TEST_F(VelmoraApiClientTest, DownloadWaitsForAFirstByteLongerThanTheTransferTimeOut) {
+  signIn();
+  backend.exportData = "zip";
+  auto scaled = settings();
+  // The real 30 s and 180 s scaled down: the first byte comes after "40 s".
+  scaled.transferTimeout = 300ms;
+  scaled.downloadTimeout = 1800ms;
+  VelmoraApiClient quick(scaled);
+  backend.delayNext("users/exportPersonalData", 400ms);
+  EXPECT_EQ(waitForTask(quick.doGetBytes()), "zip");
+  backend.delayNext("ping", 400ms);
+  EXPECT_THROW(waitForTask(quick.doGet("ping")), OfflineException);
 }
 
 TEST_F(VelmoraApiClientTest, DownloadRefreshesOnceOn401) {
@@ -512,10 +684,11 @@ TEST_F(VelmoraApiClientTest, AvatarUploadFailures) {
   EXPECT_THROW(waitForTask(client.uploadAvatar(testPicture())), UserBannedException);
 
   backend.dropNext("users/uploadImage");
-  backend.dropNext("users/uploadImage");
+  backend.clearRequests();
   LogCapture log;
   EXPECT_THROW(waitForTask(client.uploadAvatar(testPicture())), OfflineException);
   EXPECT_TRUE(log.lines().isEmpty()) << log.text().toStdString();
+  EXPECT_EQ(backend.requestsTo("users/uploadImage").size(), 1);
 }
 
 }  // namespace

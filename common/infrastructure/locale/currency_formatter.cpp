@@ -43,7 +43,11 @@ QString CurrencyFormatter::getFormattedAmount(double amount) const {
 QString CurrencyFormatter::formatWithCurrency(const Currency& currency, double amount,
                                               Shape shape) const {
   const auto [hideDecimals, compact] = shape;
-  const int digits = hideDecimals || currency.decimalDigits <= 0 ? 0 : currency.decimalDigits;
+  // A fixed-point text has at most 20 decimals; more would change no double and could ask for
+  // a text of billions of digits.
+  const int digits = hideDecimals || currency.decimalDigits <= 0
+                         ? 0
+                         : int(std::min<qint64>(currency.decimalDigits, 20));
   // Rounded on the exact stored value, halves away from zero.
   const double rounded = QString::number(amount, 'f', digits).toDouble();
   const bool noDecimals = digits == 0 || (m_options.stripWholeMoneyDecimals && isWhole(rounded));

@@ -9,7 +9,7 @@ class CurrencyFormatter {
   // What the amount text takes from a currency.
   struct Currency {
     QString symbol;
-    int decimalDigits = 2;
+    qint64 decimalDigits = 2;
     bool symbolOnLeft = false;
     bool spaceBetweenAmountAndSymbol = true;
     QString decimalSeparator;

@@ -53,6 +53,9 @@ TEST_F(CurrencyFormatterTest, WithTheUsersCurrency) {
       // Other decimal counts are rounded to their own count and shown with two.
       {"en", kDinar, longForm, 1.2345, "KD 1.23"},
       {"en", kDinar, longForm, 1.2355, "KD 1.24"},
+      // A digit count far beyond what a double holds rounds nothing away.
+      {"en", Currency{"€", 3000000000, false, true, ",", "."}, longForm, 1234.5, "1,234.50 €"},
+      {"en", Currency{"€", 3000000000, false, true, ",", "."}, longForm, 0.125, "0.13 €"},
       // No space between symbol and amount.
       {"en", kDollar, shortForm, 5, "$5.00"},
       {"en", kDollar, shortForm, 1234567, "$1.2M"},

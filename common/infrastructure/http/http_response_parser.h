@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+#include "common/infrastructure/http/http_response.h"
+
+// Reads one HTTP/1.x answer from the bytes of a connection: the status line and header fields,
+// then a body delimited by "Content-Length", by chunks, or by the end of the connection.
+// Interim 1xx answers are skipped.
+class HttpResponseParser {
+ public:
+  enum class State { reading, complete, malformed };
+
+  State feed(const QByteArray& bytes);
+  // The connection ended: completes an answer whose body runs to the end, else malformed.
+  State closed();
+
+  State state() const { return m_state; }
+  // True once any byte of an answer arrived.
+  bool started() const { return m_started; }
+  // The answer, once complete.
+  const HttpResponse& response() const { return m_response; }
+
+ private:
+  enum class Stage { statusLine, headers, sizedBody, chunkSize, chunkData, chunkEnd, trailers, untilClose };
+
+  State parse();
+  std::optional<QByteArray> takeLine();
+  bool readStatusLine(const QByteArray& line);
+  bool readHeaderLine(const QByteArray& line);
+  // After the header fields: decides how the body is delimited.
+  bool startBody();
+  State fail();
+
+  bool m_started = false;
+  State m_state = State::reading;
+  Stage m_stage = Stage::statusLine;
+  QByteArray m_buffer;
+  qint64 m_remaining = 0;
+  HttpResponse m_response;
+};
