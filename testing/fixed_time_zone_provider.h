@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/time_zone_provider.h"
 
 // A device that lives in one given zone.
