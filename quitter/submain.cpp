@@ -6,7 +6,9 @@
 
 #include "platform/crash_reporter.h"
 #include "platform/detached_task.h"
+#include "platform/local_notification_centre.h"
 #include "platform/scheduler.h"
+#include "platform/service_registry.h"
 #include "quitter/data/quitter.h"
 #include "quitter/init_app_data.h"
 #include "quitter/setup_dependencies.h"
@@ -53,6 +55,8 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   QCoro::Task<std::optional<Quitter>> appData = initAppData();
   trace("local time zone");
   configureLocalTimeZone();
+  // Opens the pending notifications; NotificationInitializer starts their delivery.
+  getIt<LocalNotificationCentre>();
   waiting("local notifications");
   waiting("launch notification");
   std::optional<Quitter> quitter = co_await std::move(appData);
