@@ -105,6 +105,7 @@ LinuxLocalNotificationCentre::pendingNotificationRequests() {
 }
 
 QCoro::Task<> LinuxLocalNotificationCentre::cancel(int id) {
+  m_lastCancel.insert(id, ++m_cancels);
   m_store->remove(id);
   take(id);
   arm();
@@ -112,6 +113,8 @@ QCoro::Task<> LinuxLocalNotificationCentre::cancel(int id) {
 }
 
 QCoro::Task<> LinuxLocalNotificationCentre::cancelAll() {
+  m_lastCancelAll = ++m_cancels;
+  m_lastCancel.clear();
   m_store->removeAll();
   for (int id : m_shown.keys()) take(id);
   arm();
@@ -122,12 +125,18 @@ QCoro::Task<> LinuxLocalNotificationCentre::deliver(int id, QString title, QStri
                                                     NotificationDetails details,
                                                     std::optional<QString> payload) {
   QPointer<LinuxLocalNotificationCentre> self(this);
+  const quint64 cancelsBefore = m_cancels;
   const Shown before = m_shown.value(id);
   // The desktop shows one body: a subtitle leads it.
   const QString text = details.subtitle ? *details.subtitle + "\n" + body : body;
   std::optional<quint32> desktopId =
       co_await m_desktop->notify(before.desktopId.value_or(0), title, text, details.imagePath);
   if (!self) co_return;
+  // Cancelled while the desktop was asked: it goes at once.
+  if (m_lastCancelAll > cancelsBefore || m_lastCancel.value(id) > cancelsBefore) {
+    if (desktopId) m_desktop->close(*desktopId);
+    co_return;
+  }
   if (desktopId) {
     if (m_bannerId == id) closeBanner();
     m_shown.insert(id, {desktopId, std::move(payload)});
@@ -206,6 +215,11 @@ void LinuxLocalNotificationCentre::tapped(int id) {
 void LinuxLocalNotificationCentre::onDesktopActivated(quint32 desktopId) {
   for (auto it = m_shown.cbegin(); it != m_shown.cend(); ++it) {
     if (it->desktopId == desktopId) {
+      // As on a phone, the tap brings the app forward.
+      if (QWidget* host = bannerHost()) {
+        host->window()->raise();
+        host->window()->activateWindow();
+      }
       tapped(it.key());
       return;
     }

@@ -91,6 +91,10 @@ class LinuxLocalNotificationCentre : public QObject, public LocalNotificationCen
   bool m_initialized = false;
   std::optional<Scheduler::Id> m_dueTimer;
   QHash<int, Shown> m_shown;
+  // Counts cancellations, so that a delivery under way knows it was cancelled meanwhile.
+  quint64 m_cancels = 0;
+  quint64 m_lastCancelAll = 0;
+  QHash<int, quint64> m_lastCancel;
   QPointer<QWidget> m_bannerHost;
   QPointer<InAppNotificationBanner> m_banner;
   int m_bannerId = 0;

@@ -215,6 +215,22 @@ TEST_F(DesktopNotificationCentreTest, ShowingAnIdAgainReplacesItAndCancelTakesIt
   EXPECT_EQ(m_service.closedIds, QList<quint32>{id});
 }
 
+TEST_F(DesktopNotificationCentreTest, ANotificationCancelledWhileTheDesktopIsAskedGoesAtOnce) {
+  auto centre = makeCentre(*m_appConnection);
+  initialize(*centre);
+  QCoro::Task<> showing = centre->show(5, "Soon gone", "", {}, kCentrePayload);
+  waitForTask(centre->cancel(5));
+  waitForTask(std::move(showing));
+
+  ASSERT_EQ(m_service.notifications.size(), 1);
+  const quint32 id = m_service.notifications.first().id;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_service.closedIds.isEmpty(); }, kBusWaitMs));
+  EXPECT_EQ(m_service.closedIds, QList<quint32>{id});
+  m_service.click(id);
+  settle(*m_serviceConnection);
+  EXPECT_TRUE(m_taps.isEmpty());
+}
+
 TEST_F(DesktopNotificationCentreTest, WithoutANotificationServiceOnTheBusABannerShows) {
   auto centre = makeCentre(m_bus.connect("lonely-app"));
   initialize(*centre);
