@@ -33,13 +33,12 @@ LinuxLocalNotificationCentre::LinuxLocalNotificationCentre()
     : LinuxLocalNotificationCentre(Setup{}) {}
 
 LinuxLocalNotificationCentre::LinuxLocalNotificationCentre(Setup setup)
-    : m_store(std::make_unique<PendingNotificationStore>(
-          setup.databasePath.isEmpty() ? AppPaths::home() + "/local_notifications.sqlite"
-                                       : setup.databasePath)),
+    : m_databasePath(setup.databasePath.isEmpty() ? AppPaths::home() + "/local_notifications.sqlite"
+                                                  : std::move(setup.databasePath)),
       m_clock(setup.clock ? std::move(setup.clock) : registryClock()),
       m_scheduler(setup.scheduler ? std::move(setup.scheduler) : Scheduler::current()),
       m_launchDetails(std::move(setup.launchDetails)),
-      m_desktop(new DesktopNotifications(setup.bus, this)) {
+      m_desktop(new DesktopNotifications(std::move(setup.bus), this)) {
   connect(m_desktop, &DesktopNotifications::activated, this,
           &LinuxLocalNotificationCentre::onDesktopActivated);
   connect(m_desktop, &DesktopNotifications::closed, this,
@@ -67,7 +66,8 @@ QCoro::Task<bool> LinuxLocalNotificationCentre::initialize(TapCallback onTap) {
   m_onTap = std::move(onTap);
   if (!m_initialized) {
     m_initialized = true;
-    deliverDue();
+    // What fell due meanwhile is looked at once start-up is through.
+    wakeIn(std::chrono::milliseconds(0));
   }
   co_return true;
 }
@@ -93,7 +93,7 @@ QCoro::Task<> LinuxLocalNotificationCentre::zonedSchedule(int id, QString title,
   if (scheduledDate <= m_clock->now()) {
     throw std::invalid_argument("The notification's date must be in the future");
   }
-  m_store->put({id, std::move(title), std::move(body), std::move(payload),
+  store().put({id, std::move(title), std::move(body), std::move(payload),
                 std::move(scheduledDate), std::move(details)});
   arm();
   co_return;
@@ -101,12 +101,12 @@ QCoro::Task<> LinuxLocalNotificationCentre::zonedSchedule(int id, QString title,
 
 QCoro::Task<QList<PendingNotificationRequest>>
 LinuxLocalNotificationCentre::pendingNotificationRequests() {
-  co_return m_store->all();
+  co_return store().all();
 }
 
 QCoro::Task<> LinuxLocalNotificationCentre::cancel(int id) {
   m_lastCancel.insert(id, ++m_cancels);
-  m_store->remove(id);
+  store().remove(id);
   take(id);
   arm();
   co_return;
@@ -115,7 +115,7 @@ QCoro::Task<> LinuxLocalNotificationCentre::cancel(int id) {
 QCoro::Task<> LinuxLocalNotificationCentre::cancelAll() {
   m_lastCancelAll = ++m_cancels;
   m_lastCancel.clear();
-  m_store->removeAll();
+  store().removeAll();
   for (int id : m_shown.keys()) take(id);
   arm();
   co_return;
@@ -230,14 +230,19 @@ void LinuxLocalNotificationCentre::onDesktopClosed(quint32 desktopId) {
   m_shown.removeIf([desktopId](const auto& entry) { return entry.value().desktopId == desktopId; });
 }
 
+PendingNotificationStore& LinuxLocalNotificationCentre::store() {
+  if (!m_store) m_store = std::make_unique<PendingNotificationStore>(m_databasePath);
+  return *m_store;
+}
+
 void LinuxLocalNotificationCentre::deliverDue() {
   m_dueTimer.reset();
   const QDateTime now = m_clock->now();
   try {
-    for (PendingNotificationRequest& request : m_store->all()) {
+    for (PendingNotificationRequest& request : store().all()) {
       const bool known = request.scheduledDate.isValid();
       if (known && request.scheduledDate > now) continue;
-      m_store->remove(request.id);
+      store().remove(request.id);
       if (!known || request.scheduledDate.secsTo(now) > std::chrono::seconds(kLateness).count()) {
         qCDebug(lcPlatform) << "Dropped a notification that fell due while the app was closed:"
                            << request.id;
@@ -259,7 +264,7 @@ void LinuxLocalNotificationCentre::arm() {
   m_dueTimer.reset();
   QList<PendingNotificationRequest> pending;
   try {
-    pending = m_store->all();
+    pending = store().all();
   } catch (const std::exception& e) {
     qCWarning(lcPlatform) << "The pending notifications could not be read:" << e.what();
     return;
@@ -275,8 +280,11 @@ void LinuxLocalNotificationCentre::arm() {
       earliest = now;
     }
   }
-  const std::chrono::milliseconds delay{
-      std::clamp<qint64>(earliest - now, 0, kDueRecheck.count())};
+  wakeIn(std::chrono::milliseconds(std::clamp<qint64>(earliest - now, 0, kDueRecheck.count())));
+}
+
+void LinuxLocalNotificationCentre::wakeIn(std::chrono::milliseconds delay) {
+  if (m_dueTimer) m_scheduler->cancel(*m_dueTimer);
   m_dueTimer = m_scheduler->schedule(delay, [self = QPointer<LinuxLocalNotificationCentre>(this)] {
     if (self) self->deliverDue();
   });

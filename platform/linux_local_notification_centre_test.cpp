@@ -51,9 +51,11 @@ class LinuxLocalNotificationCentreTest : public ::testing::Test {
     return makeCentre(QDBusConnection("velmora-no-bus"));
   }
 
+  // Initialises and lets the centre look at what fell due (it does once start-up is through).
   void initialize(LinuxLocalNotificationCentre& centre) {
     EXPECT_TRUE(waitForTask(centre.initialize(
         [this](const NotificationResponse& response) { m_taps.append(response); })));
+    m_clock->advance(0ms);
   }
 
   void schedule(LinuxLocalNotificationCentre& centre, int id, const QDateTime& date,

@@ -55,7 +55,7 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   QCoro::Task<std::optional<Quitter>> appData = initAppData();
   trace("local time zone");
   configureLocalTimeZone();
-  // Opens the pending notifications; NotificationInitializer starts their delivery.
+  // The app's one notification centre; NotificationInitializer starts its delivery.
   getIt<LocalNotificationCentre>();
   waiting("local notifications");
   waiting("launch notification");
