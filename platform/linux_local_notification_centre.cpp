@@ -74,7 +74,8 @@ QCoro::Task<bool> LinuxLocalNotificationCentre::initialize(TapCallback onTap) {
 
 QCoro::Task<NotificationAppLaunchDetails>
 LinuxLocalNotificationCentre::getNotificationAppLaunchDetails() {
-  co_return m_launchDetails;
+  // A copy: g++ 12 moves a data member named by co_return.
+  co_return NotificationAppLaunchDetails(m_launchDetails);
 }
 
 QCoro::Task<> LinuxLocalNotificationCentre::show(int id, QString title, QString body,
