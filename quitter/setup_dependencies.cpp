@@ -1,5 +1,7 @@
 #include "quitter/setup_dependencies.h"
 
+#include <QCoreApplication>
+
 #include "common/infrastructure/http/velmora_api_client.h"
 #include "common/infrastructure/locale/app_locale.h"
 #include "common/infrastructure/locale/current_locale.h"
@@ -10,11 +12,13 @@
 #include "common/widget/cache_manager.h"
 #include "platform/device_locale.h"
 #include "platform/http_remote_config.h"
+#include "platform/linux_local_notification_centre.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
+#include "platform/time_zone_provider.h"
 #include "quitter/analytics/amplitude_manager.h"
 #include "quitter/app_scaffold_services.h"
 #include "quitter/crash_reporting/crashlytics_manager.h"
@@ -48,6 +52,14 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
   registry.registerLazySingleton<FirebaseRemoteConfigWrapper>([] {
     return std::make_shared<FirebaseRemoteConfigWrapper>(std::make_shared<HttpRemoteConfig>());
   });
+  registry.registerFactory<TimeZoneProvider>([] { return std::make_shared<TimeZoneProvider>(); });
+  registry.registerLazySingleton<LinuxLocalNotificationCentre>([] {
+    LinuxLocalNotificationCentre::Setup setup;
+    setup.launchDetails =
+        LinuxLocalNotificationCentre::launchDetailsFromArguments(QCoreApplication::arguments());
+    return std::make_shared<LinuxLocalNotificationCentre>(std::move(setup));
+  });
+  registry.registerAlias<LocalNotificationCentre, LinuxLocalNotificationCentre>();
   registry.registerLazySingleton<DeviceLocale>([] { return std::make_shared<DeviceLocale>(); });
   registry.registerLazySingleton<CacheManager>([] { return std::make_shared<CacheManager>(); });
   registry.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });

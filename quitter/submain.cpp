@@ -8,6 +8,7 @@
 #include "platform/analytics.h"
 #include "platform/crash_reporter.h"
 #include "platform/detached_task.h"
+#include "platform/local_notification_centre.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "quitter/data/quitter.h"
@@ -61,6 +62,8 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   QCoro::Task<std::optional<Quitter>> appData = initAppData();
   trace("local time zone");
   configureLocalTimeZone();
+  // The app's one notification centre; NotificationInitializer starts its delivery.
+  getIt<LocalNotificationCentre>();
   waiting("local notifications");
   waiting("launch notification");
   std::optional<Quitter> quitter = co_await std::move(appData);
