@@ -6,7 +6,8 @@
 #include "common/theme/app_text_style.h"
 
 // A label whose font and colour come from a text style of the theme that applies to it, taken
-// again whenever that theme changes.
+// again whenever that theme changes. Its text reads in the widget's layout direction, whatever
+// the script of the text: start-aligned text starts on the right in a right-to-left layout.
 class ThemedTextLabel : public QLabel {
   Q_OBJECT
  public:
@@ -16,6 +17,7 @@ class ThemedTextLabel : public QLabel {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void applyStyle();

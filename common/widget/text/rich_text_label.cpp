@@ -50,11 +50,16 @@ void RichTextLabel::render() {
         break;
     }
   }
-  setText(html);
+  // The block carries the layout direction: QLabel would take it from the first strong letter.
+  const char* direction = layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr";
+  setText(QString("<div dir=\"%1\">%2</div>").arg(direction, html));
 }
 
 void RichTextLabel::changeEvent(QEvent* event) {
   ThemedTextLabel::changeEvent(event);
-  // The link colour follows the theme.
-  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) render();
+  // The link colour follows the theme, the reading direction the layout.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange ||
+      event->type() == QEvent::LayoutDirectionChange) {
+    render();
+  }
 }
