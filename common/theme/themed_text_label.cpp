@@ -6,6 +6,7 @@
 #include <QStyleOption>
 
 #include "common/scope/app_scope.h"
+#include "common/scope/layout_queries.h"
 
 ThemedTextLabel::ThemedTextLabel(const QString& text, StyleOf styleOf, QWidget* parent)
     : QLabel(text, parent), m_styleOf(std::move(styleOf)) {
@@ -36,9 +37,9 @@ void ThemedTextLabel::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   drawFrame(&painter);
-  const Qt::LayoutDirection direction = layoutDirection();
-  int flags = QStyle::visualAlignment(direction, alignment()) |
-              (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+  const Qt::LayoutDirection reading = readingDirection(text(), layoutDirection());
+  int flags = QStyle::visualAlignment(layoutDirection(), alignment()) |
+              (reading == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
   if (wordWrap()) flags |= Qt::TextWordWrap;
   QStyleOption option;
   option.initFrom(this);

@@ -6,8 +6,9 @@
 #include "common/theme/app_text_style.h"
 
 // A label whose font and colour come from a text style of the theme that applies to it, taken
-// again whenever that theme changes. Its text reads in the widget's layout direction, whatever
-// the script of the text: start-aligned text starts on the right in a right-to-left layout.
+// again whenever that theme changes. Its text is placed by the widget's layout direction,
+// whatever the script of the text: start-aligned text starts on the right in a right-to-left
+// layout (see readingDirection for the order inside the text).
 class ThemedTextLabel : public QLabel {
   Q_OBJECT
  public:

@@ -19,7 +19,8 @@
 namespace {
 
 // The texts whose start must follow the layout direction, by object name. The texts are English
-// in every layout, as catalogue fallbacks are: their own script must not decide their side.
+// in every layout, as catalogue fallbacks are (one is Hebrew): their own script must not decide
+// their side.
 const char* const kDirectedTexts[] = {
     "app_bar_title_text", "dialog_title",  "dialog_content",
     "countdown_title",    "countdown_body", "app_top_banner_message",
@@ -41,6 +42,10 @@ AppScaffold* openSampleScreen(ScreenFixture& f) {
   auto* bold = new AppTextWithBoldSpans("A *bold* word");
   bold->setObjectName("bold_spans_text");
   column->addWidget(bold);
+  // A text in the other direction's script only is placed by the layout all the same.
+  auto* hebrew = new AppTextWithBoldSpans(QString::fromUtf8("שלום *עולם*"));
+  hebrew->setObjectName("bold_spans_text");
+  column->addWidget(hebrew);
   column->addStretch(1);
   AppScaffold::Options options;
   options.title = "Settings";

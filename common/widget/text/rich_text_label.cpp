@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QStyle>
 
+#include "common/scope/layout_queries.h"
 #include "common/theme/dark_mode_checker.h"
 
 namespace {
@@ -50,9 +52,15 @@ void RichTextLabel::render() {
         break;
     }
   }
-  // The block carries the layout direction: QLabel would take it from the first strong letter.
-  const char* direction = layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr";
-  setText(QString("<div dir=\"%1\">%2</div>").arg(direction, html));
+  // The block carries its reading direction and its side: QLabel would take both from the text's
+  // first strong letter.
+  QString plain;
+  for (const MarkedText::Span& span : std::as_const(m_spans)) plain += span.text;
+  const bool rtl = readingDirection(plain, layoutDirection()) == Qt::RightToLeft;
+  const Qt::Alignment side =
+      QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+  const char* align = side & Qt::AlignHCenter ? "center" : side & Qt::AlignRight ? "right" : "left";
+  setText(QString("<div dir=\"%1\" align=\"%2\">%3</div>").arg(rtl ? "rtl" : "ltr", align, html));
 }
 
 void RichTextLabel::changeEvent(QEvent* event) {
