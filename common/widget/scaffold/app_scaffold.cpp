@@ -92,14 +92,6 @@ class OneLineTitle : public ThemedTextLabel {
   }
 
  protected:
-  void changeEvent(QEvent* event) override {
-    // At the start side of the bar whatever the title's own script.
-    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::ParentChange) {
-      setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
-                   (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
-    }
-    ThemedTextLabel::changeEvent(event);
-  }
   void resizeEvent(QResizeEvent* event) override {
     ThemedTextLabel::resizeEvent(event);
     setText(fontMetrics().elidedText(m_title, Qt::ElideRight, width()));
