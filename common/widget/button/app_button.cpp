@@ -3,10 +3,10 @@
 #include "common/fonts/fonts.h"
 
 #include <QApplication>
-#include <cmath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "common/scope/app_scope.h"
 #include "common/theme/app_theme_data.h"

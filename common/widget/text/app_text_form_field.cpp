@@ -142,16 +142,15 @@ void AppTextFormField::applyStyle() {
 }
 
 void AppTextFormField::applyDirection() {
-  // Both editors would otherwise read the direction from the first strong letter of the text,
-  // leaving an English value on the left of a right-to-left field.
-  const Qt::LayoutDirection direction = layoutDirection();
-  const Qt::Alignment align = QStyle::visualAlignment(direction, m_options.textAlign);
+  // Both editors would otherwise take their side from the first strong letter of the text,
+  // leaving an English value on the left of a right-to-left field. What is typed keeps reading
+  // in its own direction.
+  const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), m_options.textAlign);
   if (m_line) {
     m_line->setAlignment(align | Qt::AlignVCenter);
     return;
   }
   QTextOption option = m_multi->document()->defaultTextOption();
-  option.setTextDirection(direction);
   option.setAlignment(align);
   m_multi->document()->setDefaultTextOption(option);
 }

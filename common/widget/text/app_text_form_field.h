@@ -76,7 +76,7 @@ class AppTextFormField : public QWidget {
   bool labelFloats() const;
   bool hasFocusInside() const;
   void applyStyle();
-  // The text's alignment and reading direction, from the layout direction.
+  // The text's side, from the layout direction.
   void applyDirection();
   void layoutChildren();
   void textEdited();
