@@ -11,6 +11,7 @@
 #include "common/navigation/route.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/app_ui_preferences_provider.h"
+#include "common/theme/themed_text_label.h"
 #include "platform/device_locale.h"
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
@@ -18,6 +19,7 @@
 #include "quitter/setup_dependencies.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
+#include "testing/widget_image.h"
 
 namespace {
 
@@ -75,6 +77,24 @@ TEST_F(VelmoraAppLocaleTest, ArabicMirrorsTheOpenScreenAtOnceAndEnglishRestoresI
   EXPECT_EQ(m_screen->layoutDirection(), Qt::LeftToRight);
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
   EXPECT_EQ(catalogue(), "en");
+}
+
+// The side a text of the open screen starts from, by where its letters are painted.
+bool startsOnTheRight(QWidget* text) {
+  const QRect ink = drawnArea(widgetImage(*text), 0);
+  return ink.left() > text->width() - 1 - ink.right();
+}
+
+TEST_F(VelmoraAppLocaleTest, TextsOfTheOpenScreenStartOnTheRightInArabic) {
+  // English, as the texts of a catalogue that has no Arabic yet.
+  auto* text = new ThemedTextLabel(
+      "Saved", [](const QWidget* w) { return AppThemeData::of(w).textTheme.bodyMedium; }, m_screen);
+  text->setGeometry(0, 0, m_screen->width(), 40);
+  ASSERT_FALSE(startsOnTheRight(text));
+  choose(QString("ar"));
+  EXPECT_TRUE(startsOnTheRight(text));
+  choose(QString("de"));
+  EXPECT_FALSE(startsOnTheRight(text));
 }
 
 TEST_F(VelmoraAppLocaleTest, NumbersCatalogueAndDirectionSwitchTogether) {

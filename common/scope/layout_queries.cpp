@@ -1,5 +1,6 @@
 #include "common/scope/layout_queries.h"
 
+#include <QString>
 #include <QWidget>
 #include <limits>
 
@@ -12,6 +13,18 @@ bool isLandscape(const QWidget* widget) {
 
 bool isRTL(const QWidget* widget) { return widget->layoutDirection() == Qt::RightToLeft; }
 bool isLTR(const QWidget* widget) { return !isRTL(widget); }
+
+Qt::LayoutDirection readingDirection(const QString& text, Qt::LayoutDirection layout) {
+  bool leftToRight = false;
+  bool rightToLeft = false;
+  for (const QChar c : text) {
+    const QChar::Direction d = c.direction();
+    leftToRight = leftToRight || d == QChar::DirL;
+    rightToLeft = rightToLeft || d == QChar::DirR || d == QChar::DirAL;
+  }
+  if (layout == Qt::RightToLeft) return leftToRight && !rightToLeft ? Qt::LeftToRight : layout;
+  return rightToLeft && !leftToRight ? Qt::RightToLeft : Qt::LeftToRight;
+}
 
 Qt::Alignment AppAlignment::start(const QWidget* widget) {
   return (isRTL(widget) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;

@@ -6,7 +6,9 @@
 #include "common/theme/app_text_style.h"
 
 // A label whose font and colour come from a text style of the theme that applies to it, taken
-// again whenever that theme changes.
+// again whenever that theme changes. Its text is placed by the widget's layout direction,
+// whatever the script of the text: start-aligned text starts on the right in a right-to-left
+// layout (see readingDirection for the order inside the text).
 class ThemedTextLabel : public QLabel {
   Q_OBJECT
  public:
@@ -16,6 +18,7 @@ class ThemedTextLabel : public QLabel {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void applyStyle();

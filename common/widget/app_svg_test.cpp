@@ -42,21 +42,6 @@ QByteArray wideSvg() {
          "<rect x='0' y='0' width='400' height='100' fill='#0000FF'/></svg>";
 }
 
-// The smallest rectangle holding every pixel that differs from `background`.
-QRect drawnArea(const QImage& image, QRgb background) {
-  int left = image.width(), top = image.height(), right = -1, bottom = -1;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) == background) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 // Runs first in this file: no other test reads the Google Play badge through the cache.
 TEST(AppSvgTest, WidgetsOfOneAssetShareOneLoad) {
   const QString asset = "packages/common/assets/download_mobile_app/google-play-en.svg";

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QLabel>
 
 #include "common/navigation/app_navigator.h"
+#include "common/navigation/navigator.h"
+#include "common/navigation/route.h"
+#include "common/theme/app_theme_data.h"
+#include "common/theme/themed_text_label.h"
 #include "common/widget/app_bottom_sheet.h"
 #include "common/widget/app_snackbar.h"
 #include "common/widget/app_top_banner.h"
+#include "common/widget/button/app_outline_button.h"
 #include "common/widget/button/primary_button.h"
 #include "common/widget/detail_countdown/detail_footer_widget.h"
 #include "common/widget/dialogs/confirm_cancel_dialog.h"
@@ -59,12 +63,30 @@ QWidget* gallerySampleScreen() {
   return new AppScaffold(options);
 }
 
+// A first screen without a title (the bar shows the logo) ending in a reached target, with a
+// small outlined button.
+void showFirstScreenWithLogo(QWidget* screen) {
+  auto* body = new QWidget;
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 16, 0, 16);
+  ShareCallbacks share;
+  share.onShare = [] {};
+  column->addWidget(new DetailFooterWidget(-std::chrono::microseconds(1), share));
+  column->addWidget(new AppOutlineButton("Change", [] {}, true), 0, Qt::AlignHCenter);
+  column->addStretch(1);
+  AppScaffold::Options options;
+  options.body = body;
+  Navigator::of(screen)->pushAndRemoveAll(
+      std::make_unique<Route>(new AppScaffold(options), RouteSettings{}));
+}
+
 QWidget* sheetContent() {
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(24, 0, 24, 24);
   for (const char* currency : {"Euro (€)", "US dollar ($)", "Pound sterling (£)"}) {
-    column->addWidget(new QLabel(currency));
+    column->addWidget(new ThemedTextLabel(
+        currency, [](const QWidget* w) { return AppThemeData::of(w).textTheme.bodyMedium; }));
   }
   return content;
 }
@@ -106,6 +128,7 @@ const Shot kShots[] = {
        runDetached(showAppBottomSheet(s, sheetContent, options), "shot");
      }},
     {"bottom_sheet", [](QWidget* s) { runDetached(showAppBottomSheet(s, sheetContent), "shot"); }},
+    {"first_screen_with_logo", showFirstScreenWithLogo},
     {"snack_bar_and_toast",
      [](QWidget* s) {
        AppSnackBar(s).show("Your name was saved");

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "common/scope/app_scope.h"
 #include "common/theme/app_theme_data.h"
@@ -123,9 +124,10 @@ QFont AppButton::labelFont() const {
 }
 
 QSize AppButton::sizeHint() const {
-  const QFontMetrics metrics(labelFont());
-  int labelWidth = metrics.horizontalAdvance(text());
-  int labelHeight = metrics.height();
+  // Whole pixels from above: a rounded-down width would cut the label's last letter off.
+  const QFontMetricsF metrics(labelFont());
+  int labelWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(text())));
+  int labelHeight = QFontMetrics(labelFont()).height();
   if (m_loading && m_loadingLook == LoadingLook::afterLabel) {
     labelWidth += kAfterLabelLead + kAfterLabelGap + kAfterLabelIndicator;
     labelHeight = std::max(labelHeight, kAfterLabelIndicator);
@@ -149,6 +151,8 @@ QColor AppButton::foregroundColor() const { return style().foregroundColor.resol
 
 void AppButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // A painter takes the application's direction, not the widget's.
+  painter.setLayoutDirection(layoutDirection());
   painter.setRenderHint(QPainter::Antialiasing);
   const AppButtonStyle& s = style();
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -165,20 +169,23 @@ void AppButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(s.side->color, s.side->width));
     painter.drawPath(shape);
   }
-  const QRect content = rect() - m_buttonPadding - m_labelPadding;
-  QRect labelRect = content;
-  if (m_loading && m_loadingLook == LoadingLook::afterLabel) {
-    const int lead = kAfterLabelLead;
-    const int trail = kAfterLabelGap + kAfterLabelIndicator;
-    labelRect = isRightToLeft() ? content.adjusted(trail, 0, -lead, 0)
-                                : content.adjusted(lead, 0, -trail, 0);
-  }
   if (m_loading && m_loadingLook == LoadingLook::overLabel) return;  // kept for its size only
   painter.setFont(labelFont());
   painter.setPen(foregroundColor());
-  const QString shown =
-      QFontMetrics(labelFont()).elidedText(text(), Qt::ElideRight, labelRect.width());
-  painter.drawText(labelRect, Qt::AlignCenter, shown);
+  painter.drawText(labelRect(), Qt::AlignCenter, shownLabel());
+}
+
+QRect AppButton::labelRect() const {
+  const QRect content = rect() - m_buttonPadding - m_labelPadding;
+  if (!m_loading || m_loadingLook != LoadingLook::afterLabel) return content;
+  const int lead = kAfterLabelLead;
+  const int trail = kAfterLabelGap + kAfterLabelIndicator;
+  return isRightToLeft() ? content.adjusted(trail, 0, -lead, 0)
+                         : content.adjusted(lead, 0, -trail, 0);
+}
+
+QString AppButton::shownLabel() const {
+  return QFontMetricsF(labelFont()).elidedText(text(), Qt::ElideRight, labelRect().width());
 }
 
 void AppButton::placeIndicator() {
@@ -201,6 +208,10 @@ void AppButton::resizeEvent(QResizeEvent* event) {
 void AppButton::changeEvent(QEvent* event) {
   QAbstractButton::changeEvent(event);
   if (event->type() == QEvent::LayoutDirectionChange) placeIndicator();
+  // Another theme (a new parent's, or a switch) brings another label font.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
+    updateGeometry();
+  }
 }
 
 void AppButton::mousePressEvent(QMouseEvent* event) {

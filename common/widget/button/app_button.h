@@ -41,6 +41,10 @@ class AppButton : public QAbstractButton {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // The label as it is painted: cut with an ellipsis only where the button is narrower than
+  // its label.
+  QString shownLabel() const;
+
   // The colours the button paints with now (for tests and screenshots).
   QColor backgroundColor() const;
   QColor foregroundColor() const;
@@ -60,6 +64,7 @@ class AppButton : public QAbstractButton {
   const AppButtonStyle& style() const;
   AppTextStyle labelStyle() const;
   QFont labelFont() const;
+  QRect labelRect() const;
   void updateEnabled();
   void placeIndicator();
   void cancelLongPress();

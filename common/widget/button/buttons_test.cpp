@@ -2,8 +2,10 @@
 
 #include <QLabel>
 
+#include "common/generated/app_localizations.h"
 #include "common/widget/app_svg.h"
 #include "common/widget/button/app_elevated_button.h"
+#include "common/widget/button/app_flat_button.h"
 #include "common/widget/button/app_outline_button.h"
 #include "common/widget/button/app_text_button.h"
 #include "common/widget/button/circular_inkwell.h"
@@ -26,6 +28,23 @@ class ButtonsTest : public ::testing::Test {
     return widget;
   }
   ScreenFixture f;
+};
+
+// The catalogue's texts that label buttons: the dialogs' actions, sharing, signing in, and
+// the action words the screens put on buttons.
+using ButtonText = QString (AppLocalizations::*)() const;
+const ButtonText kButtonTexts[] = {
+    &AppLocalizations::global_retry,    &AppLocalizations::global_close,
+    &AppLocalizations::global_share,    &AppLocalizations::global_yes,
+    &AppLocalizations::global_no,       &AppLocalizations::global_confirm,
+    &AppLocalizations::global_cancel,   &AppLocalizations::login,
+    &AppLocalizations::global_accept,   &AppLocalizations::global_create,
+    &AppLocalizations::global_delete,   &AppLocalizations::global_done,
+    &AppLocalizations::global_download, &AppLocalizations::global_edit,
+    &AppLocalizations::global_finish,   &AppLocalizations::global_got_it,
+    &AppLocalizations::global_mute,     &AppLocalizations::global_new,
+    &AppLocalizations::global_next,     &AppLocalizations::global_remove,
+    &AppLocalizations::global_see_more, &AppLocalizations::global_start,
 };
 
 CircularProgressIndicator* indicatorOf(const QWidget* button) {
@@ -138,5 +157,37 @@ TEST_F(ButtonsTest, CounterShowsTheListIconAndTheCount) {
     EXPECT_TRUE(svg->isLoaded());
     EXPECT_EQ(counter->findChild<QLabel*>("counter_value")->text(), "12");
     EXPECT_EQ(counter->findChild<QLabel*>("counter_total")->text(), "23");
+  }
+}
+
+// A button sized by its label shows the whole label, whatever the language and text size: the
+// width it asks for is never rounded below the width its label is painted with.
+TEST(ButtonLabels, AContentSizedButtonNeverCutsItsLabel) {
+  for (const char* language : {"en", "de", "ar"}) {
+    for (const double scale : {1.0, 1.3}) {
+      ScreenFixture f(language);
+      f.window.setTextScaleFactor(scale);
+      auto* row = new QHBoxLayout;
+      row->addStretch(1);
+      static_cast<QVBoxLayout*>(f.screen->layout())->addLayout(row);
+      for (const ButtonText text : kButtonTexts) {
+        const QString label = (f.texts.get()->*text)();
+        for (AppButton* button : {static_cast<AppButton*>(new AppTextButton(label, [] {}, 8)),
+                                  static_cast<AppButton*>(new AppFlatButton([] {}, {}, label, 0)),
+                                  static_cast<AppButton*>(new AppOutlineButton(label, [] {}, true)),
+                                  static_cast<AppButton*>(new AppElevatedButton(label, [] {}))}) {
+          row->insertWidget(0, button);
+          f.settle();
+          SCOPED_TRACE(QString("%1 %2 %3 %4")
+                           .arg(language)
+                           .arg(scale)
+                           .arg(button->metaObject()->className(), label)
+                           .toStdString());
+          ASSERT_EQ(button->width(), button->sizeHint().width());
+          EXPECT_EQ(button->shownLabel(), label);
+          delete button;
+        }
+      }
+    }
   }
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScrollBar>
 
 #include "common/infrastructure/http/api_exceptions.h"
 #include "common/infrastructure/platform/main_view.h"
 #include "common/navigation/app_navigator.h"
+#include "common/theme/app_theme_data.h"
 #include "common/widget/button/app_button.h"
 #include "common/widget/dialogs/confirm_cancel_dialog.h"
 #include "common/widget/dialogs/download_mobile_app_dialog.h"
@@ -13,13 +15,16 @@
 #include "common/widget/dialogs/long_text_success_dialog.h"
 #include "common/widget/dialogs/offline_dialog.h"
 #include "common/widget/dialogs/retry_or_cancel_dialog.h"
+#include "common/widget/dialogs/scrolling_dialog_content.h"
 #include "common/widget/dialogs/unsaved_changes_dialog.h"
 #include "common/widget/dialogs/yes_no_dialog.h"
 #include "common/widget/modal_route_page.h"
+#include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_url_opener.h"
 #include "testing/wait_for_task.h"
+#include "testing/widget_image.h"
 
 namespace {
 
@@ -262,6 +267,45 @@ TEST_F(DialogsTest, LongTextDialogScrollsItsBoldHeadedTextAndClosesWithoutAValue
   EXPECT_FALSE(text("long_text").contains('*'));
   f.click(button("long_text_close"));
   EXPECT_EQ(waitForTask(std::move(shown)), std::nullopt);
+}
+
+// The statement is longer than a phone screen: the dialog takes the screen's height, and the
+// text scrolls beside a thin thumb that stands out from the dialog and keeps clear of the text.
+TEST(LongTextDialog, FillsTheScreenAndScrollsBesideAVisibleThumb) {
+  for (const char* language : {"en", "ar"}) {
+    for (const bool dark : {false, true}) {
+      SCOPED_TRACE(std::string(language) + (dark ? " dark" : " light"));
+      ScreenFixture f(language, dark);
+      runDetached(LongTextSuccessDialog(f.screen, "Privacy").show(), "long text");
+      f.settle();
+      auto* dialog = f.find("long_text_success_dialog");
+      auto* scroll = f.find<ScrollingDialogContent>("long_text_scroll");
+      ASSERT_TRUE(dialog && scroll);
+      QScrollBar* bar = scroll->verticalScrollBar();
+      ASSERT_GT(bar->maximum(), 0);
+      EXPECT_EQ(dialog->height(), f.window.height() - 2 * 24);
+
+      // Only the thumb shows: a strip as thick as the thumb, no arrows, no track.
+      const QRect thumb = drawnArea(widgetImage(*bar), 0);
+      ASSERT_FALSE(thumb.isNull());
+      EXPECT_EQ(thumb.width(), ScrollingDialogContent::kThumbThickness);
+      EXPECT_LT(thumb.height(), bar->height() - 2 * ScrollingDialogContent::kThumbMargin);
+      const QColor background = AppThemeData::of(dialog).dialogBackgroundColor;
+      const QColor shown = widgetImage(*dialog).pixelColor(
+          bar->mapTo(dialog, thumb.center()));
+      EXPECT_GT(std::abs(qGray(shown.rgb()) - qGray(background.rgb())), 40);
+
+      // The text ends well before the thumb, on the thumb's side of the reading direction.
+      QWidget* text = f.find("long_text");
+      const QRect ink = drawnArea(widgetImage(*text), 0);
+      const int textEdge = text->mapTo(dialog, f.window.isRightToLeft() ? ink.topLeft()
+                                                                         : ink.topRight()).x();
+      const int thumbEdge = bar->mapTo(dialog, f.window.isRightToLeft() ? thumb.topRight()
+                                                                        : thumb.topLeft()).x();
+      EXPECT_GE(std::abs(thumbEdge - textEdge), 10);
+      EXPECT_EQ(thumbEdge < textEdge, f.window.isRightToLeft());
+    }
+  }
 }
 
 TEST_F(DialogsTest, ADialogWithoutANavigatorYieldsTheErrorResult) {

@@ -1,13 +1,11 @@
 #include "common/widget/dialogs/long_text_success_dialog.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
-
 #include "common/generated/app_localizations.h"
 #include "common/navigation/app_navigator.h"
 #include "common/widget/app_texts.h"
 #include "common/widget/button/app_text_button.h"
 #include "common/widget/dialogs/alert_dialog.h"
+#include "common/widget/dialogs/scrolling_dialog_content.h"
 #include "common/widget/modal_route_page.h"
 #include "common/widget/text/app_text_with_bold_spans.h"
 
@@ -34,15 +32,8 @@ QString LongTextSuccessDialog::privacyStatement() {
 QCoro::Task<std::optional<NavigationResult>> LongTextSuccessDialog::show() const {
   auto* text = new AppTextWithBoldSpans(privacyStatement(), Qt::AlignLeading | Qt::AlignTop);
   text->setObjectName("long_text");
-  auto* scroll = new QScrollArea;
+  auto* scroll = new ScrollingDialogContent(text);
   scroll->setObjectName("long_text_scroll");
-  scroll->setWidget(text);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  text->setAutoFillBackground(false);
 
   auto* close = new AppTextButton(appTexts(m_context).global_close(), {}, 8);
   close->setObjectName("long_text_close");

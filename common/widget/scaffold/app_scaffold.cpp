@@ -92,14 +92,6 @@ class OneLineTitle : public ThemedTextLabel {
   }
 
  protected:
-  void changeEvent(QEvent* event) override {
-    // At the start side of the bar whatever the title's own script.
-    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::ParentChange) {
-      setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
-                   (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
-    }
-    ThemedTextLabel::changeEvent(event);
-  }
   void resizeEvent(QResizeEvent* event) override {
     ThemedTextLabel::resizeEvent(event);
     setText(fontMetrics().elidedText(m_title, Qt::ElideRight, width()));
@@ -108,6 +100,13 @@ class OneLineTitle : public ThemedTextLabel {
  private:
   QString m_title;
 };
+
+// The logo keeps its own width at the start side (it is drawn centred in its box); a text title
+// takes the whole slot.
+void addTitleTo(QBoxLayout* slot, QWidget* title) {
+  const bool logo = title->objectName() == QLatin1String("app_bar_logo");
+  slot->addWidget(title, 0, logo ? Qt::AlignLeading | Qt::AlignVCenter : Qt::Alignment());
+}
 
 // The drawer at the end side over a dimmed page; a tap beside it closes it.
 class EndDrawer : public QWidget {
@@ -190,9 +189,15 @@ void AppScaffold::buildAppBar() {
   auto* row = new QHBoxLayout(m_toolbar);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  if (m_options.showBackButton) row->addWidget(new AppBarBackButton(m_options.onBackPressed));
-  const bool titled = m_options.showTitle && m_options.title && !m_options.title->isEmpty();
-  row->addSpacing(titled ? 4 : 24);
+  if (m_options.showBackButton) {
+    m_backButton = new AppBarBackButton(m_options.onBackPressed);
+    // It hides itself on a first screen, and then the title moves up to the edge.
+    m_backButton->installEventFilter(this);
+    row->addWidget(m_backButton);
+  }
+  m_titleSpacing = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+  row->addItem(m_titleSpacing);
+  updateTitleSpacing();
   m_titleSlot = new QWidget;
   m_titleSlot->setObjectName("app_bar_title");
   auto* titleLayout = new QHBoxLayout(m_titleSlot);
@@ -205,7 +210,25 @@ void AppScaffold::buildAppBar() {
   row->addWidget(m_endDrawerButton);
   column->addWidget(m_toolbar);
   if (m_options.bottom) column->addWidget(m_options.bottom);
-  if (QWidget* title = makeTitle()) titleLayout->addWidget(title);
+  if (QWidget* title = makeTitle()) addTitleTo(titleLayout, title);
+}
+
+void AppScaffold::updateTitleSpacing() {
+  if (!m_titleSpacing) return;  // the button reports before the bar is built
+  const bool titled = m_options.showTitle && m_options.title && !m_options.title->isEmpty();
+  const bool afterBackButton = m_backButton && m_backButton->isVisibleTo(m_toolbar);
+  // A standard bar's spacing where no back button stands before the title.
+  const int spacing = !titled ? 24 : afterBackButton ? 4 : 16;
+  m_titleSpacing->changeSize(spacing, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+  if (QLayout* row = m_toolbar->layout()) row->invalidate();
+}
+
+bool AppScaffold::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_backButton &&
+      (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+    updateTitleSpacing();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QWidget* AppScaffold::makeTitle() {
@@ -253,7 +276,7 @@ void AppScaffold::listenToScope() {
       QLayout* slot = m_titleSlot->layout();
       slot->removeWidget(logo);
       logo->deleteLater();
-      if (QWidget* title = makeTitle()) slot->addWidget(title);
+      if (QWidget* title = makeTitle()) addTitleTo(static_cast<QBoxLayout*>(slot), title);
     }
     update();
     m_appBar->update();

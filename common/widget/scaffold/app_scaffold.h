@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QSpacerItem;
+
 // What an AppScaffold shows; every field may be left at its default but the body.
 struct AppScaffoldOptions {
   bool showTitle = true;
@@ -62,6 +64,7 @@ class AppScaffold : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildAppBar();
@@ -69,11 +72,15 @@ class AppScaffold : public QWidget {
   void updateEndDrawer();
   void layoutChildren();
   void listenToScope();
+  // Between the leading edge (or the back button) and the title.
+  void updateTitleSpacing();
 
   Options m_options;
   QWidget* m_appBar = nullptr;
   QWidget* m_toolbar = nullptr;
   QWidget* m_titleSlot = nullptr;
+  QWidget* m_backButton = nullptr;
+  QSpacerItem* m_titleSpacing = nullptr;
   QWidget* m_shadow = nullptr;
   QWidget* m_endDrawerButton = nullptr;
   QPointer<QWidget> m_endDrawer;

@@ -1,5 +1,6 @@
 #include "common/widget/scaffold/positioned_appbar_actions.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 
 #include "common/scope/app_scope.h"
@@ -8,7 +9,6 @@ PositionedAppbarActions::PositionedAppbarActions(QList<QWidget*> actions, QWidge
     : QWidget(parent) {
   setObjectName("positioned_appbar_actions");
   auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(12, 0, 0, 12);
   auto* row = new QWidget;
   row->setObjectName("positioned_appbar_actions_row");
   row->setFixedHeight(56);
@@ -18,6 +18,16 @@ PositionedAppbarActions::PositionedAppbarActions(QList<QWidget*> actions, QWidge
   if (actions.isEmpty()) layout->addWidget(new QWidget);
   for (QWidget* action : actions) layout->addWidget(action, 0, Qt::AlignVCenter);
   outer->addWidget(row);
+  applyPadding();
+}
+
+void PositionedAppbarActions::applyPadding() {
+  layout()->setContentsMargins(isRightToLeft() ? QMargins(0, 0, 12, 12) : QMargins(12, 0, 0, 12));
+}
+
+void PositionedAppbarActions::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LayoutDirectionChange) applyPadding();
+  QWidget::changeEvent(event);
 }
 
 QRect PositionedAppbarActions::geometryIn(const QRect& area) const {

@@ -12,4 +12,11 @@ class PositionedAppbarActions : public QWidget {
 
   // Its place in `area`: the top corner on the end side.
   QRect geometryIn(const QRect& area) const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Layout margins stay where they are set, so the start side is chosen anew on every change.
+  void applyPadding();
 };

@@ -99,6 +99,39 @@ TEST_F(FrameTest, WithoutATitleTheLogoStands24FromTheLeadingEdge) {
     // The back button of this first route takes no room.
     EXPECT_FALSE(scaffold->findChild<AppBarBackButton*>("back_button")->isVisible());
     EXPECT_EQ(startOffset(logo, scaffold->appBar()), 24) << language;
+    // The logo is drawn centred in its box: the box is just as wide as the logo, so the
+    // drawing starts where the box does.
+    EXPECT_EQ(logo->width(), logo->sizeHint().width()) << language;
+    EXPECT_LT(logo->width(), scaffold->appBar()->width() / 2) << language;
+  }
+}
+
+TEST_F(FrameTest, OnAFirstScreenTheTitleKeepsAStandardBarsSpacing) {
+  for (const char* language : {"en", "ar"}) {
+    ScreenFixture fixture(language);
+    auto* scaffold = new AppScaffold(scaffoldWith([&](auto& o) {
+      o.title = "Settings";
+      o.body = new QLabel("body");
+    }));
+    fixture.navigator->pushAndRemoveAll(std::make_unique<Route>(scaffold, RouteSettings{}));
+    fixture.settle();
+    ASSERT_FALSE(scaffold->findChild<AppBarBackButton*>("back_button")->isVisible());
+    auto* title = scaffold->findChild<QLabel*>("app_bar_title_text");
+    EXPECT_EQ(startOffset(title, scaffold->appBar()), 16) << language;
+
+    // Over another screen the back button comes back and the title follows it at 4.
+    auto* second = new AppScaffold(scaffoldWith([&](auto& o) {
+      o.title = "Health";
+      o.body = new QLabel("body");
+    }));
+    runDetached(AppNavigator(scaffold).push(second), "test push");
+    fixture.settle();
+    auto* back = second->findChild<AppBarBackButton*>("back_button");
+    ASSERT_TRUE(back->isVisible());
+    EXPECT_EQ(startOffset(back, second->appBar()), 0) << language;
+    EXPECT_EQ(startOffset(second->findChild<QLabel*>("app_bar_title_text"), second->appBar()),
+              back->width() + 4)
+        << language;
   }
 }
 
@@ -315,6 +348,10 @@ TEST_F(FrameTest, TransparentScaffoldFloatsItsButtonAndActions) {
     EXPECT_EQ(startOffset(button, page), 0) << language;
     const int actionsEnd = startOffset(actions, page) + actions->width();
     EXPECT_EQ(actionsEnd, page->width()) << language;
+    // The row keeps 12 from the content on its start side and touches its end side.
+    auto* row = actions->findChild<QWidget*>("positioned_appbar_actions_row");
+    EXPECT_EQ(startOffset(row, actions), 12) << language;
+    EXPECT_EQ(startOffset(row, actions) + row->width(), actions->width()) << language;
     EXPECT_NE(page->findChild<QWidget*>("translucid_top_box"), nullptr);
     EXPECT_EQ(page->findChild<QWidget*>("translucent_app_bar"), nullptr);
   }

@@ -22,6 +22,8 @@ QSize AdaptiveText::minimumSizeHint() const { return {0, QFontMetrics(font()).he
 
 void AdaptiveText::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // A painter takes the application's direction, not the widget's.
+  painter.setLayoutDirection(layoutDirection());
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter, shownText());
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTextBlock>
 
 #include "common/scope/app_scope.h"
@@ -42,7 +43,6 @@ AppTextFormField::AppTextFormField(Options options, QWidget* parent)
     m_line->setFrame(false);
     m_line->setEchoMode(m_options.obscureText ? QLineEdit::Password : QLineEdit::Normal);
     m_line->setReadOnly(m_options.readOnly);
-    m_line->setAlignment(m_options.textAlign | Qt::AlignVCenter);
     if (m_options.maxLength) m_line->setMaxLength(*m_options.maxLength);
     if (m_options.inputFormatter) m_line->setValidator(m_options.inputFormatter);
     connect(m_line, &QLineEdit::textEdited, this, &AppTextFormField::textEdited);
@@ -78,6 +78,7 @@ AppTextFormField::AppTextFormField(Options options, QWidget* parent)
   editor->installEventFilter(this);
   if (m_options.suffixIcon) m_options.suffixIcon->setParent(this);
   applyStyle();
+  applyDirection();
   if (m_options.autofocus && m_options.canRequestFocus) editor->setFocus();
 }
 
@@ -138,6 +139,20 @@ void AppTextFormField::applyStyle() {
   } else {
     m_multi->setPlaceholderText(m_options.hintText.value_or(QString()));
   }
+}
+
+void AppTextFormField::applyDirection() {
+  // Both editors would otherwise take their side from the first strong letter of the text,
+  // leaving an English value on the left of a right-to-left field. What is typed keeps reading
+  // in its own direction.
+  const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), m_options.textAlign);
+  if (m_line) {
+    m_line->setAlignment(align | Qt::AlignVCenter);
+    return;
+  }
+  QTextOption option = m_multi->document()->defaultTextOption();
+  option.setAlignment(align);
+  m_multi->document()->setDefaultTextOption(option);
 }
 
 bool AppTextFormField::hasFocusInside() const { return editor()->hasFocus(); }
@@ -202,6 +217,8 @@ void AppTextFormField::paintEvent(QPaintEvent*) {
   const AppThemeData& theme = AppThemeData::of(this);
   const InputDecorationThemeData& input = theme.inputDecorationTheme;
   QPainter painter(this);
+  // A painter takes the application's direction, not the widget's.
+  painter.setLayoutDirection(layoutDirection());
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(boxRect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const QColor border = m_error            ? theme.colorScheme.error
@@ -263,5 +280,9 @@ bool AppTextFormField::eventFilter(QObject* watched, QEvent* event) {
 
 void AppTextFormField::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) applyStyle();
+  if (event->type() == QEvent::LayoutDirectionChange) {
+    applyDirection();
+    layoutChildren();
+  }
   QWidget::changeEvent(event);
 }

@@ -76,6 +76,8 @@ class AppTextFormField : public QWidget {
   bool labelFloats() const;
   bool hasFocusInside() const;
   void applyStyle();
+  // The text's side, from the layout direction.
+  void applyDirection();
   void layoutChildren();
   void textEdited();
   QString counterText() const;

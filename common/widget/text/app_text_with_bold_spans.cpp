@@ -6,6 +6,7 @@ AppTextWithBoldSpans::AppTextWithBoldSpans(const QString& text,
                                            std::optional<Qt::Alignment> textAlign, QWidget* parent)
     : RichTextLabel([](const QWidget* w) { return AppThemeData::of(w).textTheme.bodyMedium; },
                     parent) {
-  setSpans(MarkedText::boldSpans(text));
+  // The alignment first: the spans are laid out with it.
   if (textAlign) setAlignment(*textAlign);
+  setSpans(MarkedText::boldSpans(text));
 }

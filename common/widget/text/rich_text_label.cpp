@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QStyle>
 
+#include "common/scope/layout_queries.h"
 #include "common/theme/dark_mode_checker.h"
 
 namespace {
@@ -50,11 +52,22 @@ void RichTextLabel::render() {
         break;
     }
   }
-  setText(html);
+  // The block carries its reading direction and its side: QLabel would take both from the text's
+  // first strong letter.
+  QString plain;
+  for (const MarkedText::Span& span : std::as_const(m_spans)) plain += span.text;
+  const bool rtl = readingDirection(plain, layoutDirection()) == Qt::RightToLeft;
+  const Qt::Alignment side =
+      QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+  const char* align = side & Qt::AlignHCenter ? "center" : side & Qt::AlignRight ? "right" : "left";
+  setText(QString("<div dir=\"%1\" align=\"%2\">%3</div>").arg(rtl ? "rtl" : "ltr", align, html));
 }
 
 void RichTextLabel::changeEvent(QEvent* event) {
   ThemedTextLabel::changeEvent(event);
-  // The link colour follows the theme.
-  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) render();
+  // The link colour follows the theme, the reading direction the layout.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange ||
+      event->type() == QEvent::LayoutDirectionChange) {
+    render();
+  }
 }
