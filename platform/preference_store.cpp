@@ -16,6 +16,7 @@
 #include <QtDebug>
 #include <algorithm>
 #include <sqlite3.h>
+#include <utility>
 
 #include "platform/app_paths.h"
 #include "platform/crash_reporter.h"
@@ -176,8 +177,8 @@ PreferenceStore::PreferenceStore(const QString& databasePath, SqliteBusyWait bus
   if (error.isValid() && !isBusy(error) && !QFile::exists(m_path + "-wal")) {
     // SQLite opens a WAL store only where it can make the log's index; without a log the file
     // holds everything and is read as it is.
-    m_values.clear();
-    if (loadAll(true).isValid()) m_values.clear();
+    QHash<QString, Value> partial = std::exchange(m_values, {});
+    if (loadAll(true).isValid()) m_values = std::move(partial);
   }
   if (error.isValid()) refuseWrites("The preference database cannot be used whole", error);
 }
