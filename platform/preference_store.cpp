@@ -1,6 +1,7 @@
 #include "platform/preference_store.h"
 
 #include <QCoro/QCoroFuture>
+#include <QDataStream>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
@@ -9,11 +10,18 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThreadPool>
+#include <QUrl>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtDebug>
+#include <algorithm>
+#include <sqlite3.h>
+#include <utility>
 
 #include "platform/app_paths.h"
 #include "platform/crash_reporter.h"
+#include "platform/platform_log.h"
+#include "platform/sqlite_handle.h"
 
 namespace {
 
@@ -21,24 +29,79 @@ const char* kSchema =
     "CREATE TABLE IF NOT EXISTS preferences ("
     " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value TEXT NOT NULL)";
 
-// Opens a connection with the durable settings: WAL, and FULL sync so a completed write survives
-// a crash of the process or of the machine.
-bool openConnection(const QString& name, const QString& path, QString* error) {
+int sqliteCode(const QSqlError& error) {
+  bool ok = false;
+  const int code = error.nativeErrorCode().toInt(&ok);
+  return ok ? (code & 0xff) : SQLITE_ERROR;
+}
+
+// Only these say that the file itself is broken. Busy, locked, full, read-only and I/O errors
+// leave a file that may be whole.
+bool isDamage(const QSqlError& error) {
+  const int code = sqliteCode(error);
+  return error.isValid() && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+}
+
+bool isBusy(const QSqlError& error) {
+  const int code = sqliteCode(error);
+  return error.isValid() && (code == SQLITE_BUSY || code == SQLITE_LOCKED);
+}
+
+QSqlError storeError(const QString& text, int code) {
+  return QSqlError(QStringLiteral("preference store"), text, QSqlError::ConnectionError,
+                   QString::number(code));
+}
+
+// The wait for a lock is in place before the first statement, the journal-mode switch included.
+QSqlError openConnection(const QString& name, const QString& path, const SqliteBusyWait& busyWait,
+                         bool asItIs = false) {
   QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-  db.setDatabaseName(path);
-  if (!db.open()) {
-    *error = db.lastError().text();
-    return false;
+  if (asItIs) {
+    // Read-only, no lock, no log: what a folder that cannot be written still allows.
+    QUrl uri = QUrl::fromLocalFile(path);
+    uri.setQuery("immutable=1");
+    db.setConnectOptions("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+    db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+  } else {
+    db.setDatabaseName(path);
   }
-  QSqlQuery query(db);
-  for (const char* statement : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                                "PRAGMA busy_timeout=5000", kSchema}) {
-    if (!query.exec(statement)) {
-      *error = query.lastError().text();
-      return false;
-    }
+  if (!db.open()) return db.lastError();
+  if (!busyWait.installOn(db)) return storeError("not an SQLite connection", SQLITE_MISUSE);
+  return {};
+}
+
+// Switches to WAL. SQLite fails the switch of a file that another connection is reading as busy
+// at once, without waiting (as it would risk a deadlock): that wait is here.
+bool switchToWal(QSqlQuery& query, const SqliteBusyWait& busyWait) {
+  for (int attempt = 0;; ++attempt) {
+    if (query.exec("PRAGMA journal_mode=WAL")) return true;
+    if (!isBusy(query.lastError()) || !busyWait.waitBeforeRetry(attempt)) return false;
   }
-  return true;
+}
+
+// The durable settings: WAL, and FULL sync so a completed write survives a crash of the process
+// or of the machine.
+QSqlError configureConnection(const QString& name, const SqliteBusyWait& busyWait) {
+  QSqlQuery query(QSqlDatabase::database(name));
+  if (!switchToWal(query, busyWait)) return query.lastError();
+  for (const char* statement : {"PRAGMA synchronous=FULL", kSchema}) {
+    if (!query.exec(statement)) return query.lastError();
+  }
+  return {};
+}
+
+// SQLite's quick check: page structure, the primary-key index included.
+QSqlError quickCheck(const QString& name) {
+  QSqlQuery query(QSqlDatabase::database(name));
+  if (!query.exec("PRAGMA quick_check")) return query.lastError();
+  QStringList findings;
+  while (query.next()) {
+    const QString line = query.value(0).toString();
+    if (line != QLatin1String("ok")) findings << line;
+  }
+  if (query.lastError().isValid()) return query.lastError();
+  if (!findings.isEmpty()) return storeError(findings.join("; ").left(500), SQLITE_CORRUPT);
+  return {};
 }
 
 void closeConnection(const QString& name) {
@@ -59,20 +122,65 @@ QStringList decodeList(const QString& text) {
   return list;
 }
 
+// SQLite keeps text as UTF-8, which has no lone surrogates: text holding one is kept as its
+// UTF-16 code units instead, in a blob.
+QByteArray exactBytes(const QVariant& value) {
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_6_0);
+  out << value;
+  return bytes;
+}
+
+QVariant fromExactBytes(const QByteArray& bytes) {
+  QDataStream in(bytes);
+  in.setVersion(QDataStream::Qt_6_0);
+  QVariant value;
+  in >> value;
+  return in.status() == QDataStream::Ok ? value : QVariant();
+}
+
+bool allValidUtf16(const QStringList& list) {
+  return std::all_of(list.cbegin(), list.cend(), [](const QString& s) { return s.isValidUtf16(); });
+}
+
+QCoro::Task<bool> refusedPreferenceWrite() { co_return false; }
+
+void reportPreferenceWriteFailure(const QString& path, const QSqlError& error) {
+  CrashReporter::instance().recordNonFatal("A preference write failed",
+                                           path + ": " + error.text());
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(const QString& databasePath, QObject* parent)
+    : PreferenceStore(databasePath, SqliteBusyWait(), parent) {}
+
+PreferenceStore::PreferenceStore(const QString& databasePath, SqliteBusyWait busyWait,
+                                 QObject* parent)
     : QObject(parent),
       m_path(databasePath),
       m_connectionName("prefs-" + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_busyWait(std::make_shared<const SqliteBusyWait>(std::move(busyWait))),
       m_writer(std::make_unique<QThreadPool>()) {
   // One writer thread that never expires: its connection stays on the thread that opened it.
   m_writer->setMaxThreadCount(1);
   m_writer->setExpiryTimeout(-1);
-  if (!loadAll()) {
-    recoverFromDamage("unreadable preference database");
-    loadAll();
+  QSqlError error = loadAll(false);
+  if (isDamage(error)) {
+    if (!moveAside(error.text())) {
+      refuseWrites("The damaged preference database cannot be moved aside", error);
+      return;
+    }
+    error = loadAll(false);
   }
+  if (error.isValid() && !isBusy(error) && !QFile::exists(m_path + "-wal")) {
+    // SQLite opens a WAL store only where it can make the log's index; without a log the file
+    // holds everything and is read as it is.
+    QHash<QString, Value> partial = std::exchange(m_values, {});
+    if (loadAll(true).isValid()) m_values = std::move(partial);
+  }
+  if (error.isValid()) refuseWrites("The preference database cannot be used whole", error);
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -85,40 +193,100 @@ PreferenceStore::~PreferenceStore() {
 
 QString PreferenceStore::defaultPath() { return AppPaths::home() + "/preferences.sqlite"; }
 
-bool PreferenceStore::loadAll() {
-  const QString name = m_connectionName + "-reader";
-  QString error;
-  bool ok = openConnection(name, m_path, &error);
-  if (ok) {
-    QSqlQuery query(QSqlDatabase::database(name));
-    ok = query.exec("SELECT key, type, value FROM preferences");
-    while (ok && query.next()) {
-      const auto type = static_cast<Type>(query.value(1).toInt());
-      const QString text = query.value(2).toString();
-      QVariant value;
-      switch (type) {
-        case Type::Bool: value = text == "1"; break;
-        case Type::Int: value = text.toLongLong(); break;
-        case Type::Double: value = text.toDouble(); break;
-        case Type::String: value = text; break;
-        case Type::StringList: value = decodeList(text); break;
-        default: continue;  // a type written by a newer version: leave it alone
-      }
-      m_values.insert(query.value(0).toString(), Value{type, value});
+void PreferenceStore::prepareFiles() const {
+  // Private to the owner. SQLite gives the "-wal" and "-shm" files the database file's mode.
+  const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  QFile file(m_path);
+  if (!file.exists() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {
+    file.close();
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const QString path = m_path + suffix;
+    if (QFile::exists(path) && QFile::permissions(path) != ownerOnly) {
+      QFile::setPermissions(path, ownerOnly);
     }
   }
-  closeConnection(name);
-  return ok;
 }
 
-void PreferenceStore::recoverFromDamage(const QString& reason) {
+QSqlError PreferenceStore::loadAll(bool asItIs) {
+  prepareFiles();
+  const QString name = m_connectionName + "-reader";
+  const QSqlError error = readAll(name, asItIs);
+  closeConnection(name);
+  return error;
+}
+
+QSqlError PreferenceStore::readAll(const QString& connection, bool asItIs) {
+  if (QSqlError opened = openConnection(connection, m_path, *m_busyWait, asItIs);
+      opened.isValid()) {
+    return opened;
+  }
+  // Closing must neither fold the log into the file nor delete it: the file may be damaged.
+  sqlite3_db_config(SqliteHandle::of(QSqlDatabase::database(connection)),
+                    SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (QSqlError checked = quickCheck(connection); checked.isValid()) return checked;
+  // A store that cannot be written is still read.
+  QSqlError writeProblem = asItIs ? QSqlError() : configureConnection(connection, *m_busyWait);
+  if (isDamage(writeProblem)) return writeProblem;
+  if (!asItIs && !writeProblem.isValid() &&
+      sqlite3_db_readonly(SqliteHandle::of(QSqlDatabase::database(connection)), "main") == 1) {
+    writeProblem = storeError("the file cannot be written", SQLITE_READONLY);
+  }
+
+  QSqlQuery query(QSqlDatabase::database(connection));
+  query.setForwardOnly(true);
+  if (!query.exec("SELECT key, type, value FROM preferences")) {
+    // A file that could not be set up has no table yet: that is the problem to tell.
+    return isDamage(query.lastError()) || !writeProblem.isValid() ? query.lastError()
+                                                                  : writeProblem;
+  }
+  while (query.next()) {
+    const auto type = static_cast<Type>(query.value(1).toInt());
+    const QVariant stored = query.value(2);
+    const bool exact = stored.typeId() == QMetaType::QByteArray;
+    QVariant value;
+    switch (type) {
+      case Type::Bool: value = stored.toString() == "1"; break;
+      case Type::Int: value = stored.toString().toLongLong(); break;
+      case Type::Double: value = stored.toString().toDouble(); break;
+      case Type::String:
+        value = exact ? fromExactBytes(stored.toByteArray()) : stored.toString();
+        if (value.typeId() != QMetaType::QString) continue;
+        break;
+      case Type::StringList:
+        value = exact ? fromExactBytes(stored.toByteArray()) : decodeList(stored.toString());
+        if (value.typeId() != QMetaType::QStringList) continue;
+        break;
+      default: continue;  // a type written by a newer version: leave it alone
+    }
+    m_values.insert(query.value(0).toString(), Value{type, value});
+  }
+  // The rows stop at a damaged page as they stop at the end: only the error tells them apart.
+  if (query.lastError().isValid()) return query.lastError();
+  return writeProblem;
+}
+
+bool PreferenceStore::moveAside(const QString& reason) {
   const QString aside = m_path + ".damaged-" + QString::number(QDateTime::currentMSecsSinceEpoch());
-  QFile::rename(m_path, aside);
-  QFile::remove(m_path + "-wal");
-  QFile::remove(m_path + "-shm");
+  if (!QFile::rename(m_path, aside)) return false;
+  // The log goes with its database: left behind, it would be replayed into the new store.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (QFile::exists(m_path + suffix) && !QFile::rename(m_path + suffix, aside + suffix)) {
+      QFile::rename(aside, m_path);
+      return false;
+    }
+  }
   m_values.clear();
   m_recoveredFromDamage = true;
-  CrashReporter::instance().recordNonFatal(reason, "moved aside to " + aside);
+  CrashReporter::instance().recordNonFatal("Damaged preference database",
+                                           reason + "; moved aside to " + aside);
+  return true;
+}
+
+void PreferenceStore::refuseWrites(const QString& why, const QSqlError& error) {
+  m_problem = why + ": " + error.text();
+  qCWarning(lcPlatform).noquote() << m_path << "is kept as it is and not written:" << m_problem;
+  CrashReporter::instance().recordNonFatal(why, m_path + ": " + error.text());
 }
 
 template <class T>
@@ -156,61 +324,79 @@ QCoro::Task<bool> PreferenceStore::setDouble(const QString& key, double value) {
   return write(key, Type::Double, value);
 }
 QCoro::Task<bool> PreferenceStore::setString(const QString& key, const QString& value) {
-  return write(key, Type::String, value);
+  // Bound as SQL NULL a null string would be refused by the file after memory took it.
+  return write(key, Type::String, value.isNull() ? QStringLiteral("") : value);
 }
 QCoro::Task<bool> PreferenceStore::setStringList(const QString& key, const QStringList& value) {
   return write(key, Type::StringList, value);
 }
 
 QCoro::Task<bool> PreferenceStore::write(const QString& key, Type type, const QVariant& value) {
+  if (isReadOnly() || !key.isValidUtf16()) return refusedPreferenceWrite();
   m_values.insert(key, Value{type, value});
-  QString text;
+  QVariant stored;
   switch (type) {
-    case Type::Bool: text = value.toBool() ? "1" : "0"; break;
-    case Type::Int: text = QString::number(value.toLongLong()); break;
-    case Type::Double: text = QString::number(value.toDouble(), 'g', 17); break;
-    case Type::String: text = value.toString(); break;
-    case Type::StringList: text = encodeList(value.toStringList()); break;
+    case Type::Bool: stored = QString(value.toBool() ? "1" : "0"); break;
+    case Type::Int: stored = QString::number(value.toLongLong()); break;
+    case Type::Double: stored = QString::number(value.toDouble(), 'g', 17); break;
+    case Type::String:
+      stored = value.toString().isValidUtf16() ? value : QVariant(exactBytes(value));
+      break;
+    case Type::StringList:
+      stored = allValidUtf16(value.toStringList()) ? QVariant(encodeList(value.toStringList()))
+                                                   : QVariant(exactBytes(value));
+      break;
   }
-  return runOnWriter([key, type, text](const QString& connection) {
+  // A null key would be bound as SQL NULL.
+  const QString boundKey = key.isNull() ? QStringLiteral("") : key;
+  return runOnWriter([boundKey, type, stored](const QString& connection) {
     QSqlQuery query(QSqlDatabase::database(connection));
     query.prepare("INSERT OR REPLACE INTO preferences(key, type, value) VALUES (?, ?, ?)");
-    query.addBindValue(key);
+    query.addBindValue(boundKey);
     query.addBindValue(static_cast<int>(type));
-    query.addBindValue(text);
-    return query.exec();
+    query.addBindValue(stored);
+    return query.exec() ? QSqlError() : query.lastError();
   });
 }
 
 QCoro::Task<bool> PreferenceStore::remove(const QString& key) {
+  if (isReadOnly()) return refusedPreferenceWrite();
   m_values.remove(key);
   return runOnWriter([key](const QString& connection) {
     QSqlQuery query(QSqlDatabase::database(connection));
     query.prepare("DELETE FROM preferences WHERE key = ?");
-    query.addBindValue(key);
-    return query.exec();
+    query.addBindValue(key.isNull() ? QStringLiteral("") : key);
+    return query.exec() ? QSqlError() : query.lastError();
   });
 }
 
 QCoro::Task<bool> PreferenceStore::clear() {
+  if (isReadOnly()) return refusedPreferenceWrite();
   m_values.clear();
   return runOnWriter([](const QString& connection) {
-    return QSqlQuery(QSqlDatabase::database(connection)).exec("DELETE FROM preferences");
+    QSqlQuery query(QSqlDatabase::database(connection));
+    return query.exec("DELETE FROM preferences") ? QSqlError() : query.lastError();
   });
 }
 
-QCoro::Task<bool> PreferenceStore::runOnWriter(std::function<bool(const QString&)> job) {
+QCoro::Task<bool> PreferenceStore::runOnWriter(std::function<QSqlError(const QString&)> job) {
   const QString name = m_connectionName + "-writer";
   const QString path = m_path;
-  QFuture<bool> done = QtConcurrent::run(m_writer.get(), [name, path, job = std::move(job)] {
-    if (!QSqlDatabase::contains(name)) {
-      QString error;
-      if (!openConnection(name, path, &error)) {
-        closeConnection(name);
-        return false;
-      }
-    }
-    return job(name);
-  });
-  co_return co_await done;
+  const std::shared_ptr<const SqliteBusyWait> busyWait = m_busyWait;
+  QFuture<QSqlError> done =
+      QtConcurrent::run(m_writer.get(), [name, path, busyWait, job = std::move(job)] {
+        if (!QSqlDatabase::contains(name)) {
+          QSqlError error = openConnection(name, path, *busyWait);
+          if (!error.isValid()) error = configureConnection(name, *busyWait);
+          if (error.isValid()) {
+            closeConnection(name);
+            return error;
+          }
+        }
+        return job(name);
+      });
+  // The store may be gone when the write completes: nothing below touches it.
+  const QSqlError error = co_await done;
+  if (error.isValid()) reportPreferenceWriteFailure(path, error);
+  co_return !error.isValid();
 }

@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include "platform/sqlite_busy_wait.h"
+
+class QSqlError;
 class QThreadPool;
 
 // Typed key-value preferences on SQLite (WAL). Every value is read once at construction and
@@ -17,9 +20,15 @@ class QThreadPool;
 class PreferenceStore : public QObject {
   Q_OBJECT
  public:
-  // Opens (or creates) the database file. A damaged file is moved aside and replaced by an empty
-  // store, so a broken file never stops the app; `recoveredFromDamage()` then tells.
+  // Opens (or creates) the database file, private to its owner, and checks it. Only a file that
+  // is damaged (not a database, or failing SQLite's quick check) is moved aside, with its "-wal",
+  // and replaced by an empty store; `recoveredFromDamage()` then tells. A store that another
+  // connection holds is waited for (`busyWait`). Any other failure (a read-only or full disk, a
+  // lock held too long) keeps the file as it is: the store serves what it could read and refuses
+  // every write (`problem()` says why).
   explicit PreferenceStore(const QString& databasePath, QObject* parent = nullptr);
+  PreferenceStore(const QString& databasePath, SqliteBusyWait busyWait,
+                  QObject* parent = nullptr);
   ~PreferenceStore() override;
 
   // The app's store: "preferences.sqlite" in the app's home.
@@ -33,7 +42,10 @@ class PreferenceStore : public QObject {
   bool containsKey(const QString& key) const;
   QStringList getKeys() const;
 
-  // Each completes with true once the value is durable, false when the write failed.
+  // Each completes with true once the value is durable, false when the write failed. A write
+  // that cannot be kept (a read-only store, a key that is not valid UTF-16) is refused before
+  // anything changes. Strings are kept exactly, lone surrogates included; a null string is
+  // stored as the empty one.
   QCoro::Task<bool> setBool(const QString& key, bool value);
   QCoro::Task<bool> setInt(const QString& key, qint64 value);
   QCoro::Task<bool> setDouble(const QString& key, double value);
@@ -43,6 +55,9 @@ class PreferenceStore : public QObject {
   QCoro::Task<bool> clear();
 
   bool recoveredFromDamage() const { return m_recoveredFromDamage; }
+  // Why the store refuses writes; empty while it takes them.
+  QString problem() const { return m_problem; }
+  bool isReadOnly() const { return !m_problem.isEmpty(); }
   QString path() const { return m_path; }
 
  private:
@@ -52,16 +67,22 @@ class PreferenceStore : public QObject {
     QVariant value;
   };
 
-  bool loadAll();
-  void recoverFromDamage(const QString& reason);
+  void prepareFiles() const;
+  // `asItIs`: read-only and without the log, for a folder SQLite cannot write in.
+  QSqlError loadAll(bool asItIs);
+  QSqlError readAll(const QString& connection, bool asItIs);
+  bool moveAside(const QString& reason);
+  void refuseWrites(const QString& why, const QSqlError& error);
   QCoro::Task<bool> write(const QString& key, Type type, const QVariant& value);
-  QCoro::Task<bool> runOnWriter(std::function<bool(const QString& connection)> job);
+  QCoro::Task<bool> runOnWriter(std::function<QSqlError(const QString& connection)> job);
   template <class T>
   std::optional<T> typed(const QString& key, Type type) const;
 
   QString m_path;
   QString m_connectionName;
+  std::shared_ptr<const SqliteBusyWait> m_busyWait;
   QHash<QString, Value> m_values;
   std::unique_ptr<QThreadPool> m_writer;
   bool m_recoveredFromDamage = false;
+  QString m_problem;
 };

@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <cstdio>
+#include <sys/stat.h>
 
 #include "common/fonts/fonts.h"
+#include "platform/app_paths.h"
 #include "platform/detached_task.h"
 #include "platform/linux_local_notification_centre.h"
 #include "platform/scheduler.h"
+#include "platform/single_instance_lock.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/submain.h"
 #include "quitter/velmora_app.h"
@@ -26,6 +30,8 @@ QCoro::Task<> run(QString screenshot, QString route, std::unique_ptr<VelmoraApp>
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Everything the app writes in its home is the user's alone.
+  ::umask(077);
   // A screenshot needs no display: render offscreen unless the caller chose a platform.
   for (int i = 1; i < argc; ++i) {
     if (qstrcmp(argv[i], "--screenshot") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -51,6 +57,16 @@ int main(int argc, char** argv) {
   parser.addOption(route);
   parser.addOption(notificationPayload);
   parser.process(application);
+
+  // Two apps on one home would write one store at once.
+  SingleInstanceLock instance(AppPaths::home());
+  if (!instance.tryLock()) {
+    std::fprintf(stderr,
+                 "Velmora is already running with the home %s (process %lld). Use that window, "
+                 "or start with another VELMORA_HOME.\n",
+                 qPrintable(AppPaths::home()), static_cast<long long>(instance.holderPid()));
+    return 1;
+  }
 
   std::unique_ptr<VelmoraApp> app;
   runDetached(run(parser.value(screenshot), parser.value(route), app), "Start-up failed");

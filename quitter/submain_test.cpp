@@ -118,6 +118,18 @@ TEST_F(SubmainTest, StoredQuitDataOpensHomeWithoutOnboardingPictures) {
   EXPECT_EQ(currentQuitter()->cigarettesPerDay(), 10);
 }
 
+TEST_F(SubmainTest, QuitDataNestedTooDeepToReadStartsOnWelcomeAndKeepsTheText) {
+  const QString nested = QString(50 * 1024, '[') + QString(50 * 1024, ']');
+  storeQuitData(nested);
+  m_app = waitForTask(submain(m_clock));
+  EXPECT_EQ(firstScreen(), "WelcomeScreen");
+  EXPECT_FALSE(currentQuitter().has_value());
+  EXPECT_EQ(getIt<PreferenceStore>()->getString("quitter"), nested);
+  m_app.reset();
+  forgetProductionGetIt();
+  EXPECT_EQ(PreferenceStore(PreferenceStore::defaultPath()).getString("quitter"), nested);
+}
+
 TEST_F(SubmainTest, LaunchRouteIsTheFirstScreenOnlyWithQuitData) {
   storeQuitData(std::nullopt);
   m_app = waitForTask(submain(m_clock, "/settings"));

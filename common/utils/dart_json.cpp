@@ -3,6 +3,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <limits>
+#include <string>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -51,8 +52,18 @@ QVariant toVariant(const nlohmann::json& value) {
 }  // namespace
 
 QVariant DartJson::decode(const QByteArray& text) {
+  // Reading and converting recurse once per level: deeper text is refused before it is built.
+  const nlohmann::json::parser_callback_t limitDepth =
+      [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) &&
+            depth >= kMaxDepth) {
+          throw DartJsonException("JSON nested deeper than " + std::to_string(kMaxDepth));
+        }
+        return true;
+      };
   try {
-    return toVariant(nlohmann::json::parse(text.constBegin(), text.constEnd()));
+    return toVariant(nlohmann::json::parse(text.constBegin(), text.constEnd(), limitDepth));
   } catch (const nlohmann::json::exception& e) {
     throw DartJsonException(e.what());
   }

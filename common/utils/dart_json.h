@@ -12,7 +12,8 @@ class DartJson {
  public:
   // Objects become QVariantMap, arrays QVariantList, integers qint64, other numbers double,
   // null a null QVariant of type std::nullptr_t. Throws DartJsonException for text that is not
-  // JSON.
+  // JSON, and for arrays and objects nested more than kMaxDepth deep.
+  static constexpr int kMaxDepth = 512;
   static QVariant decode(const QByteArray& text);
 
   // A JSON string literal escaped as Dart's encoder does it (quotes included).

@@ -49,6 +49,30 @@ TEST(DartJsonDecode, RefusesTextThatIsNotJson) {
   }
 }
 
+QByteArray nestedJson(int depth, char open, const QByteArray& inner, char close) {
+  QByteArray text(depth, open);
+  text += inner;
+  text += QByteArray(depth, close);
+  return text;
+}
+
+TEST(DartJsonDecode, RefusesNestingDeeperThanTheLimitWithoutOverflowingTheStack) {
+  const int limit = DartJson::kMaxDepth;
+  EXPECT_NO_THROW(DartJson::decode(nestedJson(limit, '[', "1", ']')));
+  const QByteArray deepObject = QByteArray("{\"a\":").repeated(limit) + "1" + QByteArray(limit, '}');
+  EXPECT_NO_THROW(DartJson::decode(deepObject));
+  const QByteArray refused[] = {
+      nestedJson(limit + 1, '[', "1", ']'),
+      QByteArray("{\"a\":").repeated(limit + 1) + "1" + QByteArray(limit + 1, '}'),
+      nestedJson(50000, '[', "", ']'),  // closed: valid JSON, far too deep
+      QByteArray(100 * 1024, '['),      // never closed
+      "[" + QByteArray("{\"a\":[").repeated(300) + "]",
+  };
+  for (const QByteArray& text : refused) {
+    EXPECT_THROW(DartJson::decode(text), DartJsonException) << text.left(40).toStdString();
+  }
+}
+
 TEST(DartJsonQuote, EscapesAsDartDoes) {
   const struct {
     QString in;

@@ -12,6 +12,7 @@
 #include "platform/preference_store.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
+#include "testing/faulty_sqlite_vfs.h"
 
 namespace {
 
@@ -137,6 +138,23 @@ TEST_F(QuitterDatabaseTest, RefusesRecordsJsonCannotHoldWithoutChangingAnything)
   EXPECT_EQ(currentQuitter(), current);
 }
 
+TEST_F(QuitterDatabaseTest, AFullDiskFailsTheSaveAndTheNextStartLoadsTheStoredRecord) {
+  const Quitter stored(utc(2020, 10, 10, 12, 24, 42), 20, 10, 5.0, kEuro);
+  save(stored);
+  {
+    FaultySqliteVfs vfs;
+    m_store = std::make_shared<PreferenceStore>(path());
+    vfs.setFault(FaultySqliteVfs::Fault::DiskFull);
+    const Quitter newer(utc(2021, 1, 1, 0, 0, 0), 25, 3, 4.0, std::nullopt);
+    EXPECT_THROW(save(newer), QuitterSaveFailed);
+    m_store.reset();
+  }
+  m_store = std::make_shared<PreferenceStore>(path());
+  setCurrentQuitter(std::nullopt);
+  EXPECT_EQ(load(), stored);
+  EXPECT_FALSE(m_store->recoveredFromDamage());
+}
+
 TEST_F(QuitterDatabaseTest, LocalQuitDateComesBackAsTheSameInstantInUtc) {
   const QTimeZone madrid("Europe/Madrid");
   const QDateTime entered(QDate(2024, 7, 1), QTime(9, 30), madrid);
@@ -178,6 +196,10 @@ TEST_F(QuitterDatabaseTest, ReadsTheStoredFieldsStrictly) {
        R"("cigarettesPerDay":10,"packPrice":5.0})",
        true},
       {"[1,2]", false},
+      {QString(100 * 1024, '['), false},
+      {head + R"("cigarettesPerPack":20,"cigarettesPerDay":10,"packPrice":5.0,"currency":)" +
+           QString("[").repeated(60000) + QString("]").repeated(60000) + "}",
+       false},
       {"not json", false},
       {"", false},
   };

@@ -1,0 +1,16 @@
+#include "platform/single_instance_lock.h"
+
+SingleInstanceLock::SingleInstanceLock(const QString& home)
+    : m_path(home + "/velmora.lock"), m_lock(m_path) {
+  // Age says nothing here: a running app holds its home for days.
+  m_lock.setStaleLockTime(0);
+}
+
+bool SingleInstanceLock::tryLock() { return m_lock.tryLock(0); }
+
+qint64 SingleInstanceLock::holderPid() const {
+  qint64 pid = 0;
+  QString hostname;
+  QString application;
+  return m_lock.getLockInfo(&pid, &hostname, &application) ? pid : 0;
+}

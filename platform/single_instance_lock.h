@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// One running app per home: the first start holds "velmora.lock" in the home until it exits. The
+// lock of a process that is gone (killed, crashed) is taken over; that of a running one never,
+// however old.
+class SingleInstanceLock {
+ public:
+  explicit SingleInstanceLock(const QString& home);
+
+  // False while another running process holds the home.
+  bool tryLock();
+  // The process holding the home, 0 when unknown.
+  qint64 holderPid() const;
+  QString path() const { return m_path; }
+
+ private:
+  QString m_path;
+  QLockFile m_lock;
+};

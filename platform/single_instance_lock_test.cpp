@@ -1,0 +1,87 @@
+#include "platform/single_instance_lock.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <iostream>
+#include <thread>
+
+#include "platform/preference_store.h"
+#include "testing/child_test_process.h"
+
+namespace {
+
+TEST(SingleInstanceLock, ASecondAppOnTheSameHomeIsTurnedAwayUntilTheFirstLeaves) {
+  QTemporaryDir home;
+  QTemporaryDir otherHome;
+  auto first = std::make_unique<SingleInstanceLock>(home.path());
+  ASSERT_TRUE(first->tryLock());
+  SingleInstanceLock second(home.path());
+  EXPECT_FALSE(second.tryLock());
+  EXPECT_EQ(second.holderPid(), QCoreApplication::applicationPid());
+  EXPECT_TRUE(SingleInstanceLock(otherHome.path()).tryLock());
+  first.reset();
+  EXPECT_TRUE(second.tryLock());
+}
+
+// Child side of the kill test: holds the home, says so, then waits to be killed.
+TEST(SingleInstanceLockChild, HoldThenWaitForKill) {
+  const QString home = qEnvironmentVariable("VELMORA_LOCK_CHILD_HOME");
+  if (home.isEmpty()) GTEST_SKIP() << "runs only as the child of the kill test";
+  SingleInstanceLock lock(home);
+  ASSERT_TRUE(lock.tryLock());
+  std::cout << "LOCKED" << std::endl;
+  QThread::sleep(60);
+}
+
+TEST(SingleInstanceLock, TheHomeOfAKilledAppIsTakenOver) {
+  QTemporaryDir home;
+  ChildTestProcess child("SingleInstanceLockChild.*", "VELMORA_LOCK_CHILD_HOME", home.path());
+  ASSERT_TRUE(child.startAndWaitFor("LOCKED")) << child.output().toStdString();
+  SingleInstanceLock whileRunning(home.path());
+  EXPECT_FALSE(whileRunning.tryLock());
+  EXPECT_EQ(whileRunning.holderPid(), child.processId());
+  child.kill();  // the lock file stays behind
+  EXPECT_TRUE(QFile::exists(whileRunning.path()));
+  SingleInstanceLock afterKill(home.path());
+  EXPECT_TRUE(afterKill.tryLock());
+}
+
+TEST(SingleInstanceLock, OfTwoFirstStartsAtOnceOnlyOneOpensTheStore) {
+  QTemporaryDir root;
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    const QString home = root.filePath(QString::number(attempt));
+    ASSERT_TRUE(QDir().mkpath(home));
+    bool running[2] = {false, false};
+    bool damaged[2] = {false, false};
+    std::atomic<int> inside{0};
+    std::atomic<int> mostInside{0};
+    std::thread starts[2];
+    for (int i = 0; i < 2; ++i) {
+      starts[i] = std::thread([&, i] {
+        SingleInstanceLock lock(home);
+        running[i] = lock.tryLock();
+        if (!running[i]) return;
+        const int now = ++inside;
+        if (now > mostInside) mostInside = now;
+        {
+          PreferenceStore store(home + "/preferences.sqlite");
+          damaged[i] = store.recoveredFromDamage();
+        }
+        --inside;
+      });
+    }
+    for (auto& start : starts) start.join();
+    // The lock goes when the first start ends: the second may take it after that, never before.
+    ASSERT_TRUE(running[0] || running[1]) << "attempt " << attempt;
+    ASSERT_EQ(mostInside, 1) << "attempt " << attempt;
+    ASSERT_FALSE(damaged[0] || damaged[1]) << "attempt " << attempt;
+    ASSERT_TRUE(QDir(home).entryList({"*.damaged-*"}).isEmpty()) << "attempt " << attempt;
+  }
+}
+
+}  // namespace

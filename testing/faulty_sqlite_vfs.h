@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <atomic>
+
+// Faults injected under SQLite: while it lives it is the default file layer of every connection
+// opened, and passes everything to the real one until told to fail. Close the connections opened
+// through it before it goes.
+class FaultySqliteVfs {
+ public:
+  enum class Fault {
+    None,
+    // Every write fails with SQLITE_FULL.
+    DiskFull,
+    // As on a read-only folder: files open read-only, new files cannot be made, nothing is
+    // written or deleted.
+    ReadOnly,
+  };
+
+  FaultySqliteVfs();
+  ~FaultySqliteVfs();
+  FaultySqliteVfs(const FaultySqliteVfs&) = delete;
+  FaultySqliteVfs& operator=(const FaultySqliteVfs&) = delete;
+
+  void setFault(Fault fault) { m_fault = fault; }
+  Fault fault() const { return m_fault; }
+  sqlite3_vfs* real() const { return m_real; }
+
+ private:
+  sqlite3_vfs m_vfs{};
+  sqlite3_vfs* m_real = nullptr;
+  std::atomic<Fault> m_fault{Fault::None};
+};
