@@ -18,7 +18,7 @@ QRawFont fontDrawing(const QString& text, const QFont& font) {
   return runs.size() == 1 ? runs.first().rawFont() : QRawFont();
 }
 
-qint64 inkOf(const QString& text, const QFont& font) { return inkOf(text, font, {400, 80}); }
+qint64 bodyInk(const QString& text, const QFont& font) { return inkOf(text, font, {400, 80}); }
 
 QFont bodyFont(int weight) {
   QFont font = QGuiApplication::font();
@@ -50,7 +50,7 @@ TEST_F(FontsTest, EveryBodyWeightHasItsOwnFace) {
     EXPECT_EQ(drawing.weight(), weight);
     EXPECT_FALSE(QFontInfo(font).styleName().contains("Condensed"))
         << QFontInfo(font).styleName().toStdString();
-    const qint64 ink = inkOf(sample, font);
+    const qint64 ink = bodyInk(sample, font);
     EXPECT_GT(ink, lighterInk);
     lighterInk = ink;
   }
@@ -79,7 +79,7 @@ TEST_F(FontsTest, EveryScriptOfTheCatalogueHasAMediumWeight) {
     EXPECT_EQ(medium.familyName(), c.family);
     EXPECT_EQ(regular.weight(), 400);
     EXPECT_EQ(medium.weight(), 500);
-    EXPECT_GT(inkOf(c.sample, bodyFont(500)), inkOf(c.sample, bodyFont(400)));
+    EXPECT_GT(bodyInk(c.sample, bodyFont(500)), bodyInk(c.sample, bodyFont(400)));
   }
 }
 
