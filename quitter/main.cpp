@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLayout>
 #include <QTimer>
 #include <cstdio>
 #include <sys/stat.h>
@@ -22,9 +23,18 @@ QCoro::Task<> run(QString screenshot, QString route, std::unique_ptr<VelmoraApp>
     app->show();
     co_return;
   }
-  const bool saved = app->saveScreenshot(screenshot);
-  // Start-up may have finished before the event loop started: leave from the loop.
-  QTimer::singleShot(0, qApp, [saved] { QCoreApplication::exit(saved ? 0 : 1); });
+  // Shown without a window on a screen, so that pages live as on screen: a launch route that
+  // closes itself once shown is gone when the loop turns, and the picture shows what stays open.
+  // From the loop also because start-up may have finished before the event loop started.
+  // Its size stays the phone's: no limits from the layout, which the offscreen platform could not
+  // pass on.
+  app->setAttribute(Qt::WA_DontShowOnScreen);
+  app->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  app->show();
+  VelmoraApp* window = app.get();
+  QTimer::singleShot(0, qApp, [window, screenshot] {
+    QCoreApplication::exit(window->saveScreenshot(screenshot) ? 0 : 1);
+  });
 }
 
 }  // namespace

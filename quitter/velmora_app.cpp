@@ -17,6 +17,7 @@
 #include "quitter/router/app_analytics_screen_observer.h"
 #include "quitter/router/app_route_generator.h"
 #include "quitter/router/app_screens.h"
+#include "quitter/router/route_prefixes.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/velmora_app_state.h"
 
@@ -47,12 +48,16 @@ VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* pa
   connect(getIt<AppLocale>().get(), &AppLocale::changed, this, &VelmoraApp::applyLocale);
 
   // The first screen is chosen once: without quit data the welcome screen (the notification's
-  // route is ignored), else the route the launch asked for.
+  // route is ignored), else the route the launch asked for, above home and each route that leads
+  // to it, so that Back walks up to home and a route that closes itself leaves home open.
   if (noQuitData) {
     m_navigator->push(std::make_unique<Route>(AppScreens::create({ScreenNames::kWelcome, {}}, "/"),
                                               RouteSettings{QStringLiteral("/"), std::nullopt}));
-  } else {
-    m_navigator->push(AppRouteGenerator::onGenerateRoute(RouteSettings{initialRoute, {}}));
+    return;
+  }
+  const QStringList launchRoutes = QStringList{QStringLiteral("/")} + routePrefixes(initialRoute);
+  for (const QString& name : launchRoutes) {
+    m_navigator->push(AppRouteGenerator::onGenerateRoute(RouteSettings{name, {}}));
   }
 }
 

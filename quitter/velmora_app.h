@@ -10,9 +10,9 @@ class Navigator;
 class VelmoraAppState;
 
 // The app's root: the phone-sized window with the theme and the language of the UI preferences,
-// the message catalogue, the navigator with its screen-view reporting, and the first screen
-// (the welcome screen without quit data, else the route of the launch notification, "/" by
-// default).
+// the message catalogue, the navigator with its screen-view reporting, and the first screens
+// (the welcome screen without quit data, else home with the initial route, the route of the
+// launch notification, opened above it one path segment at a time).
 class VelmoraApp : public AppScope {
   Q_OBJECT
  public:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "common/fonts/fonts.h"
@@ -15,7 +16,10 @@
 #include "platform/device_locale.h"
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
+#include "quitter/data/current_quitter.h"
+#include "quitter/data/quitter.h"
 #include "quitter/infrastructure/app_run_tracker.h"
+#include "quitter/router/placeholder_screen.h"
 #include "quitter/setup_dependencies.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
@@ -145,6 +149,59 @@ TEST_F(VelmoraAppLocaleTest, ClosingTheWindowHandsBackTheApplicationsDirection) 
   ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
   m_app.reset();
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The app with quit data, launched to a route as a tapped notification launches it.
+class VelmoraAppLaunchTest : public VelmoraAppLocaleTest {
+ protected:
+  void SetUp() override {
+    VelmoraAppLocaleTest::SetUp();
+    m_app.reset();
+    setCurrentQuitter(Quitter(QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC), 20, 10, 5.0,
+                              std::nullopt));
+  }
+  void TearDown() override {
+    setCurrentQuitter(std::nullopt);
+    VelmoraAppLocaleTest::TearDown();
+  }
+
+  // The screens on the stack once the launch has settled, first to top.
+  QStringList launch(const QString& route) {
+    m_app = std::make_unique<VelmoraApp>(false, route);
+    m_app->show();
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList screens;
+    for (const Route* route : m_app->navigator()->routes()) {
+      const auto* placeholder = qobject_cast<const PlaceholderScreen*>(route->page());
+      screens.append(placeholder ? placeholder->screenClass()
+                                 : QString(route->page()->metaObject()->className()));
+    }
+    return screens;
+  }
+};
+
+TEST_F(VelmoraAppLaunchTest, HomeLiesBeneathEveryLaunchRouteOneSegmentAtATime) {
+  const struct {
+    QString route;
+    QStringList screens;
+  } cases[] = {
+      {"", {"HomeScreen"}},
+      {"/", {"HomeScreen"}},
+      {"/settings", {"HomeScreen", "SettingsScreen"}},
+      {"/health/detail?id=7", {"HomeScreen", "HealthListScreen", "HealthDetailScreen"}},
+      // Routes that only act close themselves and leave what lies beneath open.
+      {"/no-such-page", {"HomeScreen"}},
+      {"/specialDay", {"HomeScreen"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.route.toStdString());
+    EXPECT_EQ(launch(c.route), c.screens);
+    EXPECT_TRUE(m_app->isVisible());
+    m_app.reset();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include "common/assets/common_assets.h"
 #include "common/common_log.h"
@@ -20,9 +21,23 @@ bool Fonts::registerAppFonts() {
         ok = false;
       }
     }
+    // Without the body family the system's default draws body text, whatever weight it has.
+    if (!QFontDatabase::hasFamily(bodyFamilies().first())) {
+      qCWarning(lcFonts) << "The body font" << bodyFamilies().first()
+                         << "is not installed (scripts/install-deps installs it)";
+    }
+    QFont body = QGuiApplication::font();
+    body.setFamilies(bodyFamilies());
+    QGuiApplication::setFont(body);
     return ok;
   }();
   return registered;
+}
+
+QStringList Fonts::bodyFamilies() {
+  return {QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"),
+          QStringLiteral("Noto Sans Hebrew"), QStringLiteral("Noto Sans Devanagari"),
+          QStringLiteral("Noto Sans Thai")};
 }
 
 std::optional<QString> Fonts::poppins() {

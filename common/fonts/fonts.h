@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
-// The app's font family, withheld for the languages whose letters it lacks (Greek, Ukrainian),
-// so their text falls back to the platform's font.
+// The app's fonts: the brand family, withheld for the languages whose letters it lacks (Greek,
+// Ukrainian), and the body family that the platform's default font stands for.
 class Fonts {
  public:
-  // Registers the fonts that ship in the app's resources (the brand family and the icon font);
-  // false when one could not be loaded. Called once at start-up.
+  // Registers the fonts that ship in the app's resources (the brand family and the icon font)
+  // and makes the body family the application's font; false when a resource font could not be
+  // loaded. Called once at start-up.
   static bool registerAppFonts();
+
+  // The body text: Noto Sans (every weight; Latin, Greek and Cyrillic), then the Noto families of
+  // the other scripts of the catalogue's languages. Other scripts (CJK) fall back to the system.
+  static QStringList bodyFamilies();
 
   // The family unless the language chosen in the app (the registry's `AppLocale`) is one it
   // lacks; while the device's language is followed, or before there is an app locale, the family.

@@ -18,7 +18,8 @@ AppTextStyle AppTextStyle::merge(const AppTextStyle& other) const {
 
 QFont AppTextStyle::font(const QFont& base, double textScale) const {
   QFont f = base;
-  if (family) f.setFamilies({*family});
+  // The base font's families stay behind as fallbacks for the letters the family lacks.
+  if (family) f.setFamilies(QStringList{*family} + base.families());
   if (weight) f.setWeight(static_cast<QFont::Weight>(*weight));
   if (size) f.setPixelSize(qMax(1, qRound(*size * textScale)));
   if (letterSpacing) f.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing * textScale);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -92,6 +93,32 @@ QWidget* themeSampleScreen(QWidget* parent) {
   return page;
 }
 
+// Every icon the font draws by name, in rows, each above its name: a sheet to look at.
+QWidget* materialIconSheet(QWidget* parent) {
+  auto* page = new QWidget(parent);
+  page->setAutoFillBackground(true);
+  auto* grid = new QGridLayout(page);
+  grid->setContentsMargins(8, 8, 8, 8);
+  const QStringList names = MaterialIcons::names();
+  constexpr int kColumns = 5;
+  for (int i = 0; i < names.size(); ++i) {
+    auto* cell = new QVBoxLayout;
+    cell->setSpacing(0);
+    auto* glyph = new QLabel(MaterialIcons::glyph(names[i]), page);
+    QFont font(MaterialIcons::family());
+    font.setPixelSize(24);
+    glyph->setFont(font);
+    cell->addWidget(glyph, 0, Qt::AlignHCenter);
+    auto* name = new QLabel(names[i], page);
+    QFont small = name->font();
+    small.setPixelSize(8);
+    name->setFont(small);
+    cell->addWidget(name, 0, Qt::AlignHCenter);
+    grid->addLayout(cell, i / kColumns, i % kColumns);
+  }
+  return page;
+}
+
 TEST(ThemeSampleScreenshot, RendersInLightAndDark) {
   ServiceRegistry::instance().reset();
   ASSERT_TRUE(Fonts::registerAppFonts());
@@ -108,15 +135,24 @@ TEST(ThemeSampleScreenshot, RendersInLightAndDark) {
     window.show();
     layout->activate();
 
+    const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+      navigator->push(std::make_unique<Route>(materialIconSheet(nullptr), RouteSettings{}));
+      layout->activate();
+      QDir().mkpath(folder);
+      const QString file = QDir(folder).filePath(dark ? "material_icons_dark.png"
+                                                      : "material_icons_light.png");
+      EXPECT_TRUE(window.grab().save(file, "PNG"));
+      navigator->pop(std::nullopt);
+    }
+
     QImage image(window.size() * 2, QImage::Format_ARGB32);
     image.setDevicePixelRatio(2);
     image.fill(Qt::transparent);
     window.render(&image);
     // The page fills the window in the theme's background colour.
     EXPECT_EQ(image.pixel(4, image.height() - 4), theme->scaffoldBackgroundColor.rgba());
-    const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     if (!folder.isEmpty()) {
-      QDir().mkpath(folder);
       const QString file = QDir(folder).filePath(dark ? "theme_sample_dark.png" : "theme_sample_light.png");
       EXPECT_TRUE(image.save(file, "PNG"));
     }

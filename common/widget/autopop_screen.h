@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // A route that only triggers an action: it shows nothing and closes itself once it has been
-// shown.
+// shown, unless it is the navigator's first page.
 class AutoPopScreen : public QWidget {
   Q_OBJECT
  public:

@@ -396,6 +396,31 @@ TEST_F(FrameTest, AutoPopScreenClosesItselfOnceShown) {
   EXPECT_EQ(f.navigator->routeCount(), 1);
 }
 
+// Popping the first page would close the app: a first page that closes itself stays.
+TEST_F(FrameTest, AutoPopScreenNeverClosesTheFirstPage) {
+  QWidget window;
+  auto* navigator = new Navigator(&window);
+  navigator->resize(390, 844);
+  navigator->push(std::make_unique<Route>(new AutoPopScreen, RouteSettings{}));
+  window.show();
+  f.settle();
+  EXPECT_EQ(navigator->routeCount(), 1);
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(FrameTest, AutoPopScreenClosesOnlyItselfOnceAPageAboveItIsGone) {
+  auto autoPopClosed = AppNavigator(f.screen).push(new AutoPopScreen);
+  auto* above = new QWidget;
+  auto aboveClosed = AppNavigator(f.screen).push(above);
+  f.settle();
+  EXPECT_EQ(f.topPage(), above);
+  EXPECT_EQ(f.navigator->routeCount(), 3);
+
+  AppNavigator(above).pop();
+  EXPECT_EQ(waitForTask(std::move(autoPopClosed)), NavigationResult::cancelled());
+  EXPECT_EQ(f.topPage(), f.screen);
+}
+
 TEST_F(FrameTest, LoginNeededOpensTheSignInScreen) {
   auto* panel = new LoginNeededWidget("Sign in to back up your data");
   f.screen->layout()->addWidget(panel);

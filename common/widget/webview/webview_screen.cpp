@@ -10,6 +10,7 @@
 
 #include "common/generated/app_localizations.h"
 #include "common/navigation/app_navigator.h"
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/themed_text_label.h"
@@ -128,13 +129,19 @@ void WebViewScreen::build(std::optional<QString> title) {
 }
 
 void WebViewScreen::retranslate(const AppLocalizations& texts) {
-  m_failureText->setText(texts.error_no_connection() + "\n" +
-                         texts.offline_dialog_check_and_retry());
+  m_failureText->setText(m_addressRefused ? texts.web_view_link_cannot_be_opened()
+                                          : texts.error_no_connection() + "\n" +
+                                                texts.offline_dialog_check_and_retry());
 }
 
 void WebViewScreen::loadDelayed() {
   const QUrl url(m_url, QUrl::StrictMode);
   if (!url.isValid() || !allowsNavigation(url, true)) {
+    // Not a connection problem: the address is none that loads here.
+    m_addressRefused = true;
+    if (const AppScope* scope = AppScope::of(this); scope && scope->localizations()) {
+      retranslate(*scope->localizations());
+    }
     showFailure();
     return;
   }

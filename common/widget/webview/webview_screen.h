@@ -13,7 +13,8 @@ class QStackedLayout;
 class WebViewController;
 
 // One web page inside the app, in the standard frame, with back and forward buttons for the
-// page history. Only web addresses (https, http) load; a page that fails shows the failure.
+// page history. Only web addresses (https, http) load: any other shows that the link cannot be
+// opened here, and a page that fails shows the failure.
 // The system's back gesture walks back through the pages before it leaves the screen.
 class WebViewScreen : public LocalizedWidget {
   Q_OBJECT
@@ -57,6 +58,8 @@ class WebViewScreen : public LocalizedWidget {
   bool m_canGoForward = false;
   bool m_pageLoaded = false;
   bool m_loadFailed = false;
+  // The address given is none the view loads (not on the web, or not an address).
+  bool m_addressRefused = false;
   QStackedLayout* m_stack = nullptr;
   QWidget* m_progress = nullptr;
   QWidget* m_failure = nullptr;

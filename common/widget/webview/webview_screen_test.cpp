@@ -158,6 +158,10 @@ TEST_F(WebViewScreenTest, AnAddressThatCannotLoadShowsTheFailure) {
     EXPECT_TRUE(web->loads.isEmpty()) << url;
     EXPECT_TRUE(showsFailure()) << url;
     EXPECT_TRUE(screen->loadFailed());
+    // No connection would help: the text says so instead of asking about one.
+    EXPECT_EQ(f.find<QLabel>("web_view_failure_text")->text(),
+              f.texts->web_view_link_cannot_be_opened())
+        << url;
     AppNavigator(screen).pop();
     waitForTask(std::move(closed));
   }

@@ -1,0 +1,99 @@
+#include "common/fonts/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QRawFont>
+
+#include "common/theme/app_text_style.h"
+#include "testing/text_image.h"
+
+namespace {
+
+// The font that draws `text` (one word of one script), after the fallbacks were chosen; none
+// when several do.
+QRawFont fontDrawing(const QString& text, const QFont& font) {
+  const QList<QGlyphRun> runs = glyphRunsOf(text, font);
+  return runs.size() == 1 ? runs.first().rawFont() : QRawFont();
+}
+
+qint64 bodyInk(const QString& text, const QFont& font) { return inkOf(text, font, {400, 80}); }
+
+QFont bodyFont(int weight) {
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(20);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  return font;
+}
+
+class FontsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Fonts::registerAppFonts()); }
+};
+
+TEST_F(FontsTest, TheApplicationFontIsTheBodyFamily) {
+  EXPECT_EQ(QGuiApplication::font().families(), Fonts::bodyFamilies());
+  EXPECT_EQ(QFontInfo(bodyFont(400)).family(), "Noto Sans");
+}
+
+// The body slots and bold spans ask for 300, 400, 500 and 600: each is a face of its own, at
+// the normal width, and a heavier one draws darker.
+TEST_F(FontsTest, EveryBodyWeightHasItsOwnFace) {
+  const QString sample = "Smoke-free for 27 days";
+  qint64 lighterInk = 0;
+  for (const int weight : {300, 400, 500, 600, 700}) {
+    SCOPED_TRACE(weight);
+    const QFont font = bodyFont(weight);
+    const QRawFont drawing = fontDrawing(sample, font);
+    EXPECT_EQ(drawing.familyName(), "Noto Sans");
+    EXPECT_EQ(drawing.weight(), weight);
+    EXPECT_FALSE(QFontInfo(font).styleName().contains("Condensed"))
+        << QFontInfo(font).styleName().toStdString();
+    const qint64 ink = bodyInk(sample, font);
+    EXPECT_GT(ink, lighterInk);
+    lighterInk = ink;
+  }
+}
+
+// Text of the catalogue's languages finds a body face with a medium weight apart from regular.
+TEST_F(FontsTest, EveryScriptOfTheCatalogueHasAMediumWeight) {
+  const struct {
+    const char* script;
+    QString sample;
+    QString family;
+  } cases[] = {
+      {"Latin", "Rauchfrei", "Noto Sans"},
+      {"Greek", "κάπνισμα", "Noto Sans"},
+      {"Cyrillic", "куріння", "Noto Sans"},
+      {"Arabic", "تدخين", "Noto Sans Arabic"},
+      {"Hebrew", "עישון", "Noto Sans Hebrew"},
+      {"Devanagari", "धूम्रपान", "Noto Sans Devanagari"},
+      {"Thai", "ปลอดบุหรี่", "Noto Sans Thai"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const QRawFont regular = fontDrawing(c.sample, bodyFont(400));
+    const QRawFont medium = fontDrawing(c.sample, bodyFont(500));
+    EXPECT_EQ(regular.familyName(), c.family);
+    EXPECT_EQ(medium.familyName(), c.family);
+    EXPECT_EQ(regular.weight(), 400);
+    EXPECT_EQ(medium.weight(), 500);
+    EXPECT_GT(bodyInk(c.sample, bodyFont(500)), bodyInk(c.sample, bodyFont(400)));
+  }
+}
+
+// Titles in the brand family: its letters where it has them, the body family's elsewhere.
+TEST_F(FontsTest, TheBrandFamilyFallsBackToTheBodyFamily) {
+  AppTextStyle title;
+  title.family = "Poppins";
+  title.weight = 500;
+  title.size = 20;
+  const QFont font = title.font(QGuiApplication::font(), 1.0);
+  EXPECT_EQ(fontDrawing("Progress", font).familyName(), "Poppins");
+  const QRawFont arabic = fontDrawing("تدخين", font);
+  EXPECT_EQ(arabic.familyName(), "Noto Sans Arabic");
+  EXPECT_EQ(arabic.weight(), 500);
+}
+
+}  // namespace
