@@ -2,13 +2,7 @@
 
 #include <utility>
 
-namespace {
-void throwIfSet(std::exception_ptr& failure) {
-  if (!failure) return;
-  auto pending = std::exchange(failure, nullptr);
-  std::rethrow_exception(pending);
-}
-}  // namespace
+#include "testing/throw_if_set.h"
 
 QCoro::Task<NotificationSettings> FakeNotificationPermissionCenter::getNotificationSettings() {
   ++settingsReads;
