@@ -9,6 +9,7 @@
 #include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/cache_manager.h"
 #include "platform/device_locale.h"
+#include "platform/linux_notification_permission_center.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
@@ -18,6 +19,7 @@
 #include "quitter/feature_registrations.h"
 #include "quitter/infrastructure/app_availability_database.h"
 #include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/notifications/setup_notifications.h"
 #include "quitter/router/app_analytics_route_settings.h"
 #include "quitter/router/app_screens.h"
 #include "quitter/router/route_lookups.h"
@@ -44,6 +46,8 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
   registry.registerLazySingleton<DeviceLocale>([] { return std::make_shared<DeviceLocale>(); });
   registry.registerLazySingleton<CacheManager>([] { return std::make_shared<CacheManager>(); });
   registry.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });
+  registry.registerLazySingleton<NotificationPermissionCenter>(
+      [] { return std::make_shared<LinuxNotificationPermissionCenter>(); });
   setupGetIt();
 }
 
@@ -74,6 +78,8 @@ void setupGetIt() {
   registry.registerSingleton<HomeScreenBuilder>(std::make_shared<HomeScreenBuilder>(
       HomeScreenBuilder{[](bool) { return AppScreens::create({ScreenNames::kHome, {}}, "/"); }}));
   setupDatabases();
+  // Before the features: they register their notification kinds and pictures.
+  setupNotifications();
   for (const FeatureRegistration& feature : features) {
     if (feature.setUp) feature.setUp();
   }

@@ -10,17 +10,6 @@ namespace {
 
 QString notificationImageFileName(const QString& id) { return id + "-notification.png"; }
 
-// Runs a task to its end and hands back what it threw, so that side-by-side tasks all end
-// before a failure is passed on.
-QCoro::Task<std::exception_ptr> notificationImageFailureOf(QCoro::Task<> task) {
-  try {
-    co_await std::move(task);
-  } catch (...) {
-    co_return std::current_exception();
-  }
-  co_return nullptr;
-}
-
 }  // namespace
 
 void NotificationImageGenerator::registerSource(NotificationImageSource source) {
@@ -28,14 +17,19 @@ void NotificationImageGenerator::registerSource(NotificationImageSource source) 
 }
 
 QCoro::Task<> NotificationImageGenerator::generateAll() {
-  std::vector<QCoro::Task<std::exception_ptr>> running;
+  // Every source is started before the first is awaited, and each is awaited to its end, so
+  // that a failure is passed on only once all have ended.
+  std::vector<QCoro::Task<>> running;
   for (const NotificationImageSource& source : m_sources) {
-    running.push_back(notificationImageFailureOf(generateSource(source)));
+    running.push_back(generateSource(source));
   }
   std::exception_ptr firstFailure;
-  for (auto& task : running) {
-    std::exception_ptr failure = co_await std::move(task);
-    if (failure && !firstFailure) firstFailure = failure;
+  for (QCoro::Task<>& task : running) {
+    try {
+      co_await std::move(task);
+    } catch (...) {
+      if (!firstFailure) firstFailure = std::current_exception();
+    }
   }
   if (firstFailure) std::rethrow_exception(firstFailure);
 }

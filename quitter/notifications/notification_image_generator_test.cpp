@@ -49,9 +49,9 @@ TEST_F(NotificationImageGeneratorTest, MissingPicturesOfEverySourceAreRenderedUn
                             }});
   waitForTask(generator.generateAll());
   for (const QString id : {"cig_100", "money_50", "no_tobacco_day"}) {
-    EXPECT_TRUE(pathOf(id).endsWith("/documents/" + id + "-notification.png")) << pathOf(id);
-    EXPECT_TRUE(waitForTask(generator.imageExists(id))) << id;
-    EXPECT_EQ(QImage(pathOf(id)).size(), QSize(1000, 500)) << id;
+    EXPECT_TRUE(pathOf(id).endsWith("/documents/" + id + "-notification.png")) << pathOf(id).toStdString();
+    EXPECT_TRUE(waitForTask(generator.imageExists(id))) << id.toStdString();
+    EXPECT_EQ(QImage(pathOf(id)).size(), QSize(1000, 500)) << id.toStdString();
   }
 }
 
