@@ -4,6 +4,7 @@
 
 #include "common/fonts/fonts.h"
 #include "platform/detached_task.h"
+#include "platform/linux_local_notification_centre.h"
 #include "platform/scheduler.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/submain.h"
@@ -44,7 +45,11 @@ int main(int argc, char** argv) {
                                 "FILE");
   QCommandLineOption route("route", "Start on ROUTE (as a tapped notification would).", "ROUTE");
   parser.addOption(screenshot);
+  QCommandLineOption notificationPayload(
+      LinuxLocalNotificationCentre::kPayloadOption,
+      "Start as a tap on a notification carrying PAYLOAD (its JSON text) would.", "PAYLOAD");
   parser.addOption(route);
+  parser.addOption(notificationPayload);
   parser.process(application);
 
   std::unique_ptr<VelmoraApp> app;

@@ -1,5 +1,7 @@
 #include "quitter/setup_dependencies.h"
 
+#include <QCoreApplication>
+
 #include "common/infrastructure/http/velmora_api_client.h"
 #include "common/infrastructure/locale/app_locale.h"
 #include "common/infrastructure/locale/current_locale.h"
@@ -9,12 +11,14 @@
 #include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/cache_manager.h"
 #include "platform/device_locale.h"
+#include "platform/linux_local_notification_centre.h"
 #include "platform/linux_notification_permission_center.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
+#include "platform/time_zone_provider.h"
 #include "quitter/app_scaffold_services.h"
 #include "quitter/feature_registrations.h"
 #include "quitter/infrastructure/app_availability_database.h"
@@ -43,6 +47,14 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
       std::make_shared<PreferenceStore>(PreferenceStore::defaultPath()));
   registry.registerSingleton<Scheduler>(std::move(scheduler));
   registry.registerFactory<TimeProvider>([] { return std::make_shared<TimeProvider>(); });
+  registry.registerFactory<TimeZoneProvider>([] { return std::make_shared<TimeZoneProvider>(); });
+  registry.registerLazySingleton<LinuxLocalNotificationCentre>([] {
+    LinuxLocalNotificationCentre::Setup setup;
+    setup.launchDetails =
+        LinuxLocalNotificationCentre::launchDetailsFromArguments(QCoreApplication::arguments());
+    return std::make_shared<LinuxLocalNotificationCentre>(std::move(setup));
+  });
+  registry.registerAlias<LocalNotificationCentre, LinuxLocalNotificationCentre>();
   registry.registerLazySingleton<DeviceLocale>([] { return std::make_shared<DeviceLocale>(); });
   registry.registerLazySingleton<CacheManager>([] { return std::make_shared<CacheManager>(); });
   registry.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });

@@ -1,0 +1,77 @@
+#include "platform/in_app_notification_banner.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kBannerMargin = 8;
+}  // namespace
+
+InAppNotificationBanner::InAppNotificationBanner(const QString& title, const QString& body,
+                                                 QWidget* host)
+    : QFrame(host), m_title(new QLabel(title, this)), m_body(new QLabel(body, this)) {
+  setObjectName("inAppNotificationBanner");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::PointingHandCursor);
+  // The card and text colours of the palette the host passes down (the app's theme).
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+  setForegroundRole(QPalette::Text);
+  setFrameShape(QFrame::StyledPanel);
+  auto* shadow = new QGraphicsDropShadowEffect(this);
+  shadow->setBlurRadius(16);
+  shadow->setOffset(0, 2);
+  shadow->setColor(palette().color(QPalette::Shadow));
+  setGraphicsEffect(shadow);
+
+  for (QLabel* label : {m_title, m_body}) {
+    // Texts are shown as written, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::Text);
+  }
+  m_title->setObjectName("inAppNotificationTitle");
+  m_body->setObjectName("inAppNotificationBody");
+  QFont bold = m_title->font();
+  bold.setBold(true);
+  m_title->setFont(bold);
+  m_body->setVisible(!body.isEmpty());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 12, 16, 12);
+  layout->setSpacing(2);
+  layout->addWidget(m_title);
+  layout->addWidget(m_body);
+}
+
+void InAppNotificationBanner::present() {
+  const QWidget* host = parentWidget();
+  const int width = host->width() - 2 * kBannerMargin;
+  setFixedWidth(width);
+  const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                   : sizeHint().height();
+  setGeometry(kBannerMargin, kBannerMargin, width, height);
+  show();
+  raise();
+}
+
+void InAppNotificationBanner::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+    return;
+  }
+  QFrame::mouseReleaseEvent(event);
+}
+
+void InAppNotificationBanner::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+      event->key() == Qt::Key_Space) {
+    emit clicked();
+    return;
+  }
+  QFrame::keyPressEvent(event);
+}

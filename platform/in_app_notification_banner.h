@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+// A notification shown inside the app's window where the desktop has no notification service:
+// a card across the top of its host, in the host's palette and direction. A click on it is a tap.
+class InAppNotificationBanner : public QFrame {
+  Q_OBJECT
+ public:
+  InAppNotificationBanner(const QString& title, const QString& body, QWidget* host);
+
+  // Places the card across the top of the host and shows it above its siblings.
+  void present();
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QLabel* m_title;
+  QLabel* m_body;
+};

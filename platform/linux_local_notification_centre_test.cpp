@@ -1,0 +1,404 @@
+#include "platform/linux_local_notification_centre.h"
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+#include <QWidget>
+
+#include "platform/app_paths.h"
+#include "platform/in_app_notification_banner.h"
+#include "testing/private_session_bus.h"
+#include "testing/qt_printers.h"
+#include "testing/test_notification_service.h"
+#include "testing/virtual_clock.h"
+#include "testing/wait_for_task.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A D-Bus round trip is real I/O: it gets this long before a test gives up on it.
+constexpr int kBusWaitMs = 5000;
+
+const QDateTime kCentreStart(QDate(2025, 3, 29), QTime(12, 0), Qt::UTC);
+const QString kCentrePayload = R"({"type":"achievement","id":"a7","nick":null,"extra":null})";
+
+NotificationDetails achievementDetails() {
+  return {NotificationChannel{"achievements", "Achievements", "Achievements reached"},
+          std::nullopt, std::nullopt};
+}
+
+class LinuxLocalNotificationCentreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { m_host.resize(390, 844); }
+
+  std::unique_ptr<LinuxLocalNotificationCentre> makeCentre(
+      QDBusConnection bus, NotificationAppLaunchDetails launch = {}) {
+    auto centre = std::make_unique<LinuxLocalNotificationCentre>(
+        LinuxLocalNotificationCentre::Setup{m_databasePath, bus, launch, m_clock, m_clock});
+    centre->setBannerHost(&m_host);
+    return centre;
+  }
+  // A centre without a session bus: everything shows as a banner.
+  std::unique_ptr<LinuxLocalNotificationCentre> makeOfflineCentre() {
+    return makeCentre(QDBusConnection("velmora-no-bus"));
+  }
+
+  void initialize(LinuxLocalNotificationCentre& centre) {
+    EXPECT_TRUE(waitForTask(centre.initialize(
+        [this](const NotificationResponse& response) { m_taps.append(response); })));
+  }
+
+  void schedule(LinuxLocalNotificationCentre& centre, int id, const QDateTime& date,
+                std::optional<QString> payload = kCentrePayload) {
+    waitForTask(centre.zonedSchedule(id, "Title " + QString::number(id), "Body", date,
+                                     achievementDetails(), std::move(payload)));
+  }
+
+  QList<int> pendingIds(LinuxLocalNotificationCentre& centre) {
+    QList<int> ids;
+    for (const auto& request : waitForTask(centre.pendingNotificationRequests())) {
+      ids.append(request.id);
+    }
+    return ids;
+  }
+
+  InAppNotificationBanner* banner() {
+    auto banners = m_host.findChildren<InAppNotificationBanner*>();
+    banners.removeIf([](const InAppNotificationBanner* b) { return b->isHidden(); });
+    return banners.size() == 1 ? banners.first() : nullptr;
+  }
+
+  QString bannerTitle() {
+    InAppNotificationBanner* shown = banner();
+    return shown ? shown->findChild<QLabel*>("inAppNotificationTitle")->text() : QString();
+  }
+
+  std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>(kCentreStart);
+  QString m_databasePath = AppPaths::home() + "/local_notifications.sqlite";
+  QWidget m_host;
+  QList<NotificationResponse> m_taps;
+};
+
+// A desktop notification service of the test's own on a bus of its own.
+class DesktopNotificationCentreTest : public LinuxLocalNotificationCentreTest {
+ protected:
+  void SetUp() override {
+    LinuxLocalNotificationCentreTest::SetUp();
+    if (m_bus.address().isEmpty()) GTEST_SKIP() << "dbus-daemon could not be started";
+    m_serviceConnection = m_bus.connect("service");
+    ASSERT_TRUE(m_service.start(*m_serviceConnection));
+    m_appConnection = m_bus.connect("app");
+  }
+
+  void waitForServiceCalls(int count) {
+    QSignalSpy spy(&m_service, &TestNotificationService::called);
+    int seen = 0;
+    while (seen < count && spy.wait(kBusWaitMs)) seen = spy.count();
+    ASSERT_GE(spy.count(), count) << "the notification service was not called";
+  }
+
+  void waitForTaps(int count) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_taps.size() >= count; }, kBusWaitMs));
+  }
+
+  // Makes sure that what `connection` sent has been routed and what the app was sent dispatched.
+  void settle(QDBusConnection& connection) {
+    connection.interface()->isServiceRegistered("org.example.none");
+    m_appConnection->interface()->isServiceRegistered("org.example.none");
+    QCoreApplication::processEvents();
+  }
+
+  PrivateSessionBus m_bus;
+  std::optional<QDBusConnection> m_serviceConnection;
+  std::optional<QDBusConnection> m_appConnection;
+  TestNotificationService m_service;
+};
+
+TEST_F(DesktopNotificationCentreTest, ADueNotificationGoesToTheDesktopAndItsClickComesBack) {
+  auto centre = makeCentre(*m_appConnection);
+  initialize(*centre);
+  schedule(*centre, 7, kCentreStart.addSecs(60));
+
+  m_clock->advance(59s);
+  EXPECT_EQ(pendingIds(*centre), QList<int>{7});
+  m_clock->advance(1s);
+  waitForServiceCalls(1);
+
+  ASSERT_EQ(m_service.notifications.size(), 1);
+  const auto& shown = m_service.notifications.first();
+  EXPECT_EQ(shown.summary, "Title 7");
+  EXPECT_EQ(shown.body, "Body");
+  EXPECT_TRUE(shown.actions.contains("default"));
+  EXPECT_TRUE(pendingIds(*centre).isEmpty());
+  EXPECT_TRUE(m_taps.isEmpty());
+
+  m_service.click(shown.id);
+  waitForTaps(1);
+  EXPECT_EQ(m_taps, (QList<NotificationResponse>{{7, kCentrePayload}}));
+  EXPECT_EQ(banner(), nullptr);
+}
+
+TEST_F(DesktopNotificationCentreTest, OnlyTheServiceThatShowedANotificationCanClickIt) {
+  auto centre = makeCentre(*m_appConnection);
+  initialize(*centre);
+  waitForTask(centre->show(3, "Hello", "World", {}, kCentrePayload));
+  ASSERT_EQ(m_service.notifications.size(), 1);
+  const quint32 id = m_service.notifications.first().id;
+
+  QDBusConnection rogue = m_bus.connect("rogue");
+  QDBusMessage fake = QDBusMessage::createSignal("/org/freedesktop/Notifications",
+                                                 "org.freedesktop.Notifications", "ActionInvoked");
+  fake << id << QString("default");
+  ASSERT_TRUE(rogue.send(fake));
+  settle(rogue);
+  EXPECT_TRUE(m_taps.isEmpty());
+
+  // Other actions and unknown ids are not taps either; the real click is, once.
+  m_service.click(id, "settings");
+  m_service.click(id + 100);
+  m_service.click(id);
+  m_service.click(id);
+  waitForTaps(1);
+  settle(*m_serviceConnection);
+  EXPECT_EQ(m_taps, (QList<NotificationResponse>{{3, kCentrePayload}}));
+}
+
+TEST_F(DesktopNotificationCentreTest, TextsReachTheDesktopAsWritten) {
+  struct Case {
+    QStringList capabilities;
+    QString expectedBody;
+  };
+  const Case cases[] = {
+      {{"actions", "body", "body-markup"}, "Subtitle &lt;b&gt;\n5 &amp; 6 &lt;i&gt;"},
+      {{"actions", "body"}, "Subtitle <b>\n5 & 6 <i>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.capabilities.join(",").toStdString());
+    m_service.capabilities = c.capabilities;
+    m_service.notifications.clear();
+    auto centre = makeCentre(*m_appConnection);
+    NotificationDetails details;
+    details.subtitle = "Subtitle <b>";
+    waitForTask(centre->show(1, "Title", "5 & 6 <i>", details, std::nullopt));
+    ASSERT_EQ(m_service.notifications.size(), 1);
+    EXPECT_EQ(m_service.notifications.first().body, c.expectedBody);
+  }
+}
+
+TEST_F(DesktopNotificationCentreTest, ShowingAnIdAgainReplacesItAndCancelTakesItAway) {
+  const QString image = AppPaths::home() + "/a7-notification.png";
+  QImage picture(4, 4, QImage::Format_ARGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(image));
+  auto centre = makeCentre(*m_appConnection);
+  NotificationDetails details = achievementDetails();
+  details.imagePath = image;
+
+  waitForTask(centre->show(5, "First", "Body", details, std::nullopt));
+  waitForTask(centre->show(5, "Second", "Body", details, std::nullopt));
+  ASSERT_EQ(m_service.notifications.size(), 2);
+  const quint32 id = m_service.notifications[0].id;
+  EXPECT_EQ(m_service.notifications[1].replacesId, id);
+  EXPECT_EQ(m_service.notifications[1].hints.value("image-path").toString(),
+            QUrl::fromLocalFile(image).toString());
+
+  waitForTask(centre->cancel(5));
+  waitForServiceCalls(1);
+  EXPECT_EQ(m_service.closedIds, QList<quint32>{id});
+}
+
+TEST_F(DesktopNotificationCentreTest, WithoutANotificationServiceOnTheBusABannerShows) {
+  auto centre = makeCentre(m_bus.connect("lonely-app"));
+  initialize(*centre);
+  // The service leaves the bus: the app is alone on it.
+  m_serviceConnection->unregisterService("org.freedesktop.Notifications");
+
+  waitForTask(centre->show(9, "In the app", "No desktop service", {}, kCentrePayload));
+  EXPECT_EQ(bannerTitle(), "In the app");
+  EXPECT_TRUE(m_service.notifications.isEmpty());
+}
+
+TEST_F(LinuxLocalNotificationCentreTest, ABannerClickIsATapAndAnUnclickedBannerGoes) {
+  auto centre = makeOfflineCentre();
+  initialize(*centre);
+  schedule(*centre, 4, kCentreStart.addSecs(10));
+  m_clock->advance(10s);
+  ASSERT_NE(banner(), nullptr);
+  EXPECT_EQ(bannerTitle(), "Title 4");
+
+  QTest::mouseClick(banner(), Qt::LeftButton);
+  EXPECT_EQ(m_taps, (QList<NotificationResponse>{{4, kCentrePayload}}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(banner(), nullptr);
+
+  waitForTask(centre->show(5, "Unclicked", "", {}, std::nullopt));
+  ASSERT_NE(banner(), nullptr);
+  m_clock->advance(LinuxLocalNotificationCentre::kBannerDuration);
+  EXPECT_EQ(banner(), nullptr);
+  EXPECT_EQ(m_taps.size(), 1);
+}
+
+TEST_F(LinuxLocalNotificationCentreTest, PendingNotificationsSurviveARestart) {
+  const QTimeZone paris("Europe/Paris");
+  const QTimeZone tokyo("Asia/Tokyo");
+  NotificationDetails pictured;
+  pictured.subtitle = "A special day";
+  pictured.imagePath = "/images/no_tobacco_day-notification.png";
+  const QList<PendingNotificationRequest> expected{
+      {1, "One", "Body", kCentrePayload, QDateTime(QDate(2025, 4, 1), QTime(9, 30), paris),
+       achievementDetails()},
+      {2, "Two", "", std::nullopt, QDateTime(QDate(2025, 5, 31), QTime(8, 0), tokyo), pictured},
+      {3, "Three", "Body", "x", kCentreStart.addDays(3), {}},
+  };
+  {
+    auto centre = makeOfflineCentre();
+    for (const auto& r : expected) {
+      waitForTask(centre->zonedSchedule(r.id, r.title, r.body, r.scheduledDate, r.details,
+                                        r.payload));
+    }
+  }
+  auto restarted = makeOfflineCentre();
+  const auto pending = waitForTask(restarted->pendingNotificationRequests());
+  EXPECT_EQ(pending, expected);
+  ASSERT_EQ(pending.size(), 3);
+  EXPECT_EQ(pending[0].scheduledDate.timeZone().id(), "Europe/Paris");
+  EXPECT_EQ(pending[0].scheduledDate.time(), QTime(9, 30));
+}
+
+TEST_F(LinuxLocalNotificationCentreTest, AZonedTimeAcrossADaylightSavingChangeKeepsItsWallClock) {
+  struct Case {
+    const char* zone;
+    QDateTime start;
+    QDateTime wallClock;  // date and time in the zone
+    QDateTime firesAt;    // UTC
+  };
+  const Case cases[] = {
+      // Summer time begins: 09:00 the next morning is 07:00 UTC, not 08:00 as the day before.
+      {"Europe/Berlin", QDateTime(QDate(2025, 3, 29), QTime(12, 0), Qt::UTC),
+       QDateTime(QDate(2025, 3, 30), QTime(9, 0)),
+       QDateTime(QDate(2025, 3, 30), QTime(7, 0), Qt::UTC)},
+      // Summer time ends: 09:00 the next morning is 14:00 UTC, not 13:00 as the day before.
+      {"America/New_York", QDateTime(QDate(2025, 11, 1), QTime(12, 0), Qt::UTC),
+       QDateTime(QDate(2025, 11, 2), QTime(9, 0)),
+       QDateTime(QDate(2025, 11, 2), QTime(14, 0), Qt::UTC)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    m_clock->setNow(c.start);
+    const QDateTime date(c.wallClock.date(), c.wallClock.time(), QTimeZone(c.zone));
+    makeOfflineCentre()->zonedSchedule(1, "Nine o'clock", "", date, {}, std::nullopt);
+    // Kept across a restart, as the wall-clock time in its zone.
+    auto centre = makeOfflineCentre();
+    initialize(*centre);
+
+    m_clock->advance(std::chrono::milliseconds(c.start.msecsTo(c.firesAt)) - 1s);
+    EXPECT_EQ(banner(), nullptr);
+    EXPECT_EQ(pendingIds(*centre), QList<int>{1});
+    m_clock->advance(1s);
+    EXPECT_EQ(bannerTitle(), "Nine o'clock");
+    EXPECT_TRUE(pendingIds(*centre).isEmpty());
+    waitForTask(centre->cancelAll());
+  }
+}
+
+TEST_F(LinuxLocalNotificationCentreTest, CancelledNotificationsAreNeitherPendingNorShown) {
+  auto centre = makeOfflineCentre();
+  initialize(*centre);
+  for (int id : {1, 2, 3}) schedule(*centre, id, kCentreStart.addSecs(60 * id));
+  // Scheduling an id again replaces it, as the latest.
+  schedule(*centre, 2, kCentreStart.addSecs(240));
+  EXPECT_EQ(pendingIds(*centre), (QList<int>{1, 3, 2}));
+
+  waitForTask(centre->cancel(1));
+  waitForTask(centre->cancel(42));
+  EXPECT_EQ(pendingIds(*centre), (QList<int>{3, 2}));
+  m_clock->advance(60s);
+  EXPECT_EQ(banner(), nullptr);
+  m_clock->advance(120s);
+  EXPECT_EQ(bannerTitle(), "Title 3");
+
+  // Cancelling takes a shown notification away too.
+  waitForTask(centre->cancel(3));
+  EXPECT_EQ(banner(), nullptr);
+
+  schedule(*centre, 5, kCentreStart.addSecs(600));
+  waitForTask(centre->cancelAll());
+  EXPECT_TRUE(pendingIds(*centre).isEmpty());
+  m_clock->advance(1h);
+  EXPECT_EQ(banner(), nullptr);
+  EXPECT_TRUE(m_taps.isEmpty());
+}
+
+TEST_F(LinuxLocalNotificationCentreTest, AScheduleNeedsAFutureDateInAKnownZone) {
+  auto centre = makeOfflineCentre();
+  const QDateTime cases[] = {
+      kCentreStart,
+      kCentreStart.addSecs(-1),
+      QDateTime(),
+      QDateTime(QDate(2025, 6, 1), QTime(9, 0), QTimeZone("Nowhere/Atlantis")),
+  };
+  for (const QDateTime& date : cases) {
+    SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+    EXPECT_THROW(
+        waitForTask(centre->zonedSchedule(1, "Title", "Body", date, {}, std::nullopt)),
+        std::invalid_argument);
+  }
+  EXPECT_TRUE(pendingIds(*centre).isEmpty());
+}
+
+TEST_F(LinuxLocalNotificationCentreTest, AtStartANotificationThatFellDueShowsWhenOnlyALittleLate) {
+  struct Case {
+    std::chrono::minutes late;
+    bool shown;
+  };
+  const Case cases[] = {{0min, true}, {30min, true}, {60min, true}, {61min, false}, {3000min, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.late.count());
+    m_clock->setNow(kCentreStart);
+    makeOfflineCentre()->zonedSchedule(1, "While closed", "", kCentreStart.addSecs(600), {},
+                                       std::nullopt);
+    m_clock->setNow(kCentreStart.addSecs(600 + 60 * c.late.count()));
+    auto centre = makeOfflineCentre();
+    initialize(*centre);
+    EXPECT_EQ(banner() != nullptr, c.shown);
+    EXPECT_TRUE(pendingIds(*centre).isEmpty());
+    waitForTask(centre->cancelAll());
+  }
+}
+
+TEST_F(LinuxLocalNotificationCentreTest, NothingIsShownBeforeInitialisation) {
+  auto centre = makeOfflineCentre();
+  schedule(*centre, 1, kCentreStart.addSecs(5));
+  m_clock->advance(10s);
+  EXPECT_EQ(banner(), nullptr);
+  EXPECT_EQ(pendingIds(*centre), QList<int>{1});
+  initialize(*centre);
+  EXPECT_EQ(bannerTitle(), "Title 1");
+}
+
+TEST(LinuxLocalNotificationLaunchTest, ATapLaunchIsTheAppStartedWithItsPayload) {
+  struct Case {
+    QStringList arguments;
+    NotificationAppLaunchDetails expected;
+  };
+  const Case cases[] = {
+      {{"velmora"}, {}},
+      {{"velmora", "--route", "/health"}, {}},
+      {{"velmora", "--notification-payload", kCentrePayload}, {true, kCentrePayload}},
+      {{"velmora", "--screenshot", "a.png", "--notification-payload=" + kCentrePayload},
+       {true, kCentrePayload}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(" ").toStdString());
+    EXPECT_EQ(LinuxLocalNotificationCentre::launchDetailsFromArguments(c.arguments), c.expected);
+  }
+}
+
+}  // namespace

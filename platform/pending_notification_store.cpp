@@ -1,0 +1,124 @@
+#include "platform/pending_notification_store.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QUuid>
+#include <QVariant>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kPendingTimeFormat = "HH:mm:ss.zzz";
+
+QVariant orNull(const std::optional<QString>& text) {
+  return text ? QVariant(*text) : QVariant(QMetaType(QMetaType::QString));
+}
+
+std::optional<QString> optionalText(const QVariant& value) {
+  if (value.isNull()) return std::nullopt;
+  return value.toString();
+}
+
+void execOrThrow(QSqlQuery& query, const char* what) {
+  if (!query.exec()) {
+    throw std::runtime_error(std::string(what) + ": " + query.lastError().text().toStdString());
+  }
+}
+
+}  // namespace
+
+PendingNotificationStore::PendingNotificationStore(const QString& path)
+    : m_connectionName("notifications-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+  QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connectionName);
+  db.setDatabaseName(path);
+  if (!db.open()) {
+    throw std::runtime_error("Cannot open the pending notifications: " +
+                             db.lastError().text().toStdString());
+  }
+  QSqlQuery query(db);
+  // A scheduled notification is durable once zonedSchedule completes.
+  for (const char* statement :
+       {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+        "CREATE TABLE IF NOT EXISTS pending_notifications ("
+        " id INTEGER PRIMARY KEY, seq INTEGER NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL,"
+        " payload TEXT, wall_date TEXT NOT NULL, wall_time TEXT NOT NULL, zone TEXT NOT NULL,"
+        " channel_id TEXT, channel_name TEXT, channel_description TEXT, subtitle TEXT,"
+        " image_path TEXT)"}) {
+    if (!query.exec(statement)) {
+      throw std::runtime_error("Cannot prepare the pending notifications: " +
+                               query.lastError().text().toStdString());
+    }
+  }
+}
+
+PendingNotificationStore::~PendingNotificationStore() {
+  QSqlDatabase::database(m_connectionName, false).close();
+  QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void PendingNotificationStore::put(const PendingNotificationRequest& request) {
+  const QDateTime& date = request.scheduledDate;
+  const std::optional<NotificationChannel>& channel = request.details.channel;
+  QSqlQuery query(QSqlDatabase::database(m_connectionName));
+  query.prepare(
+      "INSERT OR REPLACE INTO pending_notifications (id, seq, title, body, payload, wall_date,"
+      " wall_time, zone, channel_id, channel_name, channel_description, subtitle, image_path)"
+      " VALUES (?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM pending_notifications), ?, ?, ?, ?, ?,"
+      " ?, ?, ?, ?, ?, ?)");
+  query.addBindValue(request.id);
+  query.addBindValue(request.title);
+  query.addBindValue(request.body);
+  query.addBindValue(orNull(request.payload));
+  query.addBindValue(date.date().toString(Qt::ISODate));
+  query.addBindValue(date.time().toString(kPendingTimeFormat));
+  query.addBindValue(QString::fromUtf8(date.timeZone().id()));
+  query.addBindValue(orNull(channel ? std::optional(channel->id) : std::nullopt));
+  query.addBindValue(orNull(channel ? std::optional(channel->name) : std::nullopt));
+  query.addBindValue(orNull(channel ? std::optional(channel->description) : std::nullopt));
+  query.addBindValue(orNull(request.details.subtitle));
+  query.addBindValue(orNull(request.details.imagePath));
+  execOrThrow(query, "Cannot keep the notification");
+}
+
+void PendingNotificationStore::remove(int id) {
+  QSqlQuery query(QSqlDatabase::database(m_connectionName));
+  query.prepare("DELETE FROM pending_notifications WHERE id = ?");
+  query.addBindValue(id);
+  execOrThrow(query, "Cannot cancel the notification");
+}
+
+void PendingNotificationStore::removeAll() {
+  QSqlQuery query(QSqlDatabase::database(m_connectionName));
+  query.prepare("DELETE FROM pending_notifications");
+  execOrThrow(query, "Cannot cancel the notifications");
+}
+
+QList<PendingNotificationRequest> PendingNotificationStore::all() const {
+  QSqlQuery query(QSqlDatabase::database(m_connectionName));
+  query.prepare(
+      "SELECT id, title, body, payload, wall_date, wall_time, zone, channel_id, channel_name,"
+      " channel_description, subtitle, image_path FROM pending_notifications ORDER BY seq");
+  execOrThrow(query, "Cannot list the pending notifications");
+  QList<PendingNotificationRequest> requests;
+  while (query.next()) {
+    PendingNotificationRequest request;
+    request.id = query.value(0).toInt();
+    request.title = query.value(1).toString();
+    request.body = query.value(2).toString();
+    request.payload = optionalText(query.value(3));
+    request.scheduledDate =
+        QDateTime(QDate::fromString(query.value(4).toString(), Qt::ISODate),
+                  QTime::fromString(query.value(5).toString(), kPendingTimeFormat),
+                  QTimeZone(query.value(6).toString().toUtf8()));
+    if (!query.value(7).isNull()) {
+      request.details.channel = NotificationChannel{
+          query.value(7).toString(), query.value(8).toString(), query.value(9).toString()};
+    }
+    request.details.subtitle = optionalText(query.value(10));
+    request.details.imagePath = optionalText(query.value(11));
+    requests.append(std::move(request));
+  }
+  return requests;
+}

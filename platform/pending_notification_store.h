@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "platform/local_notification_centre.h"
+
+// The scheduled notifications of the app, kept in SQLite so they outlive the process. A request
+// keeps its wall-clock date and time with its zone's IANA id, so its instant follows the zone's
+// rules when it comes due. Failures throw std::runtime_error.
+class PendingNotificationStore {
+ public:
+  explicit PendingNotificationStore(const QString& path);
+  ~PendingNotificationStore();
+  PendingNotificationStore(const PendingNotificationStore&) = delete;
+  PendingNotificationStore& operator=(const PendingNotificationStore&) = delete;
+
+  // Adds the request, or replaces the one of the same id (which then counts as scheduled last).
+  void put(const PendingNotificationRequest& request);
+  void remove(int id);
+  void removeAll();
+  // In the order they were scheduled.
+  QList<PendingNotificationRequest> all() const;
+
+ private:
+  QString m_connectionName;
+};
