@@ -16,6 +16,7 @@ QString MaterialIcons::glyph(char32_t codePoint) {
       {0xE41D, 0xE409},  // navigate_next
       {0xE6BD, 0xE8F4},  // visibility
       {0xE6BE, 0xE8F5},  // visibility_off
+      {0xF237, 0xE7F5},  // notifications_outlined: the font's outlined bell, notifications_none
   };
   const auto it = kGlyphs.constFind(codePoint);
   if (it == kGlyphs.constEnd()) {
