@@ -12,6 +12,7 @@
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "quitter/app_log.h"
+#include "quitter/crash_reporting/crashlytics_keys_initializer.h"
 #include "quitter/data/quitter.h"
 #include "quitter/data/quitter_database.h"
 #include "quitter/feature_registrations.h"
@@ -50,7 +51,8 @@ void startChores() {
       runDetached(chore.run(), "Starting " + chore.name + " failed");
     }
   }
-  StartUpTrace::instance().add("start CrashlyticsKeysInitializer (waiting for feature)");
+  StartUpTrace::instance().add("start CrashlyticsKeysInitializer");
+  CrashlyticsKeysInitializer().init();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/cache_manager.h"
 #include "platform/device_locale.h"
+#include "platform/http_remote_config.h"
 #include "platform/linux_local_notification_centre.h"
 #include "platform/linux_notification_permission_center.h"
 #include "platform/no_screenshot.h"
@@ -19,11 +20,14 @@
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
 #include "platform/time_zone_provider.h"
+#include "quitter/analytics/amplitude_manager.h"
 #include "quitter/app_scaffold_services.h"
+#include "quitter/crash_reporting/crashlytics_manager.h"
 #include "quitter/feature_registrations.h"
 #include "quitter/infrastructure/app_availability_database.h"
 #include "quitter/infrastructure/user_avatar_database.h"
 #include "quitter/notifications/setup_notifications.h"
+#include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/router/app_analytics_route_settings.h"
 #include "quitter/router/app_screens.h"
 #include "quitter/router/route_lookups.h"
@@ -55,6 +59,9 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
     return std::make_shared<LinuxLocalNotificationCentre>(std::move(setup));
   });
   registry.registerAlias<LocalNotificationCentre, LinuxLocalNotificationCentre>();
+  registry.registerLazySingleton<FirebaseRemoteConfigWrapper>([] {
+    return std::make_shared<FirebaseRemoteConfigWrapper>(std::make_shared<HttpRemoteConfig>());
+  });
   registry.registerLazySingleton<DeviceLocale>([] { return std::make_shared<DeviceLocale>(); });
   registry.registerLazySingleton<CacheManager>([] { return std::make_shared<CacheManager>(); });
   registry.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });
@@ -111,10 +118,14 @@ void setupDatabases() {
         [] { return std::optional<QString>(); }, [](const QString& name) { return name; });
   });
   registry.registerLazySingleton<AppUiPreferencesProvider>([] {
-    return std::make_shared<AppUiPreferencesProvider>(getIt<PreferenceStore>());
+    return std::make_shared<AppUiPreferencesProvider>(
+        getIt<PreferenceStore>(), [] { CrashlyticsManager().setLanguageCodeKey(); });
   });
   registry.registerLazySingleton<AppLocale>([] {
     return std::make_shared<AppLocale>(getIt<AppUiPreferencesProvider>(), getIt<DeviceLocale>());
   });
   registry.registerLazySingleton<PlatformWrapper>([] { return std::make_shared<PlatformWrapper>(); });
+  registry.registerLazySingleton<AmplitudeManager>([] {
+    return std::make_shared<AmplitudeManager>(AmplitudeManager::kTrackingPreferenceKey);
+  });
 }

@@ -4,7 +4,9 @@
 #include <QtDebug>
 #include <chrono>
 
+#include "common/infrastructure/http/network_failure.h"
 #include "common/navigation/navigator.h"
+#include "platform/analytics.h"
 #include "platform/crash_reporter.h"
 #include "platform/detached_task.h"
 #include "platform/local_notification_centre.h"
@@ -19,6 +21,7 @@
 #include "quitter/notifications/notification_payload_route_mapper.h"
 #include "quitter/notifications/opened_notifications_database.h"
 #include "quitter/notifications/select_notification_subject.h"
+#include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/start_up_trace.h"
 #include "quitter/svg_preloader.h"
@@ -62,15 +65,19 @@ QCoro::Task<> initLocalNotifications() {
 QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> scheduler,
                                                  QString launchRoute) {
   trace("ui binding");
-  // Framework and platform errors: failures of detached tasks are recorded by runDetached.
+  // Framework and platform errors: failures of detached tasks are recorded by runDetached, fatal
+  // unless the network failed.
   trace("error handlers");
+  CrashReporter::instance().setNetworkFailureTest(isNetworkFailure);
   trace("registry");
   co_await setupProductionGetIt(scheduler);
   waiting("main worker error listener");
   trace("start preload home pictures");
   runDetached(SvgPreloader().preloadHome(), "Preloading the home pictures failed");
   waiting("register push background handler");
-  waiting("start push and analytics back end");
+  waiting("start push back end");
+  trace("start analytics back end");
+  Analytics::instance();
   trace("start app data");
   QCoro::Task<std::optional<Quitter>> appData = initAppData();
   trace("local time zone");
@@ -93,7 +100,8 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   }
   waiting("start ads");
   trace("system ui");
-  waiting("start remote configuration");
+  trace("start remote configuration");
+  runDetached(getIt<FirebaseRemoteConfigWrapper>()->init(), "Starting remote configuration failed");
   trace("schedule deferred jobs");
   deferred(*scheduler, 1s, "push messaging");
   deferred(*scheduler, 1s, "live sessions");

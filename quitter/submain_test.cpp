@@ -6,12 +6,15 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "common/infrastructure/http/offline_exception.h"
 #include "common/infrastructure/http/session_provider.h"
 #include "common/infrastructure/http/velmora_api_client.h"
 #include "common/navigation/navigator.h"
 #include "common/navigation/route.h"
+#include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/scaffold/scaffold_services.h"
 #include "platform/crash_reporter.h"
+#include "platform/detached_task.h"
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
@@ -22,6 +25,8 @@
 #include "quitter/setup_dependencies.h"
 #include "quitter/start_up_trace.h"
 #include "quitter/velmora_app.h"
+#include "testing/fake_analytics.h"
+#include "testing/fake_crash_reporter.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
 
@@ -172,6 +177,55 @@ TEST_F(SubmainTest, AFailingStoreLoadIsRecordedAndTheOthersGoOn) {
   EXPECT_TRUE(text.contains("Loading BrokenDatabase failed at start-up"));
   EXPECT_TRUE(text.contains("disk on fire"));
   EXPECT_FALSE(text.contains("LaterDatabase"));
+}
+
+TEST_F(SubmainTest, RemoteConfigurationAnalyticsAndCrashKeysStart) {
+  const auto crashes = FakeCrashReporter::install();
+  const auto analytics = std::make_shared<FakeAnalytics>();
+  ServiceRegistry::instance().registerSingleton<Analytics>(analytics);
+  storeQuitData(std::nullopt);
+  m_app = waitForTask(submain(m_clock));
+
+  for (const QString step : {"start analytics back end", "start remote configuration",
+                             "start CrashlyticsKeysInitializer"}) {
+    EXPECT_GE(indexOf(step), 0) << step.toStdString();
+  }
+  EXPECT_GE(indexOf("start push back end (waiting for feature)"), 0) << "push comes later";
+  for (const QString& step : steps()) {
+    EXPECT_FALSE(step.contains("waiting for feature") &&
+                 (step.contains("remote configuration") || step.contains("analytics") ||
+                  step.contains("Crashlytics")))
+        << step.toStdString();
+  }
+  // No address of a remote configuration: the defaults, and the log lines of an offline start.
+  EXPECT_TRUE(crashes->logLines.contains("FirebaseRemoteConfig.activate() executed successfully"));
+  EXPECT_EQ(crashes->userIdentifier, QString("")) << "nobody is signed in";
+  EXPECT_TRUE(crashes->keys.contains("language_code"));
+
+  getIt<AppUiPreferencesProvider>()->setLanguageCode("de");
+  EXPECT_EQ(crashes->keys["language_code"].toString(), "de");
+
+  QCoreApplication::processEvents();
+  EXPECT_EQ(analytics->screenViews, QStringList{"WelcomeScreen/Welcome"});
+}
+
+TEST_F(SubmainTest, UncaughtErrorsAreFatalUnlessTheNetworkFailed) {
+  const auto crashes = FakeCrashReporter::install();
+  storeQuitData(std::nullopt);
+  m_app = waitForTask(submain(m_clock));
+  crashes->records.clear();
+  runDetached([]() -> QCoro::Task<> {
+    throw OfflineException();
+    co_return;
+  }(), "socket job");
+  runDetached([]() -> QCoro::Task<> {
+    throw std::logic_error("bad state");
+    co_return;
+  }(), "state job");
+  ASSERT_EQ(crashes->records.size(), 2);
+  EXPECT_FALSE(crashes->records[0].fatal);
+  EXPECT_EQ(crashes->records[1].error, "bad state");
+  EXPECT_TRUE(crashes->records[1].fatal);
 }
 
 }  // namespace

@@ -11,16 +11,14 @@
 #include "common/navigation/route.h"
 #include "common/theme/app_theme.h"
 #include "common/theme/app_ui_preferences_provider.h"
+#include "platform/analytics.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
-#include "quitter/app_log.h"
 #include "quitter/router/app_analytics_screen_observer.h"
 #include "quitter/router/app_route_generator.h"
 #include "quitter/router/app_screens.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/velmora_app_state.h"
-
-#include <QtDebug>
 
 VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* parent)
     : AppScope(parent), m_navigator(new Navigator(this)),
@@ -36,8 +34,7 @@ VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* pa
   m_observer = new AppAnalyticsScreenObserver(
       m_navigator,
       [](const QString& screenClass, const QString& screenName) {
-        // Screen views reach analytics once its service exists.
-        qCDebug(lcApp).noquote() << "screen_view" << screenClass << screenName;
+        Analytics::instance().logScreenView(screenClass, screenName);
       },
       noQuitData, this);
 

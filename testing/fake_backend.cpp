@@ -291,6 +291,10 @@ FakeBackend::Request FakeBackend::parse(const QHttpServerRequest& request, const
 void FakeBackend::addStandardRoutes() {
   addRoute("healthcheck", "GET", Access::anyone,
            [](const Request&, Session*) { return Reply{200, "OK", {}}; });
+  addRoute("remote_config", "GET", Access::anyone, [this](const Request&, Session*) {
+    return Reply{200, QJsonDocument(remoteConfig).toJson(QJsonDocument::Compact),
+                 {{"Content-Type", "application/json"}}};
+  });
   addRoute("ping", "GET", Access::signedIn,
            [](const Request&, Session*) { return Reply{200, "pong", {}}; });
   addRoute("session/refresh", "POST", Access::anyone, [this](const Request& request, Session*) {

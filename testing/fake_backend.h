@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -103,6 +104,8 @@ class FakeBackend : public QAbstractHttpServer {
   void releaseHeld();
 
   QByteArray exportData;
+  // What "remote_config" answers (GET, no session needed): the app's remote configuration.
+  QJsonObject remoteConfig;
   QList<QByteArray> uploadedImages;
 
   const QList<Request>& requests() const { return m_requests; }

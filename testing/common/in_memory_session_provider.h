@@ -13,11 +13,14 @@ class InMemorySessionProvider : public SessionProvider {
 
   std::optional<QString> accessToken() const override { return m_accessToken; }
   std::optional<QString> refreshToken() const override { return m_refreshToken; }
+  std::optional<QString> userId() const override { return signedInUserId; }
   QCoro::Task<> saveTokensPair(QString accessToken, QString refreshToken) override;
   QCoro::Task<> removeCredentials() override;
 
   void setTokens(std::optional<QString> accessToken, std::optional<QString> refreshToken);
 
+  // The account's user id while signed in.
+  std::optional<QString> signedInUserId;
   QList<QPair<QString, QString>> savedPairs;
   int removeCount = 0;
 

@@ -13,6 +13,9 @@ class SessionProvider {
   // Both absent when nobody is signed in.
   virtual std::optional<QString> accessToken() const = 0;
   virtual std::optional<QString> refreshToken() const = 0;
+  // The signed-in account's user id as text, for crash reports and product analytics; absent
+  // when nobody is signed in.
+  virtual std::optional<QString> userId() const { return std::nullopt; }
 
   // Replaces the signed-in account's two tokens.
   virtual QCoro::Task<> saveTokensPair(QString accessToken, QString refreshToken) = 0;

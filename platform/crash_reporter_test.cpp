@@ -1,0 +1,80 @@
+#include "platform/crash_reporter.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <stdexcept>
+
+#include "platform/detached_task.h"
+#include "platform/json_lines_file.h"
+#include "testing/wait_for_task.h"
+
+namespace {
+
+class NetworkDown : public std::runtime_error {
+ public:
+  NetworkDown() : std::runtime_error("network down") {}
+};
+
+TEST(CrashReporterTest, RecordsCarryTheKeysAndTheUserSetBefore) {
+  CrashReporter& reporter = CrashReporter::instance();
+  reporter.recordNonFatal("before the keys", "first");
+  reporter.setCustomKey("language_code", "de");
+  reporter.setUserIdentifier("4711");
+  reporter.recordError("state error", "#0 main", true, "a reason");
+  reporter.log("a log line");
+
+  const QList<QJsonObject> records = JsonLinesFile::read(reporter.path());
+  ASSERT_EQ(records.size(), 2);
+  EXPECT_EQ(records[0]["error"].toString(), "first");
+  EXPECT_TRUE(records[0]["keys"].toObject().isEmpty());
+  EXPECT_EQ(records[0]["user_id"].toString(), "");
+  EXPECT_TRUE(records[1]["fatal"].toBool());
+  EXPECT_EQ(records[1]["reason"].toString(), "a reason");
+  EXPECT_EQ(records[1]["stack"].toString(), "#0 main");
+  EXPECT_EQ(records[1]["keys"].toObject()["language_code"].toString(), "de");
+  EXPECT_EQ(records[1]["user_id"].toString(), "4711");
+  const QList<QJsonObject> log = JsonLinesFile::read(reporter.logPath());
+  ASSERT_EQ(log.size(), 1);
+  EXPECT_EQ(log[0]["message"].toString(), "a log line");
+}
+
+TEST(CrashReporterTest, UncaughtErrorsAreFatalUnlessTheNetworkFailed) {
+  CrashReporter& reporter = CrashReporter::instance();
+  reporter.setNetworkFailureTest(
+      [](const std::exception& e) { return dynamic_cast<const NetworkDown*>(&e) != nullptr; });
+  runDetached(
+      []() -> QCoro::Task<> {
+        throw NetworkDown();
+        co_return;
+      }(),
+      "socket job");
+  runDetached(
+      []() -> QCoro::Task<> {
+        throw std::logic_error("bad state");
+        co_return;
+      }(),
+      "state job");
+
+  const QList<QJsonObject> records = JsonLinesFile::read(reporter.path());
+  ASSERT_EQ(records.size(), 2);
+  EXPECT_EQ(records[0]["reason"].toString(), "socket job");
+  EXPECT_FALSE(records[0]["fatal"].toBool());
+  EXPECT_EQ(records[1]["error"].toString(), "bad state");
+  EXPECT_TRUE(records[1]["fatal"].toBool());
+}
+
+TEST(JsonLinesFileTest, ATornLastLineLosesOnlyThatRecord) {
+  const QString path = CrashReporter::instance().path();
+  ASSERT_TRUE(JsonLinesFile::append(path, {{"n", 1}}));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("{\"n\": 2");
+  file.close();
+  const QList<QJsonObject> records = JsonLinesFile::read(path);
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records[0]["n"].toInt(), 1);
+  EXPECT_TRUE(records[0].contains("time"));
+}
+
+}  // namespace

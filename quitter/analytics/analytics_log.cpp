@@ -1,0 +1,3 @@
+#include "quitter/analytics/analytics_log.h"
+
+Q_LOGGING_CATEGORY(lcAnalytics, "velmora.analytics", QtInfoMsg)
