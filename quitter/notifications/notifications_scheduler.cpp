@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/crash_reporter.h"
 #include "platform/local_notification_centre.h"
 #include "platform/scheduler.h"
+#include "quitter/crash_reporting/crashlytics_manager.h"
 #include "quitter/notifications/home_screen_context.h"
 #include "quitter/notifications/notification_image_generator.h"
 #include "quitter/notifications/notifications_log.h"
@@ -45,8 +45,8 @@ QCoro::Task<> NotificationsScheduler::runPass(bool generateImages) {
     try {
       co_await m_images->generateAll();
     } catch (const std::exception& error) {
-      CrashReporter::instance().recordNonFatal("Failed to pre-generate notification images",
-                                               QString::fromUtf8(error.what()));
+      CrashlyticsManager().recordError(QString::fromUtf8(error.what()),
+                                       "Failed to pre-generate notification images");
     }
   }
   co_await m_scheduler->sleepFor(kGap);

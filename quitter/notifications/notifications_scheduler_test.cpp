@@ -8,10 +8,10 @@
 
 #include "common/assets/common_assets.h"
 #include "common/infrastructure/disk/file_manager.h"
-#include "platform/crash_reporter.h"
 #include "platform/service_registry.h"
 #include "quitter/notifications/home_screen_context.h"
 #include "quitter/notifications/notification_image_generator.h"
+#include "testing/fake_crash_reporter.h"
 #include "testing/fake_local_notification_centre.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
@@ -178,6 +178,7 @@ TEST_F(NotificationsSchedulerTest, PassesAskedForMeanwhileRunOnceAfterTheRunning
 }
 
 TEST_F(NotificationsSchedulerTest, PicturesAreMadeOnlyWhenAskedAndTheirFailureIsRecorded) {
+  const auto crashes = FakeCrashReporter::install();
   const QString picture = waitForTask(images->getPathFor("cig_100"));
   images->registerSource({"achievements", [] {
                             return QList<NotificationImage>{
@@ -194,9 +195,10 @@ TEST_F(NotificationsSchedulerTest, PicturesAreMadeOnlyWhenAskedAndTheirFailureIs
   calls.clear();
   runOnVirtualTime(scheduler.scheduleNotifications(true));
   EXPECT_EQ(calls.size(), 5);
-  QFile reports(CrashReporter::instance().path());
-  ASSERT_TRUE(reports.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(reports.readAll().contains("Failed to pre-generate notification images"));
+  ASSERT_EQ(crashes->records.size(), 1);
+  EXPECT_EQ(crashes->records[0].reason, "Failed to pre-generate notification images");
+  EXPECT_FALSE(crashes->records[0].fatal);
+  EXPECT_FALSE(crashes->records[0].error.isEmpty());
 }
 
 }  // namespace
