@@ -97,6 +97,7 @@ QCoro::Task<> HttpRemoteConfig::fetch() {
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setTransferTimeout(kFetchTimeoutMs);
   const std::unique_ptr<QNetworkReply, ReplyLaterDeleter> reply(m_network->get(request));
   co_await reply.get();
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -19,6 +19,8 @@ class QNetworkAccessManager;
 class HttpRemoteConfig : public RemoteConfig {
  public:
   static constexpr qint64 kMaximumSize = 256 * 1024;
+  // A fetch that takes longer fails.
+  static constexpr int kFetchTimeoutMs = 60 * 1000;
 
   // `address` empty: no fetching. `folder` empty: "remote_config" in the app's home.
   explicit HttpRemoteConfig(QString address = qEnvironmentVariable("VELMORA_REMOTE_CONFIG_URL"),

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 #include <stdexcept>
 
 #include "common/infrastructure/http/offline_exception.h"
@@ -23,12 +24,15 @@
 #include "quitter/init_app_data.h"
 #include "quitter/notifications/payload_json_mapper.h"
 #include "quitter/notifications/select_notification_subject.h"
+#include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/router/placeholder_screen.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/start_up_trace.h"
 #include "quitter/velmora_app.h"
 #include "testing/fake_analytics.h"
+#include "testing/fake_backend.h"
 #include "testing/fake_crash_reporter.h"
+#include "testing/qt_printers.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
 
@@ -256,6 +260,21 @@ TEST_F(SubmainTest, UncaughtErrorsAreFatalUnlessTheNetworkFailed) {
   EXPECT_FALSE(crashes->records[0].fatal);
   EXPECT_EQ(crashes->records[1].error, "bad state");
   EXPECT_TRUE(crashes->records[1].fatal);
+}
+
+TEST_F(SubmainTest, TheRemoteConfigurationComesFromTheConfiguredAddress) {
+  FakeBackend backend;
+  backend.remoteConfig = {{"live_sessions_enabled", true}};
+  qputenv("VELMORA_REMOTE_CONFIG_URL", (backend.baseAddress() + "/remote_config").toUtf8());
+  const auto crashes = FakeCrashReporter::install();
+  storeQuitData(std::nullopt);
+  m_app = waitForTask(submain(m_clock));
+  qunsetenv("VELMORA_REMOTE_CONFIG_URL");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !crashes->logLines.isEmpty(); }));
+  EXPECT_EQ(crashes->logLines,
+            QStringList{"FirebaseRemoteConfig.fetchAndActivate() executed successfully"});
+  EXPECT_TRUE(getIt<FirebaseRemoteConfigWrapper>()->getLiveSessionsEnabled());
+  EXPECT_EQ(backend.requestsTo("remote_config").size(), 1);
 }
 
 }  // namespace

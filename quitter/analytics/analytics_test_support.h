@@ -11,6 +11,7 @@
 #include "testing/fake_analytics.h"
 #include "testing/fake_product_analytics.h"
 #include "testing/fake_remote_config.h"
+#include "testing/qt_printers.h"
 #include "testing/virtual_clock.h"
 
 // The registry analytics read: preferences, a virtual clock, the remote switch, the session,

@@ -12,6 +12,10 @@ namespace {
 class LiveSessionScreenTimeTrackerTest : public AnalyticsTest {
  protected:
   void pass(std::chrono::milliseconds time) { clock->advance(time); }
+  // The product analytics get a report once the forced-tracking preference is written.
+  bool productReportsArrived(qsizetype count) {
+    return QTest::qWaitFor([this, count] { return product->tracks.size() >= count; });
+  }
   // Reported seconds of each "live_session_screen_time" the analytics service got.
   QList<qint64> reportedSeconds() const {
     QList<qint64> seconds;
@@ -40,6 +44,7 @@ TEST_F(LiveSessionScreenTimeTrackerTest, RunningSpansAddUpAcrossPausesAndAreRepo
   tracker.stop();
   tracker.stop();
   EXPECT_EQ(reportedSeconds(), QList<qint64>{15}) << "fractions dropped, reported once";
+  ASSERT_TRUE(productReportsArrived(1));
   EXPECT_EQ(tracker.state(), LiveSessionState::stopped);
   EXPECT_EQ(tracker.accumulated(), 0ms);
   ASSERT_EQ(product->tracks.size(), 1) << "always sent to the product analytics";
@@ -56,6 +61,8 @@ TEST_F(LiveSessionScreenTimeTrackerTest, StoppingWhileRunningCountsTheRunningSpa
   pass(42s);
   tracker.stop();
   EXPECT_EQ(reportedSeconds(), QList<qint64>{42});
+  ASSERT_TRUE(productReportsArrived(1));
+  EXPECT_EQ(product->tracks[0].properties["time_spent_seconds"].toInteger(), 42);
 }
 
 TEST_F(LiveSessionScreenTimeTrackerTest, OnePlaybackSwitchesTrackingOnForGood) {
@@ -64,8 +71,7 @@ TEST_F(LiveSessionScreenTimeTrackerTest, OnePlaybackSwitchesTrackingOnForGood) {
   tracker.start();
   pass(3s);
   tracker.stop();
-  // The product analytics get the report once the preference is written.
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !product->tracks.isEmpty(); }));
+  ASSERT_TRUE(productReportsArrived(1));
   AnalyticsManager().logEvent("after");
   EXPECT_EQ(product->trackedNames(), (QStringList{"live_session_screen_time", "after"}));
   EXPECT_EQ(store->getBool("amplitude_tracking_enabled"), true);

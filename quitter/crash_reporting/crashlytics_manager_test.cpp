@@ -6,6 +6,7 @@
 #include "testing/common/app_language_test.h"
 #include "testing/common/in_memory_session_provider.h"
 #include "testing/fake_crash_reporter.h"
+#include "testing/qt_printers.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "testing/fake_backend.h"
 #include "testing/fake_crash_reporter.h"
 #include "testing/fake_remote_config.h"
+#include "testing/qt_printers.h"
 #include "testing/wait_for_task.h"
 
 namespace {
