@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingReply>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -22,19 +23,28 @@ QDBusMessage desktopCall(const char* method) {
 }
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus)) {
-  // Naming the service makes the bus deliver only the signals of its current owner.
-  m_bus.connect(kService, kPath, kInterface, "ActionInvoked", this,
-                SLOT(onActionInvoked(uint,QString)));
-  m_bus.connect(kService, kPath, kInterface, "NotificationClosed", this,
-                SLOT(onNotificationClosed(uint,uint)));
+DesktopNotifications::DesktopNotifications(std::optional<QDBusConnection> bus, QObject* parent)
+    : QObject(parent), m_bus(std::move(bus)) {}
+
+QDBusConnection& DesktopNotifications::bus() {
+  if (!m_bus) m_bus = QDBusConnection::sessionBus();
+  if (!m_listening) {
+    m_listening = true;
+    // Naming the service makes the bus deliver only the signals of its current owner.
+    m_bus->connect(kService, kPath, kInterface, "ActionInvoked", this,
+                   SLOT(onActionInvoked(uint,QString)));
+    m_bus->connect(kService, kPath, kInterface, "NotificationClosed", this,
+                   SLOT(onNotificationClosed(uint,uint)));
+  }
+  return *m_bus;
 }
 
 QCoro::Task<bool> DesktopNotifications::bodyIsMarkup() {
   if (!m_bodyMarkup) {
-    QDBusPendingCall call = m_bus.asyncCall(desktopCall("GetCapabilities"), kDesktopCallTimeoutMs);
+    QPointer<DesktopNotifications> self(this);
+    QDBusPendingCall call = bus().asyncCall(desktopCall("GetCapabilities"), kDesktopCallTimeoutMs);
     co_await call;
+    if (!self) co_return false;
     QDBusPendingReply<QStringList> reply = call;
     if (reply.isError()) co_return false;
     m_bodyMarkup = reply.value().contains("body-markup");
@@ -44,7 +54,7 @@ QCoro::Task<bool> DesktopNotifications::bodyIsMarkup() {
 
 QCoro::Task<std::optional<quint32>> DesktopNotifications::notify(
     quint32 replacesId, QString title, QString body, std::optional<QString> imagePath) {
-  if (!m_bus.isConnected()) co_return std::nullopt;
+  if (!bus().isConnected()) co_return std::nullopt;
   // Texts are shown as written, never read as markup.
   if (co_await bodyIsMarkup()) body = body.toHtmlEscaped();
   QVariantMap hints;
@@ -54,8 +64,10 @@ QCoro::Task<std::optional<quint32>> DesktopNotifications::notify(
   QDBusMessage message = desktopCall("Notify");
   message << QCoreApplication::applicationName() << replacesId << QString() << title << body
           << QStringList{kDefaultAction, QStringLiteral("Open")} << hints << qint32(-1);
-  QDBusPendingCall call = m_bus.asyncCall(message, kDesktopCallTimeoutMs);
+  QPointer<DesktopNotifications> self(this);
+  QDBusPendingCall call = bus().asyncCall(message, kDesktopCallTimeoutMs);
   co_await call;
+  if (!self) co_return std::nullopt;
   QDBusPendingReply<quint32> reply = call;
   if (reply.isError()) {
     qCDebug(lcPlatform) << "No desktop notification:" << reply.error().message();
@@ -69,7 +81,7 @@ void DesktopNotifications::close(quint32 id) {
   if (!m_shownBy.remove(id)) return;
   QDBusMessage message = desktopCall("CloseNotification");
   message << id;
-  m_bus.asyncCall(message, kDesktopCallTimeoutMs);
+  bus().asyncCall(message, kDesktopCallTimeoutMs);
 }
 
 void DesktopNotifications::onActionInvoked(uint id, const QString& actionKey) {

@@ -17,7 +17,8 @@ class DesktopNotifications : public QObject, protected QDBusContext {
   static constexpr const char* kPath = "/org/freedesktop/Notifications";
   static constexpr const char* kInterface = "org.freedesktop.Notifications";
 
-  explicit DesktopNotifications(QDBusConnection bus, QObject* parent = nullptr);
+  // Without `bus`, the session bus, reached on first use.
+  explicit DesktopNotifications(std::optional<QDBusConnection> bus, QObject* parent = nullptr);
 
   // The service's id of the notification shown; none when no service showed it (no bus, no
   // service, an error). `replacesId` (0 for none) is a notification of ours it takes the place of.
@@ -38,8 +39,11 @@ class DesktopNotifications : public QObject, protected QDBusContext {
  private:
   // Whether the service reads the body as markup, asked once.
   QCoro::Task<bool> bodyIsMarkup();
+  // The connection, listening for the service's signals.
+  QDBusConnection& bus();
 
-  QDBusConnection m_bus;
+  std::optional<QDBusConnection> m_bus;
+  bool m_listening = false;
   std::optional<bool> m_bodyMarkup;
   // Our notifications shown: the service's id → the unique bus name of the service that showed it.
   QHash<quint32, QString> m_shownBy;

@@ -4,24 +4,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kBannerMargin = 8;
+constexpr qreal kBannerRadius = 12;
 }  // namespace
 
 InAppNotificationBanner::InAppNotificationBanner(const QString& title, const QString& body,
                                                  QWidget* host)
-    : QFrame(host), m_title(new QLabel(title, this)), m_body(new QLabel(body, this)) {
+    : QWidget(host), m_title(new QLabel(title, this)), m_body(new QLabel(body, this)) {
   setObjectName("inAppNotificationBanner");
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
-  // The card and text colours of the palette the host passes down (the app's theme).
-  setAutoFillBackground(true);
-  setBackgroundRole(QPalette::Base);
   setForegroundRole(QPalette::Text);
-  setFrameShape(QFrame::StyledPanel);
   auto* shadow = new QGraphicsDropShadowEffect(this);
   shadow->setBlurRadius(16);
   shadow->setOffset(0, 2);
@@ -59,12 +57,22 @@ void InAppNotificationBanner::present() {
   raise();
 }
 
+void InAppNotificationBanner::paintEvent(QPaintEvent*) {
+  // A card in the colours of the palette the host passes down (the app's theme).
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(palette().color(QPalette::Midlight), 1));
+  painter.setBrush(palette().color(QPalette::Base));
+  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kBannerRadius,
+                          kBannerRadius);
+}
+
 void InAppNotificationBanner::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     emit clicked();
     return;
   }
-  QFrame::mouseReleaseEvent(event);
+  QWidget::mouseReleaseEvent(event);
 }
 
 void InAppNotificationBanner::keyPressEvent(QKeyEvent* event) {
@@ -73,5 +81,5 @@ void InAppNotificationBanner::keyPressEvent(QKeyEvent* event) {
     emit clicked();
     return;
   }
-  QFrame::keyPressEvent(event);
+  QWidget::keyPressEvent(event);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QFrame>
+#include <QWidget>
 
 class QLabel;
 
 // A notification shown inside the app's window where the desktop has no notification service:
 // a card across the top of its host, in the host's palette and direction. A click on it is a tap.
-class InAppNotificationBanner : public QFrame {
+class InAppNotificationBanner : public QWidget {
   Q_OBJECT
  public:
   InAppNotificationBanner(const QString& title, const QString& body, QWidget* host);
@@ -18,6 +18,7 @@ class InAppNotificationBanner : public QFrame {
   void clicked();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

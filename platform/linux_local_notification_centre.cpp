@@ -33,13 +33,12 @@ LinuxLocalNotificationCentre::LinuxLocalNotificationCentre()
     : LinuxLocalNotificationCentre(Setup{}) {}
 
 LinuxLocalNotificationCentre::LinuxLocalNotificationCentre(Setup setup)
-    : m_store(std::make_unique<PendingNotificationStore>(
-          setup.databasePath.isEmpty() ? AppPaths::home() + "/local_notifications.sqlite"
-                                       : setup.databasePath)),
+    : m_databasePath(setup.databasePath.isEmpty() ? AppPaths::home() + "/local_notifications.sqlite"
+                                                  : std::move(setup.databasePath)),
       m_clock(setup.clock ? std::move(setup.clock) : registryClock()),
       m_scheduler(setup.scheduler ? std::move(setup.scheduler) : Scheduler::current()),
       m_launchDetails(std::move(setup.launchDetails)),
-      m_desktop(new DesktopNotifications(setup.bus, this)) {
+      m_desktop(new DesktopNotifications(std::move(setup.bus), this)) {
   connect(m_desktop, &DesktopNotifications::activated, this,
           &LinuxLocalNotificationCentre::onDesktopActivated);
   connect(m_desktop, &DesktopNotifications::closed, this,
@@ -67,14 +66,16 @@ QCoro::Task<bool> LinuxLocalNotificationCentre::initialize(TapCallback onTap) {
   m_onTap = std::move(onTap);
   if (!m_initialized) {
     m_initialized = true;
-    deliverDue();
+    // What fell due meanwhile is looked at once start-up is through.
+    wakeIn(std::chrono::milliseconds(0));
   }
   co_return true;
 }
 
 QCoro::Task<NotificationAppLaunchDetails>
 LinuxLocalNotificationCentre::getNotificationAppLaunchDetails() {
-  co_return m_launchDetails;
+  // A copy: g++ 12 moves a data member named by co_return.
+  co_return NotificationAppLaunchDetails(m_launchDetails);
 }
 
 QCoro::Task<> LinuxLocalNotificationCentre::show(int id, QString title, QString body,
@@ -93,7 +94,7 @@ QCoro::Task<> LinuxLocalNotificationCentre::zonedSchedule(int id, QString title,
   if (scheduledDate <= m_clock->now()) {
     throw std::invalid_argument("The notification's date must be in the future");
   }
-  m_store->put({id, std::move(title), std::move(body), std::move(payload),
+  store().put({id, std::move(title), std::move(body), std::move(payload),
                 std::move(scheduledDate), std::move(details)});
   arm();
   co_return;
@@ -101,18 +102,21 @@ QCoro::Task<> LinuxLocalNotificationCentre::zonedSchedule(int id, QString title,
 
 QCoro::Task<QList<PendingNotificationRequest>>
 LinuxLocalNotificationCentre::pendingNotificationRequests() {
-  co_return m_store->all();
+  co_return store().all();
 }
 
 QCoro::Task<> LinuxLocalNotificationCentre::cancel(int id) {
-  m_store->remove(id);
+  m_lastCancel.insert(id, ++m_cancels);
+  store().remove(id);
   take(id);
   arm();
   co_return;
 }
 
 QCoro::Task<> LinuxLocalNotificationCentre::cancelAll() {
-  m_store->removeAll();
+  m_lastCancelAll = ++m_cancels;
+  m_lastCancel.clear();
+  store().removeAll();
   for (int id : m_shown.keys()) take(id);
   arm();
   co_return;
@@ -122,12 +126,18 @@ QCoro::Task<> LinuxLocalNotificationCentre::deliver(int id, QString title, QStri
                                                     NotificationDetails details,
                                                     std::optional<QString> payload) {
   QPointer<LinuxLocalNotificationCentre> self(this);
+  const quint64 cancelsBefore = m_cancels;
   const Shown before = m_shown.value(id);
   // The desktop shows one body: a subtitle leads it.
   const QString text = details.subtitle ? *details.subtitle + "\n" + body : body;
   std::optional<quint32> desktopId =
       co_await m_desktop->notify(before.desktopId.value_or(0), title, text, details.imagePath);
   if (!self) co_return;
+  // Cancelled while the desktop was asked: it goes at once.
+  if (m_lastCancelAll > cancelsBefore || m_lastCancel.value(id) > cancelsBefore) {
+    if (desktopId) m_desktop->close(*desktopId);
+    co_return;
+  }
   if (desktopId) {
     if (m_bannerId == id) closeBanner();
     m_shown.insert(id, {desktopId, std::move(payload)});
@@ -206,6 +216,11 @@ void LinuxLocalNotificationCentre::tapped(int id) {
 void LinuxLocalNotificationCentre::onDesktopActivated(quint32 desktopId) {
   for (auto it = m_shown.cbegin(); it != m_shown.cend(); ++it) {
     if (it->desktopId == desktopId) {
+      // As on a phone, the tap brings the app forward.
+      if (QWidget* host = bannerHost()) {
+        host->window()->raise();
+        host->window()->activateWindow();
+      }
       tapped(it.key());
       return;
     }
@@ -216,14 +231,19 @@ void LinuxLocalNotificationCentre::onDesktopClosed(quint32 desktopId) {
   m_shown.removeIf([desktopId](const auto& entry) { return entry.value().desktopId == desktopId; });
 }
 
+PendingNotificationStore& LinuxLocalNotificationCentre::store() {
+  if (!m_store) m_store = std::make_unique<PendingNotificationStore>(m_databasePath);
+  return *m_store;
+}
+
 void LinuxLocalNotificationCentre::deliverDue() {
   m_dueTimer.reset();
   const QDateTime now = m_clock->now();
   try {
-    for (PendingNotificationRequest& request : m_store->all()) {
+    for (PendingNotificationRequest& request : store().all()) {
       const bool known = request.scheduledDate.isValid();
       if (known && request.scheduledDate > now) continue;
-      m_store->remove(request.id);
+      store().remove(request.id);
       if (!known || request.scheduledDate.secsTo(now) > std::chrono::seconds(kLateness).count()) {
         qCDebug(lcPlatform) << "Dropped a notification that fell due while the app was closed:"
                            << request.id;
@@ -245,7 +265,7 @@ void LinuxLocalNotificationCentre::arm() {
   m_dueTimer.reset();
   QList<PendingNotificationRequest> pending;
   try {
-    pending = m_store->all();
+    pending = store().all();
   } catch (const std::exception& e) {
     qCWarning(lcPlatform) << "The pending notifications could not be read:" << e.what();
     return;
@@ -261,8 +281,11 @@ void LinuxLocalNotificationCentre::arm() {
       earliest = now;
     }
   }
-  const std::chrono::milliseconds delay{
-      std::clamp<qint64>(earliest - now, 0, kDueRecheck.count())};
+  wakeIn(std::chrono::milliseconds(std::clamp<qint64>(earliest - now, 0, kDueRecheck.count())));
+}
+
+void LinuxLocalNotificationCentre::wakeIn(std::chrono::milliseconds delay) {
+  if (m_dueTimer) m_scheduler->cancel(*m_dueTimer);
   m_dueTimer = m_scheduler->schedule(delay, [self = QPointer<LinuxLocalNotificationCentre>(this)] {
     if (self) self->deliverDue();
   });

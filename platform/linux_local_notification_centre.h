@@ -34,7 +34,8 @@ class LinuxLocalNotificationCentre : public QObject, public LocalNotificationCen
   struct Setup {
     // Default: "local_notifications.sqlite" in the app's home.
     QString databasePath;
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    // Default: the session bus, reached when a notification is first shown.
+    std::optional<QDBusConnection> bus;
     NotificationAppLaunchDetails launchDetails;
     // Defaults: the registry's clock and scheduler.
     std::shared_ptr<TimeProvider> clock;
@@ -77,11 +78,15 @@ class LinuxLocalNotificationCentre : public QObject, public LocalNotificationCen
   // Shows what is due, drops what is too late, and waits for the next one.
   void deliverDue();
   void arm();
+  void wakeIn(std::chrono::milliseconds delay);
+  // Opened on first use, out of the app's start-up.
+  PendingNotificationStore& store();
   void take(int id);
   void tapped(int id);
   void onDesktopActivated(quint32 desktopId);
   void onDesktopClosed(quint32 desktopId);
 
+  QString m_databasePath;
   std::unique_ptr<PendingNotificationStore> m_store;
   std::shared_ptr<TimeProvider> m_clock;
   std::shared_ptr<Scheduler> m_scheduler;
@@ -91,6 +96,10 @@ class LinuxLocalNotificationCentre : public QObject, public LocalNotificationCen
   bool m_initialized = false;
   std::optional<Scheduler::Id> m_dueTimer;
   QHash<int, Shown> m_shown;
+  // Counts cancellations, so that a delivery under way knows it was cancelled meanwhile.
+  quint64 m_cancels = 0;
+  quint64 m_lastCancelAll = 0;
+  QHash<int, quint64> m_lastCancel;
   QPointer<QWidget> m_bannerHost;
   QPointer<InAppNotificationBanner> m_banner;
   int m_bannerId = 0;

@@ -18,6 +18,7 @@
 #include "testing/test_notification_service.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
+#include "testing/widget_image.h"
 
 using namespace std::chrono_literals;
 
@@ -50,9 +51,11 @@ class LinuxLocalNotificationCentreTest : public ::testing::Test {
     return makeCentre(QDBusConnection("velmora-no-bus"));
   }
 
+  // Initialises and lets the centre look at what fell due (it does once start-up is through).
   void initialize(LinuxLocalNotificationCentre& centre) {
     EXPECT_TRUE(waitForTask(centre.initialize(
         [this](const NotificationResponse& response) { m_taps.append(response); })));
+    m_clock->advance(0ms);
   }
 
   void schedule(LinuxLocalNotificationCentre& centre, int id, const QDateTime& date,
@@ -212,6 +215,22 @@ TEST_F(DesktopNotificationCentreTest, ShowingAnIdAgainReplacesItAndCancelTakesIt
   waitForTask(centre->cancel(5));
   waitForServiceCalls(1);
   EXPECT_EQ(m_service.closedIds, QList<quint32>{id});
+}
+
+TEST_F(DesktopNotificationCentreTest, ANotificationCancelledWhileTheDesktopIsAskedGoesAtOnce) {
+  auto centre = makeCentre(*m_appConnection);
+  initialize(*centre);
+  QCoro::Task<> showing = centre->show(5, "Soon gone", "", {}, kCentrePayload);
+  waitForTask(centre->cancel(5));
+  waitForTask(std::move(showing));
+
+  ASSERT_EQ(m_service.notifications.size(), 1);
+  const quint32 id = m_service.notifications.first().id;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_service.closedIds.isEmpty(); }, kBusWaitMs));
+  EXPECT_EQ(m_service.closedIds, QList<quint32>{id});
+  m_service.click(id);
+  settle(*m_serviceConnection);
+  EXPECT_TRUE(m_taps.isEmpty());
 }
 
 TEST_F(DesktopNotificationCentreTest, WithoutANotificationServiceOnTheBusABannerShows) {
@@ -398,6 +417,70 @@ TEST(LinuxLocalNotificationLaunchTest, ATapLaunchIsTheAppStartedWithItsPayload) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(" ").toStdString());
     EXPECT_EQ(LinuxLocalNotificationCentre::launchDetailsFromArguments(c.arguments), c.expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The banner takes the host's palette (the app's theme) and direction; saved as PNGs when
+// VELMORA_SCREENSHOTS names a folder.
+TEST(InAppNotificationBannerTest, ItTakesItsHostsColoursAndDirection) {
+  struct Case {
+    const char* name;
+    QColor window, card, text;
+    Qt::LayoutDirection direction;
+    QString title, body;
+  };
+  const Case cases[] = {
+      {"light-ltr", QColor(0xF6F6F6), QColor(0xFFFFFF), QColor(0x1C1B1F), Qt::LeftToRight,
+       "Achievement unlocked", "You have not smoked for a whole week. Keep going, one day at a "
+       "time: your lungs and your wallet thank you."},
+      {"dark-rtl", QColor(0x121212), QColor(0x2A2A2E), QColor(0xE6E1E5), Qt::RightToLeft,
+       "إنجاز جديد", "لم تدخن منذ أسبوع كامل. استمر، يوماً بعد يوم: رئتاك ومحفظتك تشكرانك."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget host;
+    host.resize(390, 300);
+    QPalette palette;
+    palette.setColor(QPalette::Window, c.window);
+    palette.setColor(QPalette::Base, c.card);
+    palette.setColor(QPalette::Text, c.text);
+    host.setPalette(palette);
+    host.setAutoFillBackground(true);
+    host.setLayoutDirection(c.direction);
+    auto* banner = new InAppNotificationBanner(c.title, c.body, &host);
+    banner->present();
+
+    const QImage image = widgetImage(host);
+    const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    if (!folder.isEmpty()) image.save(folder + "/in_app_notification_banner-" + c.name + ".png");
+
+    EXPECT_EQ(banner->geometry().left(), 390 - banner->geometry().right() - 1);
+    auto* title = banner->findChild<QLabel*>("inAppNotificationTitle");
+    auto* body = banner->findChild<QLabel*>("inAppNotificationBody");
+    EXPECT_LE(body->heightForWidth(body->width()), body->height()) << "the body is clipped";
+    EXPECT_GT(body->height(), 2 * title->height() - 4) << "the body is not wrapped";
+    EXPECT_EQ(image.pixelColor(banner->geometry().center().x(), banner->geometry().bottom() - 4),
+              c.card);
+    // The title's text starts on the reading side.
+    const QRect titleArea(banner->mapTo(&host, title->geometry().topLeft()), title->size());
+    int first = -1, last = -1;
+    for (int x = titleArea.left(); x <= titleArea.right(); ++x) {
+      for (int y = titleArea.top(); y <= titleArea.bottom(); ++y) {
+        if (image.pixelColor(x, y) != c.card) {
+          if (first < 0) first = x;
+          last = x;
+          break;
+        }
+      }
+    }
+    ASSERT_GE(first, 0) << "no title drawn";
+    const int leftGap = first - titleArea.left();
+    const int rightGap = titleArea.right() - last;
+    EXPECT_EQ(leftGap < rightGap, c.direction == Qt::LeftToRight);
   }
 }
 

@@ -12,16 +12,16 @@ namespace {
 
 constexpr const char* kPendingTimeFormat = "HH:mm:ss.zzz";
 
-QVariant orNull(const std::optional<QString>& text) {
+QVariant pendingOrNull(const std::optional<QString>& text) {
   return text ? QVariant(*text) : QVariant(QMetaType(QMetaType::QString));
 }
 
-std::optional<QString> optionalText(const QVariant& value) {
+std::optional<QString> pendingOptionalText(const QVariant& value) {
   if (value.isNull()) return std::nullopt;
   return value.toString();
 }
 
-void execOrThrow(QSqlQuery& query, const char* what) {
+void execPendingOrThrow(QSqlQuery& query, const char* what) {
   if (!query.exec()) {
     throw std::runtime_error(std::string(what) + ": " + query.lastError().text().toStdString());
   }
@@ -70,29 +70,29 @@ void PendingNotificationStore::put(const PendingNotificationRequest& request) {
   query.addBindValue(request.id);
   query.addBindValue(request.title);
   query.addBindValue(request.body);
-  query.addBindValue(orNull(request.payload));
+  query.addBindValue(pendingOrNull(request.payload));
   query.addBindValue(date.date().toString(Qt::ISODate));
   query.addBindValue(date.time().toString(kPendingTimeFormat));
   query.addBindValue(QString::fromUtf8(date.timeZone().id()));
-  query.addBindValue(orNull(channel ? std::optional(channel->id) : std::nullopt));
-  query.addBindValue(orNull(channel ? std::optional(channel->name) : std::nullopt));
-  query.addBindValue(orNull(channel ? std::optional(channel->description) : std::nullopt));
-  query.addBindValue(orNull(request.details.subtitle));
-  query.addBindValue(orNull(request.details.imagePath));
-  execOrThrow(query, "Cannot keep the notification");
+  query.addBindValue(pendingOrNull(channel ? std::optional(channel->id) : std::nullopt));
+  query.addBindValue(pendingOrNull(channel ? std::optional(channel->name) : std::nullopt));
+  query.addBindValue(pendingOrNull(channel ? std::optional(channel->description) : std::nullopt));
+  query.addBindValue(pendingOrNull(request.details.subtitle));
+  query.addBindValue(pendingOrNull(request.details.imagePath));
+  execPendingOrThrow(query, "Cannot keep the notification");
 }
 
 void PendingNotificationStore::remove(int id) {
   QSqlQuery query(QSqlDatabase::database(m_connectionName));
   query.prepare("DELETE FROM pending_notifications WHERE id = ?");
   query.addBindValue(id);
-  execOrThrow(query, "Cannot cancel the notification");
+  execPendingOrThrow(query, "Cannot cancel the notification");
 }
 
 void PendingNotificationStore::removeAll() {
   QSqlQuery query(QSqlDatabase::database(m_connectionName));
   query.prepare("DELETE FROM pending_notifications");
-  execOrThrow(query, "Cannot cancel the notifications");
+  execPendingOrThrow(query, "Cannot cancel the notifications");
 }
 
 QList<PendingNotificationRequest> PendingNotificationStore::all() const {
@@ -100,14 +100,14 @@ QList<PendingNotificationRequest> PendingNotificationStore::all() const {
   query.prepare(
       "SELECT id, title, body, payload, wall_date, wall_time, zone, channel_id, channel_name,"
       " channel_description, subtitle, image_path FROM pending_notifications ORDER BY seq");
-  execOrThrow(query, "Cannot list the pending notifications");
+  execPendingOrThrow(query, "Cannot list the pending notifications");
   QList<PendingNotificationRequest> requests;
   while (query.next()) {
     PendingNotificationRequest request;
     request.id = query.value(0).toInt();
     request.title = query.value(1).toString();
     request.body = query.value(2).toString();
-    request.payload = optionalText(query.value(3));
+    request.payload = pendingOptionalText(query.value(3));
     request.scheduledDate =
         QDateTime(QDate::fromString(query.value(4).toString(), Qt::ISODate),
                   QTime::fromString(query.value(5).toString(), kPendingTimeFormat),
@@ -116,8 +116,8 @@ QList<PendingNotificationRequest> PendingNotificationStore::all() const {
       request.details.channel = NotificationChannel{
           query.value(7).toString(), query.value(8).toString(), query.value(9).toString()};
     }
-    request.details.subtitle = optionalText(query.value(10));
-    request.details.imagePath = optionalText(query.value(11));
+    request.details.subtitle = pendingOptionalText(query.value(10));
+    request.details.imagePath = pendingOptionalText(query.value(11));
     requests.append(std::move(request));
   }
   return requests;

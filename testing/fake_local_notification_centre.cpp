@@ -1,12 +1,12 @@
 #include "testing/fake_local_notification_centre.h"
 
-#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "testing/throw_if_set.h"
 
 QCoro::Task<bool> FakeLocalNotificationCentre::initialize(TapCallback onTap) {
-  calls.append("initialize");
+  record("initialize");
   ++initializeCount;
   throwIfSet(initializeFailure);
   m_onTap = std::move(onTap);
@@ -15,16 +15,19 @@ QCoro::Task<bool> FakeLocalNotificationCentre::initialize(TapCallback onTap) {
 
 QCoro::Task<NotificationAppLaunchDetails>
 FakeLocalNotificationCentre::getNotificationAppLaunchDetails() {
-  calls.append("launchDetails");
-  co_return launchDetails;
+  record("launchDetails");
+  // A copy: g++ 12 moves a data member named by co_return.
+  co_return NotificationAppLaunchDetails(launchDetails);
 }
 
 QCoro::Task<> FakeLocalNotificationCentre::show(int id, QString title, QString body,
                                                 NotificationDetails details,
                                                 std::optional<QString> payload) {
-  calls.append("show " + QString::number(id));
+  record("show " + QString::number(id));
   throwIfSet(showFailure);
-  shown.append({id, std::move(title), std::move(body), std::move(details), std::move(payload)});
+  ShownNotification notification{id, std::move(title), std::move(body), std::move(details),
+                                 std::move(payload)};
+  shown.append(std::move(notification));
   co_return;
 }
 
@@ -32,29 +35,28 @@ QCoro::Task<> FakeLocalNotificationCentre::zonedSchedule(int id, QString title, 
                                                          QDateTime scheduledDate,
                                                          NotificationDetails details,
                                                          std::optional<QString> payload) {
-  calls.append("zonedSchedule " + QString::number(id));
+  record("zonedSchedule " + QString::number(id));
   throwIfSet(scheduleFailure);
-  PendingNotificationRequest request{id,           std::move(title),         std::move(body),
-                                     std::move(payload), std::move(scheduledDate), std::move(details)};
-  auto same = std::find_if(pending.begin(), pending.end(),
-                           [id](const PendingNotificationRequest& r) { return r.id == id; });
-  if (same != pending.end()) {
-    *same = std::move(request);
-  } else {
-    pending.append(std::move(request));
+  if (clock && scheduledDate <= clock->now()) {
+    throw std::invalid_argument("The notification's date must be in the future");
   }
+  pending.removeIf([id](const PendingNotificationRequest& r) { return r.id == id; });
+  // Named: g++ 12 destroys a braced temporary in a coroutine twice.
+  PendingNotificationRequest request{id,      std::move(title),         std::move(body),
+                                     payload, std::move(scheduledDate), std::move(details)};
+  pending.append(std::move(request));
   co_return;
 }
 
 QCoro::Task<QList<PendingNotificationRequest>>
 FakeLocalNotificationCentre::pendingNotificationRequests() {
-  calls.append("pending");
+  record("pending");
   throwIfSet(pendingFailure);
-  co_return pending;
+  co_return QList<PendingNotificationRequest>(pending);
 }
 
 QCoro::Task<> FakeLocalNotificationCentre::cancel(int id) {
-  calls.append("cancel " + QString::number(id));
+  record("cancel " + QString::number(id));
   throwIfSet(cancelFailure);
   cancelled.append(id);
   pending.removeIf([id](const PendingNotificationRequest& r) { return r.id == id; });
@@ -62,11 +64,16 @@ QCoro::Task<> FakeLocalNotificationCentre::cancel(int id) {
 }
 
 QCoro::Task<> FakeLocalNotificationCentre::cancelAll() {
-  calls.append("cancelAll");
+  record("cancelAll");
   throwIfSet(cancelAllFailure);
   ++cancelAllCount;
   pending.clear();
   co_return;
+}
+
+void FakeLocalNotificationCentre::record(const QString& call) {
+  calls.append(call);
+  if (clock) callTimes.append(clock->now());
 }
 
 bool FakeLocalNotificationCentre::tap(std::optional<QString> payload, int id) {

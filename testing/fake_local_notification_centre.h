@@ -3,8 +3,10 @@
 #include <QList>
 #include <QStringList>
 #include <exception>
+#include <memory>
 
 #include "platform/local_notification_centre.h"
+#include "platform/time_provider.h"
 
 // Scriptable notification centre: keeps the pending list in memory, records every call in order
 // and can be told to fail the next call of a kind. `tap` plays a tap on a notification.
@@ -20,6 +22,9 @@ class FakeLocalNotificationCentre : public LocalNotificationCentre {
   };
 
   NotificationAppLaunchDetails launchDetails;
+  // When set, every call is stamped with its time in `callTimes`, and zonedSchedule refuses a date
+  // that is not in the future as the real centre does.
+  std::shared_ptr<TimeProvider> clock;
   bool initializeAnswer = true;
   // Thrown by the next call of each kind when set.
   std::exception_ptr initializeFailure;
@@ -32,9 +37,10 @@ class FakeLocalNotificationCentre : public LocalNotificationCentre {
   // Every call in order: "initialize", "show 3", "zonedSchedule 3", "pending", "cancel 3",
   // "cancelAll", "launchDetails".
   QStringList calls;
+  QList<QDateTime> callTimes;
   int initializeCount = 0;
   QList<ShownNotification> shown;
-  // In the order scheduled; a second schedule of an id replaces the first in place.
+  // In the order scheduled; scheduling an id again replaces it, as the latest (as the real one).
   QList<PendingNotificationRequest> pending;
   QList<int> cancelled;
   int cancelAllCount = 0;
@@ -54,5 +60,7 @@ class FakeLocalNotificationCentre : public LocalNotificationCentre {
   bool tap(std::optional<QString> payload, int id = 0);
 
  private:
+  void record(const QString& call);
+
   TapCallback m_onTap;
 };

@@ -22,6 +22,7 @@
 #include "common/widget/scaffold/app_scaffold.h"
 #include "common/widget/text/app_text_form_field.h"
 #include "platform/detached_task.h"
+#include "platform/in_app_notification_banner.h"
 #include "platform/service_registry.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/virtual_clock.h"
@@ -110,6 +111,13 @@ const Shot kShots[] = {
        AppSnackBar(s).show("Your name was saved");
        OverlayToast(s, "We sent you an e-mail to confirm your address").show();
      }},
+    {"in_app_notification_banner",
+     [](QWidget* s) {
+       (new InAppNotificationBanner("Achievement unlocked",
+                                    "You have not smoked for a whole week. Keep going!",
+                                    s->window()))
+           ->present();
+     }},
 };
 
 // The language as a string: a pointer would put an address into the listed test names.
@@ -142,7 +150,8 @@ TEST_P(GalleryTest, DialogsAndSheetsRenderInsideTheWindow) {
     const QImage image = f.window.grab().toImage();
     ASSERT_EQ(image.size(), f.window.size() * image.devicePixelRatio()) << shot.name;
     // Whatever opened lies inside the window.
-    for (const char* name : {"alert_dialog", "app_bottom_sheet", "snack_bar", "overlay_toast"}) {
+    for (const char* name : {"alert_dialog", "app_bottom_sheet", "snack_bar", "overlay_toast",
+                             "inAppNotificationBanner"}) {
       for (const QWidget* part : f.window.findChildren<QWidget*>(name)) {
         if (!part->isVisible()) continue;
         const QRect box(part->mapTo(&f.window, QPoint()), part->size());
