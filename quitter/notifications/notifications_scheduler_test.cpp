@@ -36,6 +36,7 @@ class NotificationsSchedulerTest : public ::testing::Test {
     ServiceRegistry::instance().reset();
     initCommonAssets();
     FileManager::initAppDirectories();
+    centre->clock = clock;
     homeScreen->set(&home);
     // Registered out of order: the positions decide.
     addKind("health", NotificationsScheduler::kHealthPosition, 40);
@@ -53,7 +54,8 @@ class NotificationsSchedulerTest : public ::testing::Test {
                               calls.append({name, msSinceStart()});
                               if (failingKind == name) throw std::runtime_error("kind failed");
                               if (name == closeHomeAfter) homeScreen->set(nullptr);
-                              co_await centre->zonedSchedule(id, name, {}, {}, {}, {});
+                              const QDateTime tomorrow = clock->now().addDays(1);
+                              co_await centre->zonedSchedule(id, name, {}, tomorrow, {}, {});
                             }});
   }
 
@@ -87,7 +89,9 @@ class NotificationsSchedulerTest : public ::testing::Test {
   }
 
   void addPending(std::initializer_list<int> ids) {
-    for (int id : ids) waitForTask(centre->zonedSchedule(id, "old", {}, {}, {}, {}));
+    for (int id : ids) {
+      waitForTask(centre->zonedSchedule(id, "old", {}, clock->now().addDays(2), {}, {}));
+    }
     centre->calls.clear();
   }
 
