@@ -29,9 +29,6 @@ std::shared_ptr<TimeProvider> registryClock() {
 }
 }  // namespace
 
-LinuxLocalNotificationCentre::LinuxLocalNotificationCentre()
-    : LinuxLocalNotificationCentre(Setup{}) {}
-
 LinuxLocalNotificationCentre::LinuxLocalNotificationCentre(Setup setup)
     : m_databasePath(setup.databasePath.isEmpty() ? AppPaths::home() + "/local_notifications.sqlite"
                                                   : std::move(setup.databasePath)),

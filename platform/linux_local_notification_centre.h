@@ -42,7 +42,6 @@ class LinuxLocalNotificationCentre : public QObject, public LocalNotificationCen
     std::shared_ptr<Scheduler> scheduler;
   };
 
-  LinuxLocalNotificationCentre();
   explicit LinuxLocalNotificationCentre(Setup setup);
   ~LinuxLocalNotificationCentre() override;
 
