@@ -13,6 +13,7 @@
 #include "platform/device_locale.h"
 #include "platform/http_remote_config.h"
 #include "platform/linux_local_notification_centre.h"
+#include "platform/linux_notification_permission_center.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
@@ -25,6 +26,7 @@
 #include "quitter/feature_registrations.h"
 #include "quitter/infrastructure/app_availability_database.h"
 #include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/notifications/setup_notifications.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/router/app_analytics_route_settings.h"
 #include "quitter/router/app_screens.h"
@@ -63,6 +65,8 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
   registry.registerLazySingleton<DeviceLocale>([] { return std::make_shared<DeviceLocale>(); });
   registry.registerLazySingleton<CacheManager>([] { return std::make_shared<CacheManager>(); });
   registry.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });
+  registry.registerLazySingleton<NotificationPermissionCenter>(
+      [] { return std::make_shared<LinuxNotificationPermissionCenter>(); });
   setupGetIt();
 }
 
@@ -93,6 +97,8 @@ void setupGetIt() {
   registry.registerSingleton<HomeScreenBuilder>(std::make_shared<HomeScreenBuilder>(
       HomeScreenBuilder{[](bool) { return AppScreens::create({ScreenNames::kHome, {}}, "/"); }}));
   setupDatabases();
+  // Before the features: they register their notification kinds and pictures.
+  setupNotifications();
   for (const FeatureRegistration& feature : features) {
     if (feature.setUp) feature.setUp();
   }

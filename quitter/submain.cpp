@@ -5,14 +5,22 @@
 #include <chrono>
 
 #include "common/infrastructure/http/network_failure.h"
+#include "common/navigation/navigator.h"
 #include "platform/analytics.h"
 #include "platform/crash_reporter.h"
 #include "platform/detached_task.h"
 #include "platform/local_notification_centre.h"
+#include "platform/preference_store.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "quitter/data/quitter.h"
 #include "quitter/init_app_data.h"
+#include "quitter/notifications/launch_notification.h"
+#include "quitter/notifications/live_app_notification_click_handler.h"
+#include "quitter/notifications/notification_initializer.h"
+#include "quitter/notifications/notification_payload_route_mapper.h"
+#include "quitter/notifications/opened_notifications_database.h"
+#include "quitter/notifications/select_notification_subject.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/start_up_trace.h"
@@ -40,6 +48,18 @@ void configureLocalTimeZone() {
   }
 }
 
+// Notifications are not worth a failed start: the app runs without them.
+QCoro::Task<> initLocalNotifications() {
+  try {
+    co_await NotificationInitializer(getIt<LocalNotificationCentre>(),
+                                     getIt<SelectNotificationSubject>())
+        .init();
+  } catch (const std::exception& error) {
+    CrashReporter::instance().recordNonFatal("Initialising the local notifications failed",
+                                             QString::fromUtf8(error.what()));
+  }
+}
+
 }  // namespace
 
 QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> scheduler,
@@ -62,10 +82,14 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   QCoro::Task<std::optional<Quitter>> appData = initAppData();
   trace("local time zone");
   configureLocalTimeZone();
-  // The app's one notification centre; NotificationInitializer starts its delivery.
-  getIt<LocalNotificationCentre>();
-  waiting("local notifications");
-  waiting("launch notification");
+  trace("local notifications");
+  co_await initLocalNotifications();
+  trace("launch notification");
+  const std::optional<Payload> launchPayload = co_await LaunchNotification::launchPayload(
+      *getIt<LocalNotificationCentre>(),
+      std::make_shared<OpenedNotificationsDatabase>(getIt<PreferenceStore>(),
+                                                    OpenedNotificationsDatabase::kKey));
+  if (launchPayload) launchRoute = NotificationPayloadRouteMapper::toRoute(launchPayload);
   std::optional<Quitter> quitter = co_await std::move(appData);
   trace("app data loaded");
   const bool noQuitData = !quitter.has_value();
@@ -86,6 +110,12 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   deferred(*scheduler, 5s, "empty cloud backup");
   waiting("google sign-in");
   trace(noQuitData ? "run app: welcome" : "run app: " + (launchRoute.isEmpty() ? "/" : launchRoute));
-  co_return std::make_unique<VelmoraApp>(noQuitData,
-                                         launchRoute.isEmpty() ? QStringLiteral("/") : launchRoute);
+  auto app = std::make_unique<VelmoraApp>(noQuitData,
+                                          launchRoute.isEmpty() ? QStringLiteral("/") : launchRoute);
+  // Taps while the app runs lead from the first route to the notification's.
+  Navigator* navigator = app->navigator();
+  getIt<SelectNotificationSubject>()->listen(navigator, [navigator](const QString& payload) {
+    LiveAppNotificationClickHandler::onNotificationClick(navigator, payload);
+  });
+  co_return app;
 }

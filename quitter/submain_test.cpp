@@ -22,6 +22,8 @@
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
 #include "quitter/init_app_data.h"
+#include "quitter/notifications/payload_json_mapper.h"
+#include "quitter/notifications/select_notification_subject.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/router/placeholder_screen.h"
 #include "quitter/setup_dependencies.h"
@@ -141,6 +143,34 @@ TEST_F(SubmainTest, LaunchRouteIsTheFirstScreenOnlyWithQuitData) {
                 R"("cigarettesPerDay":10,"packPrice":5.0,"currency":null})");
   m_app = waitForTask(submain(m_clock, "/settings"));
   EXPECT_EQ(firstScreen(), "SettingsScreen");
+}
+
+TEST_F(SubmainTest, ATapWhileRunningOpensEachPrefixOfItsRouteOnce) {
+  storeQuitData(R"({"quitDate":"2024-01-01T08:00:00.000Z","cigarettesPerPack":20,)"
+                R"("cigarettesPerDay":10,"packPrice":5.0,"currency":null})");
+  m_app = waitForTask(submain(m_clock, "/settings"));
+  for (const QString& step : {QString("local notifications"), QString("launch notification")}) {
+    EXPECT_GE(indexOf(step), 0) << step.toStdString();
+    EXPECT_EQ(indexOf(step + " (waiting for feature)"), -1) << step.toStdString();
+  }
+  const auto openedScreens = [this] {
+    QStringList screens;
+    for (const Route* route : m_app->navigator()->routes()) {
+      auto* placeholder = qobject_cast<PlaceholderScreen*>(route->page());
+      screens.append(placeholder ? placeholder->screenClass() : QString());
+    }
+    return screens;
+  };
+  const QStringList before = openedScreens();
+  getIt<SelectNotificationSubject>()->add(
+      PayloadJsonMapper::toJson(Payload{NotificationType::healthImprovement, "7", {}, {}}));
+  EXPECT_EQ(openedScreens(),
+            (QStringList{before.first(), "HealthListScreen", "HealthDetailScreen"}));
+  // A new listener (a new home screen) is not sent the same tap again.
+  QObject laterHome;
+  int heard = 0;
+  getIt<SelectNotificationSubject>()->listen(&laterHome, [&heard](const QString&) { ++heard; });
+  EXPECT_EQ(heard, 0);
 }
 
 TEST_F(SubmainTest, DeferredJobsWaitForTheirOwnDelays) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class AppLocalizations;
+
+// A channel that notifications are posted on: a stable id, and a name and description shown in
+// the system's notification settings.
+struct AndroidNotificationChannelData {
+  QString id;
+  QString name;
+  QString description;
+
+  static AndroidNotificationChannelData mentions(const AppLocalizations& texts);
+  static AndroidNotificationChannelData communityModeration(const AppLocalizations& texts);
+  static AndroidNotificationChannelData buddies(const AppLocalizations& texts);
+  static AndroidNotificationChannelData accountSecurity(const AppLocalizations& texts);
+  static AndroidNotificationChannelData achievements(const AppLocalizations& texts);
+  static AndroidNotificationChannelData health(const AppLocalizations& texts);
+  static AndroidNotificationChannelData specialDays(const AppLocalizations& texts);
+  static AndroidNotificationChannelData itsQuitTime(const AppLocalizations& texts);
+  static AndroidNotificationChannelData liveSessions(const AppLocalizations& texts);
+
+  bool operator==(const AndroidNotificationChannelData&) const = default;
+};

@@ -1,0 +1,42 @@
+#include "quitter/notifications/payload_json_mapper.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+namespace {
+
+QJsonValue payloadField(const std::optional<QString>& value) {
+  return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+std::optional<QString> optionalPayloadText(const QJsonObject& object, const char* key) {
+  const QJsonValue value = object.value(QLatin1String(key));
+  if (value.isString()) return value.toString();
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString PayloadJsonMapper::toJson(const Payload& payload) {
+  QJsonObject object;
+  object.insert("type", notificationTypeName(payload.type));
+  object.insert("id", payloadField(payload.id));
+  object.insert("nick", payloadField(payload.nick));
+  object.insert("extra", payloadField(payload.extra));
+  return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+Payload PayloadJsonMapper::fromJson(const QString& json) {
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    throw std::invalid_argument("The notification payload is not a JSON object");
+  }
+  const QJsonObject object = document.object();
+  const QJsonValue type = object.value("type");
+  if (!type.isString()) throw std::invalid_argument("The notification payload has no type");
+  return Payload{getNotificationTypeFromString(type.toString()),
+                 optionalPayloadText(object, "id"), optionalPayloadText(object, "nick"),
+                 optionalPayloadText(object, "extra")};
+}

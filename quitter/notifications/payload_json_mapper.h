@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include "quitter/notifications/payload.h"
+
+// A payload as the notification carries it: one JSON object with exactly the keys "type",
+// "id", "nick" and "extra", absent fields written as null.
+class PayloadJsonMapper {
+ public:
+  static QString toJson(const Payload& payload);
+  // Throws std::invalid_argument when the text is not a JSON object or its "type" is missing,
+  // not a text or not a type's name.
+  static Payload fromJson(const QString& json);
+};

@@ -1,0 +1,49 @@
+#include "quitter/notifications/payload_json_mapper.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+namespace {
+
+TEST(PayloadJsonMapperTest, APayloadWithOnlyATypeWritesAllFourKeys) {
+  const QString json = PayloadJsonMapper::toJson(Payload{NotificationType::missingMentions, {}, {}, {}});
+  const QJsonObject object = QJsonDocument::fromJson(json.toUtf8()).object();
+  EXPECT_EQ(object.keys(), (QStringList{"extra", "id", "nick", "type"}));
+  EXPECT_EQ(object.value("type").toString(), "missingMentions");
+  EXPECT_TRUE(object.value("id").isNull());
+  EXPECT_TRUE(object.value("nick").isNull());
+  EXPECT_TRUE(object.value("extra").isNull());
+}
+
+TEST(PayloadJsonMapperTest, EveryTypeSurvivesTheRoundTripByName) {
+  for (int type = 0; type <= static_cast<int>(NotificationType::reportedUserBanned); ++type) {
+    const Payload payload{static_cast<NotificationType>(type), "7", "lynx", "x.jpg"};
+    EXPECT_EQ(PayloadJsonMapper::fromJson(PayloadJsonMapper::toJson(payload)), payload) << type;
+  }
+  EXPECT_EQ(PayloadJsonMapper::toJson(Payload{NotificationType::healthImprovement, "3", {}, {}}),
+            R"({"extra":null,"id":"3","nick":null,"type":"healthImprovement"})");
+}
+
+TEST(PayloadJsonMapperTest, PayloadsWithoutAKnownTypeAreRefused) {
+  for (const char* json : {
+           R"({"type":"Mention","id":"es","nick":null,"extra":null})",
+           R"({"id":"es","nick":null,"extra":null})",
+           R"({"type":3,"id":"es"})",
+           R"({"type":null})",
+           R"(["mention"])",
+           "not json",
+           "",
+       }) {
+    EXPECT_THROW(PayloadJsonMapper::fromJson(json), std::invalid_argument) << json;
+  }
+}
+
+TEST(PayloadJsonMapperTest, MissingOptionalFieldsReadAsAbsent) {
+  EXPECT_EQ(PayloadJsonMapper::fromJson(R"({"type":"mention"})"),
+            (Payload{NotificationType::mention, {}, {}, {}}));
+}
+
+}  // namespace
