@@ -4,6 +4,9 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -13,6 +16,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/in_app_notification_banner.h"
+#include "testing/fake_crash_reporter.h"
 #include "testing/private_session_bus.h"
 #include "testing/qt_printers.h"
 #include "testing/test_notification_service.h"
@@ -289,6 +293,28 @@ TEST_F(LinuxLocalNotificationCentreTest, PendingNotificationsSurviveARestart) {
   ASSERT_EQ(pending.size(), 3);
   EXPECT_EQ(pending[0].scheduledDate.timeZone().id(), "Europe/Paris");
   EXPECT_EQ(pending[0].scheduledDate.time(), QTime(9, 30));
+}
+
+TEST_F(LinuxLocalNotificationCentreTest, ADamagedStoreIsMovedAsideAndSchedulingGoesOn) {
+  const auto crashes = FakeCrashReporter::install();
+  {
+    QFile damaged(m_databasePath);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, '\x5a'));
+  }
+  auto centre = makeOfflineCentre();
+  EXPECT_TRUE(waitForTask(centre->pendingNotificationRequests()).isEmpty());
+  schedule(*centre, 4, kCentreStart.addDays(1));
+  EXPECT_EQ(pendingIds(*centre), QList<int>{4});
+
+  const QStringList aside =
+      QFileInfo(m_databasePath).dir().entryList({"local_notifications.sqlite.damaged-*"});
+  ASSERT_EQ(aside.size(), 1);
+  ASSERT_EQ(crashes->records.size(), 1);
+  EXPECT_FALSE(crashes->records[0].fatal);
+  EXPECT_EQ(crashes->records[0].reason, "Damaged pending notifications");
+  auto restarted = makeOfflineCentre();
+  EXPECT_EQ(pendingIds(*restarted), QList<int>{4});
 }
 
 TEST_F(LinuxLocalNotificationCentreTest, AZonedTimeAcrossADaylightSavingChangeKeepsItsWallClock) {

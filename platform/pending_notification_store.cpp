@@ -8,6 +8,9 @@
 #include <QVariant>
 #include <stdexcept>
 
+#include "platform/crash_reporter.h"
+#include "platform/sqlite_damage.h"
+
 namespace {
 
 constexpr const char* kPendingTimeFormat = "HH:mm:ss.zzz";
@@ -21,22 +24,19 @@ std::optional<QString> pendingOptionalText(const QVariant& value) {
   return value.toString();
 }
 
-void execPendingOrThrow(QSqlQuery& query, const char* what) {
-  if (!query.exec()) {
-    throw std::runtime_error(std::string(what) + ": " + query.lastError().text().toStdString());
-  }
+[[noreturn]] void throwPending(const char* what, const QSqlError& error) {
+  throw std::runtime_error(std::string(what) + ": " + error.text().toStdString());
 }
 
-}  // namespace
+void execPendingOrThrow(QSqlQuery& query, const char* what) {
+  if (!query.exec()) throwPending(what, query.lastError());
+}
 
-PendingNotificationStore::PendingNotificationStore(const QString& path)
-    : m_connectionName("notifications-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-  QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connectionName);
+// Opens the file, checks its pages and makes the table; the first error, if any.
+QSqlError openPending(const QString& connectionName, const QString& path) {
+  QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connectionName);
   db.setDatabaseName(path);
-  if (!db.open()) {
-    throw std::runtime_error("Cannot open the pending notifications: " +
-                             db.lastError().text().toStdString());
-  }
+  if (!db.open()) return db.lastError();
   QSqlQuery query(db);
   // A scheduled notification is durable once zonedSchedule completes.
   for (const char* statement :
@@ -46,17 +46,37 @@ PendingNotificationStore::PendingNotificationStore(const QString& path)
         " payload TEXT, wall_date TEXT NOT NULL, wall_time TEXT NOT NULL, zone TEXT NOT NULL,"
         " channel_id TEXT, channel_name TEXT, channel_description TEXT, subtitle TEXT,"
         " image_path TEXT)"}) {
-    if (!query.exec(statement)) {
-      throw std::runtime_error("Cannot prepare the pending notifications: " +
-                               query.lastError().text().toStdString());
-    }
+    if (!query.exec(statement)) return query.lastError();
   }
+  return SqliteDamage::quickCheck(db);
 }
 
-PendingNotificationStore::~PendingNotificationStore() {
-  QSqlDatabase::database(m_connectionName, false).close();
-  QSqlDatabase::removeDatabase(m_connectionName);
+void closePending(const QString& connectionName) {
+  { QSqlDatabase::database(connectionName, false).close(); }
+  QSqlDatabase::removeDatabase(connectionName);
 }
+
+}  // namespace
+
+PendingNotificationStore::PendingNotificationStore(const QString& path)
+    : m_connectionName("notifications-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+  QSqlError error = openPending(m_connectionName, path);
+  if (!SqliteDamage::isDamage(error)) {
+    if (error.isValid()) throwPending("Cannot prepare the pending notifications", error);
+    return;
+  }
+  // The schedule is rebuilt from the quit data: a broken file costs nothing but must not stop
+  // every later notification.
+  closePending(m_connectionName);
+  const std::optional<QString> aside = SqliteDamage::moveAside(path);
+  if (!aside) throwPending("Cannot move the damaged pending notifications aside", error);
+  CrashReporter::instance().recordNonFatal("Damaged pending notifications",
+                                           error.text() + "; moved aside to " + *aside);
+  error = openPending(m_connectionName, path);
+  if (error.isValid()) throwPending("Cannot prepare the pending notifications", error);
+}
+
+PendingNotificationStore::~PendingNotificationStore() { closePending(m_connectionName); }
 
 void PendingNotificationStore::put(const PendingNotificationRequest& request) {
   const QDateTime& date = request.scheduledDate;
@@ -120,5 +140,7 @@ QList<PendingNotificationRequest> PendingNotificationStore::all() const {
     request.details.imagePath = pendingOptionalText(query.value(11));
     requests.append(std::move(request));
   }
+  // The rows stop at a damaged page as they stop at the end: only the error tells them apart.
+  if (query.lastError().isValid()) throwPending("Cannot list the pending notifications", query.lastError());
   return requests;
 }

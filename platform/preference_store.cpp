@@ -2,7 +2,6 @@
 
 #include <QCoro/QCoroFuture>
 #include <QDataStream>
-#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +20,7 @@
 #include "platform/app_paths.h"
 #include "platform/crash_reporter.h"
 #include "platform/platform_log.h"
+#include "platform/sqlite_damage.h"
 #include "platform/sqlite_handle.h"
 
 namespace {
@@ -33,13 +33,6 @@ int sqliteCode(const QSqlError& error) {
   bool ok = false;
   const int code = error.nativeErrorCode().toInt(&ok);
   return ok ? (code & 0xff) : SQLITE_ERROR;
-}
-
-// Only these say that the file itself is broken. Busy, locked, full, read-only and I/O errors
-// leave a file that may be whole.
-bool isDamage(const QSqlError& error) {
-  const int code = sqliteCode(error);
-  return error.isValid() && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
 }
 
 bool isBusy(const QSqlError& error) {
@@ -87,20 +80,6 @@ QSqlError configureConnection(const QString& name, const SqliteBusyWait& busyWai
   for (const char* statement : {"PRAGMA synchronous=FULL", kSchema}) {
     if (!query.exec(statement)) return query.lastError();
   }
-  return {};
-}
-
-// SQLite's quick check: page structure, the primary-key index included.
-QSqlError quickCheck(const QString& name) {
-  QSqlQuery query(QSqlDatabase::database(name));
-  if (!query.exec("PRAGMA quick_check")) return query.lastError();
-  QStringList findings;
-  while (query.next()) {
-    const QString line = query.value(0).toString();
-    if (line != QLatin1String("ok")) findings << line;
-  }
-  if (query.lastError().isValid()) return query.lastError();
-  if (!findings.isEmpty()) return storeError(findings.join("; ").left(500), SQLITE_CORRUPT);
   return {};
 }
 
@@ -167,7 +146,7 @@ PreferenceStore::PreferenceStore(const QString& databasePath, SqliteBusyWait bus
   m_writer->setMaxThreadCount(1);
   m_writer->setExpiryTimeout(-1);
   QSqlError error = loadAll(false);
-  if (isDamage(error)) {
+  if (SqliteDamage::isDamage(error)) {
     if (!moveAside(error.text())) {
       refuseWrites("The damaged preference database cannot be moved aside", error);
       return;
@@ -224,10 +203,10 @@ QSqlError PreferenceStore::readAll(const QString& connection, bool asItIs) {
   // Closing must neither fold the log into the file nor delete it: the file may be damaged.
   sqlite3_db_config(SqliteHandle::of(QSqlDatabase::database(connection)),
                     SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (QSqlError checked = quickCheck(connection); checked.isValid()) return checked;
+  if (QSqlError checked = SqliteDamage::quickCheck(QSqlDatabase::database(connection)); checked.isValid()) return checked;
   // A store that cannot be written is still read.
   QSqlError writeProblem = asItIs ? QSqlError() : configureConnection(connection, *m_busyWait);
-  if (isDamage(writeProblem)) return writeProblem;
+  if (SqliteDamage::isDamage(writeProblem)) return writeProblem;
   if (!asItIs && !writeProblem.isValid() &&
       sqlite3_db_readonly(SqliteHandle::of(QSqlDatabase::database(connection)), "main") == 1) {
     writeProblem = storeError("the file cannot be written", SQLITE_READONLY);
@@ -237,7 +216,7 @@ QSqlError PreferenceStore::readAll(const QString& connection, bool asItIs) {
   query.setForwardOnly(true);
   if (!query.exec("SELECT key, type, value FROM preferences")) {
     // A file that could not be set up has no table yet: that is the problem to tell.
-    return isDamage(query.lastError()) || !writeProblem.isValid() ? query.lastError()
+    return SqliteDamage::isDamage(query.lastError()) || !writeProblem.isValid() ? query.lastError()
                                                                   : writeProblem;
   }
   while (query.next()) {
@@ -267,19 +246,12 @@ QSqlError PreferenceStore::readAll(const QString& connection, bool asItIs) {
 }
 
 bool PreferenceStore::moveAside(const QString& reason) {
-  const QString aside = m_path + ".damaged-" + QString::number(QDateTime::currentMSecsSinceEpoch());
-  if (!QFile::rename(m_path, aside)) return false;
-  // The log goes with its database: left behind, it would be replayed into the new store.
-  for (const char* suffix : {"-wal", "-shm"}) {
-    if (QFile::exists(m_path + suffix) && !QFile::rename(m_path + suffix, aside + suffix)) {
-      QFile::rename(aside, m_path);
-      return false;
-    }
-  }
+  const std::optional<QString> aside = SqliteDamage::moveAside(m_path);
+  if (!aside) return false;
   m_values.clear();
   m_recoveredFromDamage = true;
   CrashReporter::instance().recordNonFatal("Damaged preference database",
-                                           reason + "; moved aside to " + aside);
+                                           reason + "; moved aside to " + *aside);
   return true;
 }
 
