@@ -1,14 +1,37 @@
 #include "testing/closing_http_server.h"
 
+#include <QSslSocket>
 #include <QTcpSocket>
 
-ClosingHttpServer::ClosingHttpServer() {
-  listen(QHostAddress::LocalHost, 0);
+#include "testing/test_certificate.h"
+
+ClosingHttpServer::ClosingHttpServer(const QHostAddress& address, quint16 port) {
+  listen(address, port);
   connect(this, &QTcpServer::newConnection, this, &ClosingHttpServer::accept);
 }
 
-QString ClosingHttpServer::baseAddress() const {
-  return QStringLiteral("http://127.0.0.1:%1/velmora-server").arg(serverPort());
+void ClosingHttpServer::serveTls(const TestCertificate& certificate) {
+  m_certificate = certificate.certificate;
+  m_key = certificate.key;
+}
+
+QString ClosingHttpServer::baseAddress(const QString& host) const {
+  return QStringLiteral("%1://%2:%3/velmora-server")
+      .arg(m_certificate.isNull() ? "http" : "https", host)
+      .arg(serverPort());
+}
+
+void ClosingHttpServer::incomingConnection(qintptr descriptor) {
+  if (m_certificate.isNull()) {
+    QTcpServer::incomingConnection(descriptor);
+    return;
+  }
+  auto* socket = new QSslSocket(this);
+  socket->setSocketDescriptor(descriptor);
+  socket->setLocalCertificate(m_certificate);
+  socket->setPrivateKey(m_key);
+  addPendingConnection(socket);
+  socket->startServerEncryption();
 }
 
 int ClosingHttpServer::countOf(const QByteArray& methodAndPath) const {
@@ -49,6 +72,10 @@ void ClosingHttpServer::accept() {
           return;
         }
         socket->write(*reply);
+        if (closeAfterAnswer) {
+          socket->disconnectFromHost();
+          return;
+        }
       }
     });
   }

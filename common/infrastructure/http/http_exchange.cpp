@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroSignal>
 #include <QMetaEnum>
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
 
@@ -21,10 +22,13 @@ bool isSafeHeaderText(const QByteArray& text) {
 
 }  // namespace
 
-HttpExchange::HttpExchange(HttpRequest request, Limits limits)
+HttpExchange::HttpExchange(HttpRequest request, Limits limits,
+                           QList<QSslCertificate> caCertificates)
     : m_request(std::move(request)),
       m_limits(limits),
-      m_socket(nullptr, &deleteExchangeObjectLater) {
+      m_caCertificates(std::move(caCertificates)),
+      m_socket(nullptr, &deleteExchangeObjectLater),
+      m_parser(limits.body) {
   m_idleTimer.setSingleShot(true);
   m_deadlineTimer.setSingleShot(true);
   connect(&m_idleTimer, &QTimer::timeout, this, [this] { fail(QStringLiteral("timed out")); });
@@ -33,11 +37,13 @@ HttpExchange::HttpExchange(HttpRequest request, Limits limits)
 
 HttpExchange::~HttpExchange() = default;
 
-QCoro::Task<HttpResponse> HttpExchange::run(HttpRequest request, Limits limits) {
+QCoro::Task<HttpResponse> HttpExchange::run(HttpRequest request, Limits limits,
+                                             QList<QSslCertificate> caCertificates) {
   // Deleted later, never from inside one of its own or its socket's signals: the task may end
   // while one of them is being delivered.
   const std::unique_ptr<HttpExchange, void (*)(QObject*)> exchange(
-      new HttpExchange(std::move(request), limits), &deleteExchangeObjectLater);
+      new HttpExchange(std::move(request), limits, std::move(caCertificates)),
+      &deleteExchangeObjectLater);
   exchange->start();
   if (!exchange->m_ended) co_await qCoro(exchange.get(), &HttpExchange::ended);
   if (!exchange->m_failure.isEmpty()) {
@@ -64,23 +70,34 @@ void HttpExchange::start() {
     m_deadlineTimer.start(std::chrono::milliseconds(std::max<qint64>(0, m_limits.deadline.remainingTime())));
   }
 
-  const auto port = quint16(url.port(tls ? 443 : 80));
+  QSslSocket* tlsSocket = nullptr;
   if (tls) {
-    auto* socket = new QSslSocket;
-    m_socket.reset(socket);
-    connect(socket, &QSslSocket::encrypted, this, &HttpExchange::sendRequest);
-    socket->connectToHostEncrypted(url.host(), port);
+    tlsSocket = new QSslSocket;
+    m_socket.reset(tlsSocket);
+    if (!m_caCertificates.isEmpty()) {
+      QSslConfiguration configuration = tlsSocket->sslConfiguration();
+      configuration.addCaCertificates(m_caCertificates);
+      tlsSocket->setSslConfiguration(configuration);
+    }
+    connect(tlsSocket, &QSslSocket::encrypted, this, &HttpExchange::sendRequest);
   } else {
     m_socket.reset(new QTcpSocket);
     connect(m_socket.get(), &QTcpSocket::connected, this, &HttpExchange::sendRequest);
-    m_socket->connectToHost(url.host(), port);
   }
+  // Connected before the connection is started: a failure known at once (no route, a host
+  // name already looked up) is signalled from inside connectToHost.
   connect(m_socket.get(), &QTcpSocket::readyRead, this, &HttpExchange::receive);
   connect(m_socket.get(), &QTcpSocket::disconnected, this, &HttpExchange::connectionClosed);
   connect(m_socket.get(), &QTcpSocket::errorOccurred, this, &HttpExchange::socketFailed);
   connect(m_socket.get(), &QTcpSocket::bytesWritten, this, [this] {
     if (m_idleTimer.isActive()) m_idleTimer.start();
   });
+  const auto port = quint16(url.port(tls ? 443 : 80));
+  if (tlsSocket) {
+    tlsSocket->connectToHostEncrypted(url.host(), port);
+  } else {
+    m_socket->connectToHost(url.host(), port);
+  }
 }
 
 void HttpExchange::sendRequest() {
@@ -153,8 +170,11 @@ QByteArray HttpExchange::encodedRequest() const {
   const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
   if (url.port(defaultPort) != defaultPort) host += ':' + QByteArray::number(url.port());
 
+  // Some front ends refuse a request without a user agent (as Qt's own layer, which sent this
+  // one). The answer is read as it comes: no content coding, which this layer could not undo.
   QByteArray head = m_request.method + ' ' + target + " HTTP/1.1\r\nHost: " + host +
-                    "\r\nConnection: close\r\n";
+                    "\r\nConnection: close\r\nUser-Agent: Mozilla/5.0\r\n"
+                    "Accept-Encoding: identity\r\n";
   // A request that may carry a body says how long it is, also when it is empty: strict front
   // ends refuse a bodiless POST without a length (411).
   if (!m_request.body.isEmpty() || m_request.method != "GET") {

@@ -2,7 +2,9 @@
 
 #include <QCoro/QCoroTask>
 #include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -26,18 +28,22 @@ class HttpExchange : public QObject {
     std::chrono::milliseconds idle{0};
     // Given up when the answer is not complete by then; never: no such limit.
     QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    // Given up when the body of the answer grows beyond this many bytes.
+    qint64 body = 64 * 1024 * 1024;
   };
 
   ~HttpExchange() override;
 
   // The answer, whatever its status. Raises TransportException when the exchange fails.
-  static QCoro::Task<HttpResponse> run(HttpRequest request, Limits limits);
+  // `caCertificates` are trusted besides the system's authorities (a private back end's).
+  static QCoro::Task<HttpResponse> run(HttpRequest request, Limits limits,
+                                       QList<QSslCertificate> caCertificates = {});
 
  signals:
   void ended();
 
  private:
-  HttpExchange(HttpRequest request, Limits limits);
+  HttpExchange(HttpRequest request, Limits limits, QList<QSslCertificate> caCertificates);
 
   void start();
   void sendRequest();
@@ -51,6 +57,7 @@ class HttpExchange : public QObject {
 
   HttpRequest m_request;
   Limits m_limits;
+  QList<QSslCertificate> m_caCertificates;
   std::unique_ptr<QTcpSocket, void (*)(QObject*)> m_socket;
   HttpResponseParser m_parser;
   QTimer m_idleTimer;

@@ -1,9 +1,26 @@
 #include "common/infrastructure/http/http_response_parser.h"
 
+#include <QList>
+
 namespace {
 
 // A status line, header field or chunk size longer than this is not a sane answer.
 constexpr qsizetype kMaxHttpLine = 64 * 1024;
+// Nor is a header section longer than this, however its fields are cut.
+constexpr qsizetype kMaxHttpHead = 1024 * 1024;
+
+// The values of every field of that name, a list in one field counting as several values.
+QList<QByteArray> httpFieldValues(const HttpResponse& response, const QByteArray& name) {
+  QList<QByteArray> values;
+  for (const auto& [key, value] : response.headers) {
+    if (key.compare(name, Qt::CaseInsensitive) != 0) continue;
+    for (const QByteArray& part : value.split(',')) {
+      const QByteArray trimmed = part.trimmed().toLower();
+      if (!trimmed.isEmpty()) values.append(trimmed);
+    }
+  }
+  return values;
+}
 
 }  // namespace
 
@@ -16,10 +33,7 @@ HttpResponseParser::State HttpResponseParser::feed(const QByteArray& bytes) {
 
 HttpResponseParser::State HttpResponseParser::closed() {
   if (m_state != State::reading) return m_state;
-  if (m_stage == Stage::untilClose) {
-    m_state = State::complete;
-    return m_state;
-  }
+  if (m_stage == Stage::untilClose) return complete();
   return fail();
 }
 
@@ -30,12 +44,15 @@ HttpResponseParser::State HttpResponseParser::parse() {
         const auto line = takeLine();
         if (!line) return m_state;
         if (!readStatusLine(*line)) return fail();
+        m_headSize = line->size();
         m_stage = Stage::headers;
         break;
       }
       case Stage::headers: {
         const auto line = takeLine();
         if (!line) return m_state;
+        m_headSize += line->size();
+        if (m_headSize > kMaxHttpHead) return fail();
         if (!line->isEmpty()) {
           if (!readHeaderLine(*line)) return fail();
         } else if (m_response.status >= 100 && m_response.status < 200) {
@@ -50,12 +67,12 @@ HttpResponseParser::State HttpResponseParser::parse() {
       case Stage::sizedBody:
       case Stage::chunkData: {
         const qsizetype taken = qsizetype(qMin<qint64>(m_remaining, m_buffer.size()));
-        m_response.body += m_buffer.left(taken);
+        if (!addToBody(m_buffer.left(taken))) return fail();
         m_buffer.remove(0, taken);
         m_remaining -= taken;
         if (m_remaining > 0) return m_state;
         if (m_stage == Stage::sizedBody) {
-          m_state = State::complete;
+          complete();
         } else {
           m_stage = Stage::chunkEnd;
         }
@@ -66,7 +83,7 @@ HttpResponseParser::State HttpResponseParser::parse() {
         if (!line) return m_state;
         bool ok = false;
         const qint64 size = line->split(';').first().trimmed().toLongLong(&ok, 16);
-        if (!ok || size < 0) return fail();
+        if (!ok || size < 0 || size > m_maxBody - m_response.body.size()) return fail();
         m_remaining = size;
         m_stage = size == 0 ? Stage::trailers : Stage::chunkData;
         break;
@@ -81,11 +98,11 @@ HttpResponseParser::State HttpResponseParser::parse() {
       case Stage::trailers: {
         const auto line = takeLine();
         if (!line) return m_state;
-        if (line->isEmpty()) m_state = State::complete;
+        if (line->isEmpty()) complete();
         break;
       }
       case Stage::untilClose:
-        m_response.body += m_buffer;
+        if (!addToBody(m_buffer)) return fail();
         m_buffer.clear();
         return m_state;
     }
@@ -126,23 +143,47 @@ bool HttpResponseParser::readHeaderLine(const QByteArray& line) {
 bool HttpResponseParser::startBody() {
   const int status = m_response.status;
   if (status == 204 || status == 304) {
-    m_state = State::complete;
+    complete();
     return true;
   }
-  if (m_response.header("Transfer-Encoding").toLower().contains("chunked")) {
+  const QList<QByteArray> codings = httpFieldValues(m_response, "Transfer-Encoding");
+  if (!codings.isEmpty()) {
+    // Chunks alone: no other transfer coding was asked for, and none could be undone.
+    if (codings != QList<QByteArray>{"chunked"}) return false;
     m_stage = Stage::chunkSize;
     return true;
   }
-  const QByteArray length = m_response.header("Content-Length");
-  if (length.isEmpty()) {
+  const QList<QByteArray> lengths = httpFieldValues(m_response, "Content-Length");
+  if (lengths.isEmpty()) {
     m_stage = Stage::untilClose;
     return true;
   }
+  // A length repeated (by a proxy on the way) must be the same each time.
+  for (const QByteArray& length : lengths) {
+    if (length != lengths.first()) return false;
+    for (const char digit : length) {
+      if (digit < '0' || digit > '9') return false;
+    }
+  }
   bool ok = false;
-  m_remaining = length.toLongLong(&ok);
-  if (!ok || m_remaining < 0) return false;
+  m_remaining = lengths.first().toLongLong(&ok);
+  if (!ok || m_remaining > m_maxBody) return false;
   m_stage = Stage::sizedBody;
   return true;
+}
+
+bool HttpResponseParser::addToBody(const QByteArray& bytes) {
+  if (bytes.size() > m_maxBody - m_response.body.size()) return false;
+  m_response.body += bytes;
+  return true;
+}
+
+HttpResponseParser::State HttpResponseParser::complete() {
+  for (const QByteArray& coding : httpFieldValues(m_response, "Content-Encoding")) {
+    if (coding != "identity" && !m_response.body.isEmpty()) return fail();
+  }
+  m_state = State::complete;
+  return m_state;
 }
 
 HttpResponseParser::State HttpResponseParser::fail() {

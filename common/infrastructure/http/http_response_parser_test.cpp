@@ -53,6 +53,42 @@ TEST(HttpResponseParserTest, ReadsEachWayOfDelimitingTheBody) {
        State::malformed, 200, ""},
       {"header without colon", "HTTP/1.1 200 OK\r\nbroken\r\n\r\n", false, State::malformed, 200,
        ""},
+      {"field names in any case", "HTTP/1.1 200 OK\r\nTRANSFER-encoding: Chunked\r\n\r\n"
+                                  "2\r\nok\r\n0\r\n\r\n",
+       false, State::complete, 200, "ok"},
+      {"chunk extension and trailers", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                       "2;name=\"a;b\"\r\nok\r\n0;last\r\nX-A: 1\r\nX-B: 2\r\n\r\n",
+       false, State::complete, 200, "ok"},
+      {"not modified", "HTTP/1.1 304 Not Modified\r\nContent-Length: 20\r\n\r\n", false,
+       State::complete, 304, ""},
+      {"one length repeated in a list", "HTTP/1.1 200 OK\r\nContent-Length: 2, 2\r\n\r\nok",
+       false, State::complete, 200, "ok"},
+      {"one length in two fields", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\ncontent-length: 2"
+                                   "\r\n\r\nok",
+       false, State::complete, 200, "ok"},
+      {"two different lengths", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n"
+                                "\r\nok!",
+       false, State::malformed, 200, ""},
+      {"length with a sign", "HTTP/1.1 200 OK\r\nContent-Length: +2\r\n\r\nok", false,
+       State::malformed, 200, ""},
+      // Codings that this layer never asks for and cannot undo: the bytes are not the body.
+      {"chunked after another transfer coding", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, "
+                                                "chunked\r\n\r\n2\r\n\x1f\x8b\r\n0\r\n\r\n",
+       false, State::malformed, 200, ""},
+      {"chunked in a second field", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n"
+                                    "Transfer-Encoding: chunked\r\n\r\n2\r\n\x1f\x8b\r\n0\r\n\r\n",
+       true, State::malformed, 200, ""},
+      {"compressed content", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n"
+                             "\r\n\x1f\x8b",
+       false, State::malformed, 200, "\x1f\x8b"},
+      {"compressed content to the end", "HTTP/1.0 200 OK\r\nContent-Encoding: deflate\r\n\r\nxx",
+       true, State::malformed, 200, "xx"},
+      {"content coding named but no body", "HTTP/1.1 401 No\r\nContent-Encoding: gzip\r\n"
+                                           "Content-Length: 0\r\n\r\n",
+       false, State::complete, 401, ""},
+      {"identity content coding", "HTTP/1.1 200 OK\r\nContent-Encoding: Identity\r\n"
+                                  "Content-Length: 2\r\n\r\nok",
+       false, State::complete, 200, "ok"},
   };
   for (const ParserCase& c : cases) {
     for (const qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(4096)}) {
@@ -71,6 +107,56 @@ TEST(HttpResponseParserTest, KeepsHeaderFieldsAndFindsThemInAnyCase) {
   EXPECT_EQ(parser.response().header("location"), "/next?a=1");
   EXPECT_EQ(parser.response().header("Content-Length"), "0");
   EXPECT_TRUE(parser.response().header("Set-Cookie").isEmpty());
+}
+
+// An answer must not make the client hold more than it bounds, whichever way it is cut.
+TEST(HttpResponseParserTest, AnAnswerBeyondItsBoundsIsRefusedBeforeItIsHeld) {
+  using State = HttpResponseParser::State;
+  struct BoundCase {
+    const char* name;
+    QByteArray head;
+    QByteArray body;  // sent after the head, then the connection ends
+    State expected;
+  };
+  const QList<BoundCase> cases{
+      {"sized at the bound", "HTTP/1.1 200 OK\r\nContent-Length: 16\r\n\r\n", QByteArray(16, 'a'),
+       State::complete},
+      {"sized beyond it", "HTTP/1.1 200 OK\r\nContent-Length: 17\r\n\r\n", QByteArray(17, 'a'),
+       State::malformed},
+      {"chunks at the bound", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+       "8\r\naaaaaaaa\r\n8\r\naaaaaaaa\r\n0\r\n\r\n", State::complete},
+      {"chunks beyond it", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+       "8\r\naaaaaaaa\r\n9\r\naaaaaaaaa\r\n0\r\n\r\n", State::malformed},
+      {"to the end at the bound", "HTTP/1.1 200 OK\r\n\r\n", QByteArray(16, 'a'), State::complete},
+      {"to the end beyond it", "HTTP/1.1 200 OK\r\n\r\n", QByteArray(17, 'a'), State::malformed},
+  };
+  for (const BoundCase& c : cases) {
+    HttpResponseParser parser(16);
+    for (const char byte : c.head + c.body) parser.feed(QByteArray(1, byte));
+    EXPECT_EQ(parser.closed(), c.expected) << c.name;
+    EXPECT_LE(parser.response().body.size(), 16) << c.name;
+  }
+
+  // Refused on the announcement, before any byte of the body arrives.
+  HttpResponseParser announced(16);
+  EXPECT_EQ(announced.feed("HTTP/1.1 200 OK\r\nContent-Length: 17\r\n\r\n"), State::malformed);
+  HttpResponseParser chunk(16);
+  EXPECT_EQ(chunk.feed("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                       "7fffffffffffffff\r\n"),
+            State::malformed);
+}
+
+TEST(HttpResponseParserTest, EndlesslyManyHeaderFieldsAreRefused) {
+  HttpResponseParser parser;
+  parser.feed("HTTP/1.1 200 OK\r\n");
+  const QByteArray fields = QByteArray("X-Filler: 0123456789\r\n").repeated(1000);
+  HttpResponseParser::State state = HttpResponseParser::State::reading;
+  // Some 20 MB of short fields; the parser must give up long before.
+  for (int round = 0; round < 1000 && state == HttpResponseParser::State::reading; ++round) {
+    state = parser.feed(fields);
+  }
+  EXPECT_EQ(state, HttpResponseParser::State::malformed);
+  EXPECT_LT(parser.response().headers.size(), 100000);
 }
 
 TEST(HttpResponseParserTest, AnEndlessHeaderLineIsRefused) {

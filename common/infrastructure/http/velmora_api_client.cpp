@@ -256,11 +256,13 @@ QCoro::Task<HttpResponse> VelmoraApiClient::transfer(HttpRequest request, bool d
   HttpExchange::Limits limits;
   if (download) {
     limits.deadline = QDeadlineTimer(m_settings.downloadTimeout);
+    limits.body = m_settings.downloadLimit;
   } else {
     limits.idle = m_settings.transferTimeout;
+    limits.body = m_settings.replyLimit;
   }
   for (int redirects = 0;; ++redirects) {
-    HttpResponse response = co_await HttpExchange::run(request, limits);
+    HttpResponse response = co_await HttpExchange::run(request, limits, m_settings.caCertificates);
     const QByteArray location = response.header("Location");
     if (!isRedirect(response.status) || location.isEmpty()) co_return response;
     const QUrl target = request.url.resolved(QUrl::fromEncoded(location));

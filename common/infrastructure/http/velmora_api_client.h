@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QPair>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -34,6 +35,12 @@ class VelmoraApiClient {
     // Upper bound of the whole personal-data download, which has no other time-out: the
     // export may take long before its first byte.
     std::chrono::milliseconds downloadTimeout;
+    // Bounds of a reply body held in memory: a reply that outgrows them is given up
+    // (OfflineException) instead of exhausting the memory.
+    qint64 replyLimit = 64 * 1024 * 1024;
+    qint64 downloadLimit = 512 * 1024 * 1024;
+    // Trusted besides the system's certificate authorities; none for the product's back end.
+    QList<QSslCertificate> caCertificates = {};
 
     // $VELMORA_API_BASE, else the product's placeholder host; the standard time-outs.
     static Settings fromEnvironment();

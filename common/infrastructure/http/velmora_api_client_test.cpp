@@ -5,8 +5,10 @@
 #include <QBuffer>
 #include <QCoro/QCoroTask>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include "common/infrastructure/http/api_exceptions.h"
@@ -17,6 +19,7 @@
 #include "testing/closing_http_server.h"
 #include "testing/common/backend_test.h"
 #include "testing/log_capture.h"
+#include "testing/test_certificate.h"
 #include "testing/wait_for_task.h"
 
 using namespace std::chrono_literals;
@@ -405,6 +408,27 @@ TEST_F(VelmoraApiClientTest, UnreachableServerIsOffline) {
   EXPECT_THROW(waitForTask(unreachable.doPost("session/logOutById")), OfflineException);
 }
 
+// A caller that stops waiting (its screen closed) leaves the exchange to end by itself; nothing
+// touches what the caller held.
+TEST_F(VelmoraApiClientTest, ARequestItsCallerGaveUpOnEndsOnItsOwn) {
+  signIn();
+  for (const bool answered : {true, false}) {
+    backend.clearRequests();
+    backend.holdNext("ping");
+    {
+      auto givenUp = std::make_unique<QCoro::Task<QString>>(client.doGet("ping", {{"n", "1"}}));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return backend.heldCount() == 1; }));
+    }
+    if (answered) {
+      backend.releaseHeld();
+    } else {
+      backend.dropHeld();
+    }
+    EXPECT_EQ(waitForTask(client.doGet("ping")), "pong") << answered;
+    EXPECT_EQ(backend.requestsTo("ping").size(), 2) << answered;
+  }
+}
+
 TEST_F(VelmoraApiClientTest, DroppedConnectionIsOffline) {
   signIn();
   backend.dropNext("ping");
@@ -586,6 +610,190 @@ TEST_F(VelmoraApiClientTest, SuccessfulRequestsLogNothing) {
   EXPECT_TRUE(log.lines().isEmpty()) << log.text().toStdString();
 }
 
+// --- HTTPS -----------------------------------------------------------------------------------
+
+// The body of a raw request as the server received it.
+QByteArray bodyOf(const ClosingHttpServer::Received& request) {
+  return request.raw.mid(request.raw.indexOf("\r\n\r\n") + 4);
+}
+
+// A client of a TLS server on loopback that shows a throw-away certificate for "localhost",
+// trusted by this client alone.
+class VelmoraApiClientHttpsTest : public VelmoraApiClientTest {
+ protected:
+  void SetUp() override {
+    VelmoraApiClientTest::SetUp();
+    server.serveTls(localhost);
+    session->setTokens("access", "refresh");
+  }
+
+  VelmoraApiClient::Settings tlsSettings(const QString& baseAddress) const {
+    auto tls = settings();
+    tls.baseAddress = baseAddress;
+    tls.caCertificates = {localhost.certificate};
+    return tls;
+  }
+
+  const TestCertificate localhost{"localhost"};
+  ClosingHttpServer server;
+};
+
+TEST_F(VelmoraApiClientHttpsTest, GetAndPostCarryTheirBytesBothWays) {
+  server.answer = [](const ClosingHttpServer::Received& request) -> std::optional<QByteArray> {
+    return ClosingHttpServer::keepAliveAnswer(200, "echo:" + bodyOf(request) + ":Grüße");
+  };
+  VelmoraApiClient tls(tlsSettings(server.baseAddress("localhost")));
+
+  EXPECT_EQ(waitForTask(tls.doGet("ping", {{"q", "a b+c&d"}})), "echo::Grüße");
+  const QString posted = waitForTask(tls.doPost("session/logOutById", {{"jwtId", "j ✓"}}));
+  EXPECT_TRUE(posted.startsWith("echo:jwtId=j%20%E2%9C%93&os=i&app=")) << posted.toStdString();
+  EXPECT_TRUE(posted.endsWith("&t=f:Grüße")) << posted.toStdString();
+
+  ASSERT_EQ(server.received().size(), 2);
+  const QByteArray get = server.received()[0].raw;
+  EXPECT_TRUE(get.startsWith("GET /velmora-server/ping?q=a%20b%2Bc%26d&os=i&app=")) << get.toStdString();
+  const QByteArray host = "\r\nHost: localhost:" + QByteArray::number(server.serverPort()) + "\r\n";
+  EXPECT_TRUE(get.contains(host)) << get.toStdString();
+  EXPECT_TRUE(get.contains("\r\nAuthorization: Bearer access\r\n"));
+  // What the front ends saw from Qt's own layer; and no compressed answer, which is not read.
+  EXPECT_TRUE(get.contains("\r\nUser-Agent: Mozilla/5.0\r\n")) << get.toStdString();
+  EXPECT_TRUE(get.contains("\r\nAccept-Encoding: identity\r\n")) << get.toStdString();
+  EXPECT_FALSE(get.contains("Content-Length"));
+  const QByteArray post = server.received()[1].raw;
+  EXPECT_TRUE(post.startsWith("POST /velmora-server/session/logOutById HTTP/1.1\r\n"));
+  EXPECT_TRUE(post.contains(host));
+  EXPECT_TRUE(post.contains("\r\nContent-Type: application/x-www-form-urlencoded\r\n"));
+}
+
+TEST_F(VelmoraApiClientHttpsTest, EveryWayOfDelimitingALargeAnswerArrivesWhole) {
+  QByteArray data(300 * 1024, Qt::Uninitialized);
+  for (qsizetype i = 0; i < data.size(); ++i) data[i] = char(i * 7 % 251);
+  QByteArray chunked;
+  for (qsizetype at = 0; at < data.size(); at += 10000) {
+    const QByteArray piece = data.mid(at, 10000);
+    chunked += QByteArray::number(piece.size(), 16) + ";n=1\r\n" + piece + "\r\n";
+  }
+  chunked += "0\r\nX-Trailer: t\r\n\r\n";
+  struct Case {
+    const char* name;
+    QByteArray answer;
+    bool closeAfter;
+  };
+  const QList<Case> cases{
+      {"sized", ClosingHttpServer::keepAliveAnswer(200, data), false},
+      {"chunked", "HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\n\r\n" + chunked, false},
+      {"to the end of the connection", "HTTP/1.0 200 OK\r\nContent-Type: application/zip\r\n\r\n" + data,
+       true},
+  };
+  for (const Case& c : cases) {
+    server.answer = [&](const ClosingHttpServer::Received&) -> std::optional<QByteArray> {
+      return c.answer;
+    };
+    server.closeAfterAnswer = c.closeAfter;
+    VelmoraApiClient tls(tlsSettings(server.baseAddress("localhost")));
+    EXPECT_EQ(waitForTask(tls.doGetBytes()), data) << c.name;
+  }
+}
+
+// Verification stays on: a certificate that does not name the host, or that nobody vouches
+// for, ends the request before a byte of it is sent.
+TEST_F(VelmoraApiClientHttpsTest, ACertificateForAnotherHostOrUntrustedIsOffline) {
+  server.answer = [](const ClosingHttpServer::Received&) -> std::optional<QByteArray> {
+    return ClosingHttpServer::keepAliveAnswer(200, "0");
+  };
+  const TestCertificate other("other.example");
+  struct Case {
+    const char* name;
+    const TestCertificate& shown;
+    QList<QSslCertificate> trusted;
+  };
+  const QList<Case> cases{
+      {"another host's, trusted", other, {other.certificate, localhost.certificate}},
+      {"the host's, not trusted", localhost, {}},
+  };
+  for (const Case& c : cases) {
+    server.serveTls(c.shown);
+    auto tls = tlsSettings(server.baseAddress("localhost"));
+    tls.caCertificates = c.trusted;
+    VelmoraApiClient client(tls);
+    EXPECT_THROW(waitForTask(client.doGet("ping")), OfflineException) << c.name;
+    EXPECT_THROW(waitForTask(client.doPost("session/logOutById")), OfflineException) << c.name;
+  }
+  EXPECT_TRUE(server.received().isEmpty());
+}
+
+// The server name goes with the hello, so that a front end serving several names shows the
+// right certificate.
+TEST_F(VelmoraApiClientHttpsTest, TheHelloNamesTheHost) {
+  QTcpServer bare;
+  ASSERT_TRUE(bare.listen(QHostAddress::LocalHost, 0));
+  QByteArray hello;
+  QObject::connect(&bare, &QTcpServer::newConnection, &bare, [&] {
+    QTcpSocket* socket = bare.nextPendingConnection();
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [&hello, socket] {
+      hello += socket->readAll();
+      if (hello.size() > 200) socket->abort();
+    });
+  });
+  VelmoraApiClient client(tlsSettings(QStringLiteral("https://localhost:%1/velmora-server").arg(bare.serverPort())));
+  EXPECT_THROW(waitForTask(client.doGet("ping")), OfflineException);
+  // server_name extension: a host_name entry (type 0) of 9 bytes.
+  EXPECT_TRUE(hello.contains(QByteArray("\x00\x00\x09localhost", 12))) << hello.toHex().toStdString();
+}
+
+// The Host field names the port only when it is not the scheme's own.
+TEST_F(VelmoraApiClientHttpsTest, TheHostFieldNamesAPortOnlyWhenItIsNotTheDefault) {
+  // Ports 80 and 443 of an address of its own in 127/8, for this test alone.
+  const auto generator = QRandomGenerator::global();
+  const QString address = QStringLiteral("127.%1.%2.%3")
+                              .arg(generator->bounded(1, 255))
+                              .arg(generator->bounded(0, 255))
+                              .arg(generator->bounded(1, 255));
+  const TestCertificate byAddress(address);
+  ClosingHttpServer plain80(QHostAddress(address), 80);
+  ClosingHttpServer tls443(QHostAddress(address), 443);
+  ASSERT_TRUE(plain80.isListening() && tls443.isListening()) << "needs ports below 1024";
+  tls443.serveTls(byAddress);
+  struct Case {
+    QString base;
+    ClosingHttpServer& server;
+    QString host;
+  };
+  const QList<Case> cases{
+      {"http://" + address + "/velmora-server", plain80, address},
+      {"http://" + address + ":80/velmora-server", plain80, address},
+      {"https://" + address + "/velmora-server", tls443, address},
+      {"https://" + address + ":443/velmora-server", tls443, address},
+      {server.baseAddress("localhost"), server, "localhost:" + QString::number(server.serverPort())},
+      {server.baseAddress("LocalHost"), server, "localhost:" + QString::number(server.serverPort())},
+  };
+  for (const Case& c : cases) {
+    c.server.answer = [](const ClosingHttpServer::Received&) -> std::optional<QByteArray> {
+      return ClosingHttpServer::keepAliveAnswer(200, "0");
+    };
+    auto tls = tlsSettings(c.base);
+    tls.caCertificates = {localhost.certificate, byAddress.certificate};
+    VelmoraApiClient client(tls);
+    EXPECT_EQ(waitForTask(client.doGet("ping")), "0") << c.base.toStdString();
+    ASSERT_FALSE(c.server.received().isEmpty()) << c.base.toStdString();
+    EXPECT_TRUE(c.server.received().last().raw.contains("\r\nHost: " + c.host.toUtf8() + "\r\n"))
+        << c.base.toStdString() << c.server.received().last().raw.toStdString();
+  }
+}
+
+TEST_F(VelmoraApiClientHttpsTest, ManyRequestsAtOnceEachGetTheirOwnAnswer) {
+  server.answer = [](const ClosingHttpServer::Received& request) -> std::optional<QByteArray> {
+    return ClosingHttpServer::keepAliveAnswer(200, request.requestLine().split('?').value(0));
+  };
+  VelmoraApiClient tls(tlsSettings(server.baseAddress("localhost")));
+  std::vector<QCoro::Task<QString>> requests;
+  for (int i = 0; i < 40; ++i) requests.push_back(tls.doGet(QStringLiteral("n%1").arg(i)));
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(waitForTask(std::move(requests[i])), QStringLiteral("GET /velmora-server/n%1").arg(i));
+  }
+  EXPECT_EQ(server.received().size(), 40);
+}
+
 // --- byte download ----------------------------------------------------------------------------
 
 TEST_F(VelmoraApiClientTest, DownloadReturnsTheBytesUnchecked) {
@@ -624,6 +832,23 @@ TEST_F(VelmoraApiClientTest, DownloadRefreshesOnceOn401) {
   backend.answerNextStatus("users/exportPersonalData", 401);
   EXPECT_EQ(statusOf([&] { waitForTask(client.doGetBytes({}, false)); }), 401);
   EXPECT_EQ(backend.requestsTo("session/refresh").size(), 1);
+}
+
+// A reply bigger than its bound is given up as it arrives; the export may be bigger than a reply.
+TEST_F(VelmoraApiClientTest, RepliesBeyondTheirBoundAreOffline) {
+  signIn();
+  auto bounded = settings();
+  bounded.replyLimit = 1000;
+  bounded.downloadLimit = 3000;
+  VelmoraApiClient client(bounded);
+  backend.answerNext("ping", {200, QByteArray(1000, '1'), {}});
+  EXPECT_EQ(waitForTask(client.doGet("ping")).size(), 1000);
+  backend.answerNext("ping", {200, QByteArray(1001, '1'), {}});
+  EXPECT_THROW(waitForTask(client.doGet("ping")), OfflineException);
+  backend.exportData = QByteArray(3000, 'z');
+  EXPECT_EQ(waitForTask(client.doGetBytes()), backend.exportData);
+  backend.exportData = QByteArray(3001, 'z');
+  EXPECT_THROW(waitForTask(client.doGetBytes()), OfflineException);
 }
 
 TEST_F(VelmoraApiClientTest, DownloadFailuresAreTyped) {
