@@ -535,10 +535,19 @@ TEST_F(VelmoraApiClientTest, RedirectToAnotherOriginIsNotFollowed) {
 
 TEST_F(VelmoraApiClientTest, RedirectWithinTheOriginIsFollowedWithTheToken) {
   const auto signedIn = signIn();
-  backend.answerNext("healthcheck", {302, {}, {{"Location", "/velmora-server/ping"}}});
-  EXPECT_EQ(waitForTask(client.doGet("healthcheck")), "pong");
-  EXPECT_EQ(backend.requestsTo("ping").value(0).header("Authorization"),
-            "Bearer " + signedIn.accessToken.toUtf8());
+  const QByteArray origin = "http://127.0.0.1:" + QByteArray::number(backend.port());
+  // Absolute, absolute path, relative to the request's folder, with a query of its own.
+  for (const QByteArray& location :
+       {origin + "/velmora-server/ping", QByteArray("/velmora-server/ping"), QByteArray("ping"),
+        QByteArray("./ping?x=a%20b")}) {
+    backend.clearRequests();
+    backend.answerNext("healthcheck", {302, {}, {{"Location", location}}});
+    EXPECT_EQ(waitForTask(client.doGet("healthcheck")), "pong") << location.toStdString();
+    const auto followed = backend.requestsTo("ping");
+    ASSERT_EQ(followed.size(), 1) << location.toStdString();
+    EXPECT_EQ(followed[0].header("Authorization"), "Bearer " + signedIn.accessToken.toUtf8());
+  }
+  EXPECT_EQ(backend.requestsTo("ping").value(0).queryValue("x"), "a b");
 }
 
 TEST_F(VelmoraApiClientTest, RedirectOfAPostWithinTheOriginIsFollowedOnce) {
@@ -779,6 +788,37 @@ TEST_F(VelmoraApiClientHttpsTest, TheHostFieldNamesAPortOnlyWhenItIsNotTheDefaul
     EXPECT_TRUE(c.server.received().last().raw.contains("\r\nHost: " + c.host.toUtf8() + "\r\n"))
         << c.base.toStdString() << c.server.received().last().raw.toStdString();
   }
+}
+
+TEST_F(VelmoraApiClientHttpsTest, TheAvatarGoesAsOneMultipartFileOfTheExactJpegBytes) {
+  server.answer = [](const ClosingHttpServer::Received&) -> std::optional<QByteArray> {
+    return ClosingHttpServer::keepAliveAnswer(200, "0");
+  };
+  VelmoraApiClient tls(tlsSettings(server.baseAddress("localhost")));
+  QImage picture(64, 48, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  picture.setPixel(3, 4, qRgb(250, 10, 10));
+  EXPECT_EQ(waitForTask(tls.uploadAvatar(picture)), "0");
+
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(picture.save(&buffer, "JPEG", 100));
+  ASSERT_EQ(server.received().size(), 2);
+  const QByteArray upload = server.received()[1].raw;
+  EXPECT_TRUE(upload.startsWith("POST /velmora-server/users/uploadImage?os=i&app=")) << upload.left(200).toStdString();
+  const QByteArray typePrefix = "\r\nContent-Type: multipart/form-data; boundary=";
+  const qsizetype typeAt = upload.indexOf(typePrefix);
+  ASSERT_GE(typeAt, 0);
+  const qsizetype boundaryAt = typeAt + typePrefix.size();
+  const QByteArray boundary = upload.mid(boundaryAt, upload.indexOf("\r\n", boundaryAt) - boundaryAt);
+  ASSERT_FALSE(boundary.isEmpty());
+  EXPECT_EQ(bodyOf(server.received()[1]),
+            "--" + boundary +
+                "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"avatar.jpg\"\r\n"
+                "Content-Type: image/jpeg\r\n\r\n" +
+                jpeg + "\r\n--" + boundary + "--\r\n");
+  EXPECT_FALSE(jpeg.contains("--" + boundary));
 }
 
 TEST_F(VelmoraApiClientHttpsTest, ManyRequestsAtOnceEachGetTheirOwnAnswer) {
