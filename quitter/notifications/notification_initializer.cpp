@@ -11,10 +11,13 @@ NotificationInitializer::NotificationInitializer(std::shared_ptr<LocalNotificati
     : m_centre(std::move(centre)), m_taps(std::move(taps)) {}
 
 QCoro::Task<> NotificationInitializer::init() {
-  const bool ready = co_await m_centre->initialize(
-      [taps = m_taps](const NotificationResponse& response) {
-        onDidReceiveNotificationResponse(*taps, response);
-      });
+  // Named: g++ 12 destroys a callback built inside the co_await operand twice, and the
+  // subject's last reference with it.
+  LocalNotificationCentre::TapCallback onTap = [taps = m_taps](const NotificationResponse& response) {
+    onDidReceiveNotificationResponse(*taps, response);
+  };
+  QCoro::Task<bool> initializing = m_centre->initialize(std::move(onTap));
+  const bool ready = co_await std::move(initializing);
   if (!ready) qCWarning(lcNotifications) << "The local notification centre is not available";
 }
 
