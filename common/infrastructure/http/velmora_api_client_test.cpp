@@ -761,7 +761,9 @@ TEST_F(VelmoraApiClientHttpsTest, TheHostFieldNamesAPortOnlyWhenItIsNotTheDefaul
   const TestCertificate byAddress(address);
   ClosingHttpServer plain80(QHostAddress(address), 80);
   ClosingHttpServer tls443(QHostAddress(address), 443);
-  ASSERT_TRUE(plain80.isListening() && tls443.isListening()) << "needs ports below 1024";
+  if (!plain80.isListening() || !tls443.isListening()) {
+    GTEST_SKIP() << "binding ports below 1024 needs root or CAP_NET_BIND_SERVICE";
+  }
   tls443.serveTls(byAddress);
   struct Case {
     QString base;
