@@ -71,10 +71,20 @@ TEST(JsonLinesFileTest, ATornLastLineLosesOnlyThatRecord) {
   ASSERT_TRUE(file.open(QIODevice::Append));
   file.write("{\"n\": 2");
   file.close();
-  const QList<QJsonObject> records = JsonLinesFile::read(path);
+  QList<QJsonObject> records = JsonLinesFile::read(path);
   ASSERT_EQ(records.size(), 1);
   EXPECT_EQ(records[0]["n"].toInt(), 1);
   EXPECT_TRUE(records[0].contains("time"));
+
+  ASSERT_TRUE(JsonLinesFile::append(path, {{"n", 3}}));
+  records = JsonLinesFile::read(path);
+  ASSERT_EQ(records.size(), 2) << "the next record starts a line of its own";
+  EXPECT_EQ(records[1]["n"].toInt(), 3);
+}
+
+TEST(JsonLinesFileTest, AFullDiskIsReported) {
+  // Every write to this device fails as on a full disk.
+  EXPECT_FALSE(JsonLinesFile::append("/dev/full", {{"n", 1}}));
 }
 
 }  // namespace

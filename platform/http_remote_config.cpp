@@ -47,7 +47,11 @@ HttpRemoteConfig::HttpRemoteConfig(QString address, QString folder)
     const auto stored = readRemoteConfigFile(activePath());
     if (!stored) return;
     const auto values = parseValues(*stored);
-    if (!values) throw std::runtime_error("damaged active configuration");
+    if (!values) {
+      // Kept, it would be refused and reported again at every start.
+      QFile::remove(activePath());
+      throw std::runtime_error("damaged active configuration");
+    }
     m_active = *values;
   } catch (const std::exception& e) {
     // The defaults serve until a good configuration is activated again.

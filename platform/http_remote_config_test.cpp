@@ -102,6 +102,8 @@ TEST_F(HttpRemoteConfigTest, ADamagedActiveFileGivesTheDefaultsAndIsReported) {
   EXPECT_FALSE(config->value("live_sessions_enabled").toBool());
   ASSERT_EQ(crashes->records.size(), 1);
   EXPECT_FALSE(crashes->records[0].fatal);
+  EXPECT_FALSE(make()->value("live_sessions_enabled").toBool());
+  EXPECT_EQ(crashes->records.size(), 1) << "reported once, not at every start";
 }
 
 TEST_F(HttpRemoteConfigTest, OnlyHttpAddressesAreFetched) {

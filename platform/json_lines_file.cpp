@@ -7,9 +7,15 @@
 bool JsonLinesFile::append(const QString& path, QJsonObject record) {
   record.insert("time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
   QFile file(path);
-  if (!file.open(QIODevice::Append | QIODevice::WriteOnly)) return false;
-  const QByteArray line = QJsonDocument(record).toJson(QJsonDocument::Compact) + "\n";
-  return file.write(line) == line.size();
+  if (!file.open(QIODevice::Append | QIODevice::ReadWrite)) return false;
+  QByteArray line = QJsonDocument(record).toJson(QJsonDocument::Compact) + "\n";
+  // After a torn last line the record starts a line of its own, or it would be lost with it.
+  char last = '\n';
+  if (file.size() > 0 && file.seek(file.size() - 1) && file.getChar(&last) && last != '\n') {
+    line.prepend('\n');
+  }
+  // Written through, so that a full disk is reported here and not lost in the close.
+  return file.write(line) == line.size() && file.flush();
 }
 
 QList<QJsonObject> JsonLinesFile::read(const QString& path) {

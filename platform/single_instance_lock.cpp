@@ -6,7 +6,13 @@ SingleInstanceLock::SingleInstanceLock(const QString& home)
   m_lock.setStaleLockTime(0);
 }
 
-bool SingleInstanceLock::tryLock() { return m_lock.tryLock(0); }
+bool SingleInstanceLock::tryLock() {
+  if (m_lock.tryLock(0)) return true;
+  // A lock file that names no holder (cut short or damaged) is never stale to QLockFile, so it
+  // would turn every start away. It goes unless a process still holds it open and locked.
+  if (m_lock.error() != QLockFile::LockFailedError || holderPid() != 0) return false;
+  return m_lock.removeStaleLockFile() && m_lock.tryLock(0);
+}
 
 qint64 SingleInstanceLock::holderPid() const {
   qint64 pid = 0;

@@ -4,8 +4,8 @@
 #include <QString>
 
 // One running app per home: the first start holds "velmora.lock" in the home until it exits. The
-// lock of a process that is gone (killed, crashed) is taken over; that of a running one never,
-// however old.
+// lock of a process that is gone (killed, crashed) is taken over, and so is a lock file that names
+// no holder and that no process holds; that of a running one never, however old.
 class SingleInstanceLock {
  public:
   explicit SingleInstanceLock(const QString& home);

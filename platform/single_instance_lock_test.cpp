@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <fcntl.h>
 #include <iostream>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/preference_store.h"
 #include "testing/child_test_process.h"
@@ -49,6 +52,30 @@ TEST(SingleInstanceLock, TheHomeOfAKilledAppIsTakenOver) {
   EXPECT_TRUE(QFile::exists(whileRunning.path()));
   SingleInstanceLock afterKill(home.path());
   EXPECT_TRUE(afterKill.tryLock());
+}
+
+TEST(SingleInstanceLock, ALockFileThatNamesNoHolderIsTakenOverUnlessItIsHeld) {
+  // Cut short (the machine went down as it was written) or damaged.
+  for (const QByteArray& content : {QByteArray(), QByteArray("\x7f\x01garbage\n\xff")}) {
+    SCOPED_TRACE(content.toHex().toStdString());
+    QTemporaryDir home;
+    SingleInstanceLock lock(home.path());
+    QFile file(lock.path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    // A start that has made the file but not yet written it holds it locked.
+    const int held = ::open(QFile::encodeName(lock.path()).constData(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(lock.tryLock());
+    EXPECT_TRUE(QFile::exists(lock.path()));
+    ::close(held);
+
+    EXPECT_TRUE(lock.tryLock());
+    EXPECT_EQ(SingleInstanceLock(home.path()).holderPid(), QCoreApplication::applicationPid());
+  }
 }
 
 TEST(SingleInstanceLock, OfTwoFirstStartsAtOnceOnlyOneOpensTheStore) {
