@@ -14,6 +14,9 @@ class SingleInstanceLock {
   bool tryLock();
   // The process holding the home, 0 when unknown.
   qint64 holderPid() const;
+  // Why the last tryLock failed: QLockFile::LockFailedError when another app holds the home;
+  // otherwise the lock file could not be made (a full disk, a home that cannot be written).
+  QLockFile::LockError error() const { return m_lock.error(); }
   QString path() const { return m_path; }
 
  private:

@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <csignal>
 #include <fcntl.h>
 #include <iostream>
+#include <sys/resource.h>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -76,6 +78,24 @@ TEST(SingleInstanceLock, ALockFileThatNamesNoHolderIsTakenOverUnlessItIsHeld) {
     EXPECT_TRUE(lock.tryLock());
     EXPECT_EQ(SingleInstanceLock(home.path()).holderPid(), QCoreApplication::applicationPid());
   }
+}
+
+TEST(SingleInstanceLock, ALockFileThatCannotBeWrittenIsNotTakenForARunningApp) {
+  QTemporaryDir home;
+  SingleInstanceLock lock(home.path());
+  // No byte fits, as on a full disk.
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit full = before;
+  full.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+  const bool locked = lock.tryLock();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(locked);
+  EXPECT_NE(lock.error(), QLockFile::LockFailedError);
+  EXPECT_TRUE(lock.tryLock()) << "nothing is left behind that holds the home";
 }
 
 TEST(SingleInstanceLock, OfTwoFirstStartsAtOnceOnlyOneOpensTheStore) {
