@@ -4,6 +4,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +85,31 @@ TEST_F(LinuxNotificationPermissionCenterTest, AnUnreadableStateFileMeansNeverAsk
   file.close();
   LinuxNotificationPermissionCenter center(m_path);
   EXPECT_EQ(statusOf(center), AuthorizationStatus::notDetermined);
+
+  // Far larger than any state the app writes: not read whole.
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(QByteArray(64 * 1024, ' ') + R"({"status":"denied"})");
+  file.close();
+  EXPECT_EQ(statusOf(center), AuthorizationStatus::notDetermined);
+}
+
+TEST_F(LinuxNotificationPermissionCenterTest, APipeInPlaceOfTheStateFileIsNotWaitedOn) {
+  // Opening a pipe waits for its writer: the writer here offers a state, and a second name lets
+  // the test release it when nobody read it.
+  const QByteArray pipe = QFile::encodeName(m_path);
+  const QByteArray keeper = pipe + ".keeper";
+  ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+  ASSERT_EQ(::link(pipe.constData(), keeper.constData()), 0);
+  std::thread writer([&keeper] {
+    QFile file(QFile::decodeName(keeper));
+    if (file.open(QIODevice::WriteOnly)) file.write(R"({"status":"denied"})");
+  });
+  LinuxNotificationPermissionCenter center(m_path);
+  const AuthorizationStatus status = statusOf(center);
+  const int release = ::open(keeper.constData(), O_RDONLY | O_NONBLOCK);
+  writer.join();
+  ::close(release);
+  EXPECT_EQ(status, AuthorizationStatus::notDetermined);
 }
 
 }  // namespace
