@@ -5,13 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 #include "testing/fake_backend.h"
 #include "testing/fake_crash_reporter.h"
+#include "testing/offered_pipe.h"
 #include "testing/wait_for_task.h"
 
 namespace {
@@ -119,20 +116,12 @@ TEST_F(HttpRemoteConfigTest, WhatIsNotAFileInPlaceOfTheActiveOneIsRefusedOnce) {
   EXPECT_EQ(crashes->records.size(), 1);
   EXPECT_FALSE(QFileInfo(path).isSymLink());
 
-  // Opening a pipe waits for its writer: the writer here offers values, and a second name lets
-  // the test release it when nobody read them.
-  const QByteArray pipe = QFile::encodeName(path);
-  const QByteArray keeper = pipe + ".keeper";
-  ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
-  ASSERT_EQ(::link(pipe.constData(), keeper.constData()), 0);
-  std::thread writer([&keeper] {
-    QFile file(QFile::decodeName(keeper));
-    if (file.open(QIODevice::WriteOnly)) file.write("{\"live_sessions_enabled\": true}");
-  });
-  const bool read = make()->value("live_sessions_enabled").toBool();
-  const int release = ::open(keeper.constData(), O_RDONLY | O_NONBLOCK);
-  writer.join();
-  ::close(release);
+  bool read = false;
+  {
+    const OfferedPipe pipe(path, "{\"live_sessions_enabled\": true}");
+    ASSERT_TRUE(pipe.isValid());
+    read = make()->value("live_sessions_enabled").toBool();
+  }
   EXPECT_FALSE(read);
   EXPECT_EQ(crashes->records.size(), 2);
   EXPECT_FALSE(QFileInfo::exists(path));

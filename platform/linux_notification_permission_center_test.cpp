@@ -4,10 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
+
+#include "testing/offered_pipe.h"
 
 namespace {
 
@@ -94,21 +92,13 @@ TEST_F(LinuxNotificationPermissionCenterTest, AnUnreadableStateFileMeansNeverAsk
 }
 
 TEST_F(LinuxNotificationPermissionCenterTest, APipeInPlaceOfTheStateFileIsNotWaitedOn) {
-  // Opening a pipe waits for its writer: the writer here offers a state, and a second name lets
-  // the test release it when nobody read it.
-  const QByteArray pipe = QFile::encodeName(m_path);
-  const QByteArray keeper = pipe + ".keeper";
-  ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
-  ASSERT_EQ(::link(pipe.constData(), keeper.constData()), 0);
-  std::thread writer([&keeper] {
-    QFile file(QFile::decodeName(keeper));
-    if (file.open(QIODevice::WriteOnly)) file.write(R"({"status":"denied"})");
-  });
-  LinuxNotificationPermissionCenter center(m_path);
-  const AuthorizationStatus status = statusOf(center);
-  const int release = ::open(keeper.constData(), O_RDONLY | O_NONBLOCK);
-  writer.join();
-  ::close(release);
+  AuthorizationStatus status;
+  {
+    const OfferedPipe pipe(m_path, R"({"status":"denied"})");
+    ASSERT_TRUE(pipe.isValid());
+    LinuxNotificationPermissionCenter center(m_path);
+    status = statusOf(center);
+  }
   EXPECT_EQ(status, AuthorizationStatus::notDetermined);
 }
 
