@@ -2,12 +2,18 @@
 
 #include <QLockFile>
 #include <QString>
+#include <chrono>
 
 // One running app per home: the first start holds "velmora.lock" in the home until it exits. The
 // lock of a process that is gone (killed, crashed) is taken over, and so is a lock file that names
-// no holder and that no process holds; that of a running one never, however old.
+// no holder once it is kUnnamedLockAge old (a start waits for that) and no process holds it; that
+// of a running one never, however old.
 class SingleInstanceLock {
  public:
+  // Far longer than a start takes between making its lock file and writing its name into it.
+  static constexpr std::chrono::milliseconds kUnnamedLockAge{2000};
+  static constexpr std::chrono::milliseconds kUnnamedLockRecheck{100};
+
   explicit SingleInstanceLock(const QString& home);
 
   // False while another running process holds the home.

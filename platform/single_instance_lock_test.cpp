@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QThread>
@@ -65,9 +66,13 @@ TEST(SingleInstanceLock, ALockFileThatNamesNoHolderIsTakenOverUnlessItIsHeld) {
     QFile file(lock.path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
+    file.flush();
+    // Left long ago: no start is still about to write its name into it.
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
     file.close();
 
-    // A start that has made the file but not yet written it holds it locked.
+    // A start that has made the file and not yet written it may hold it locked.
     const int held = ::open(QFile::encodeName(lock.path()).constData(), O_RDWR);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
