@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <csignal>
 #include <stdexcept>
+#include <sys/resource.h>
 
 #include "platform/detached_task.h"
 #include "platform/json_lines_file.h"
@@ -71,10 +74,36 @@ TEST(JsonLinesFileTest, ATornLastLineLosesOnlyThatRecord) {
   ASSERT_TRUE(file.open(QIODevice::Append));
   file.write("{\"n\": 2");
   file.close();
-  const QList<QJsonObject> records = JsonLinesFile::read(path);
+  QList<QJsonObject> records = JsonLinesFile::read(path);
   ASSERT_EQ(records.size(), 1);
   EXPECT_EQ(records[0]["n"].toInt(), 1);
   EXPECT_TRUE(records[0].contains("time"));
+
+  ASSERT_TRUE(JsonLinesFile::append(path, {{"n", 3}}));
+  records = JsonLinesFile::read(path);
+  ASSERT_EQ(records.size(), 2) << "the next record starts a line of its own";
+  EXPECT_EQ(records[1]["n"].toInt(), 3);
+}
+
+TEST(JsonLinesFileTest, AFullDiskIsReportedAndLeavesTheFileAsItWas) {
+  // Every write to this device fails as on a full disk.
+  EXPECT_FALSE(JsonLinesFile::append("/dev/full", {{"n", 1}}));
+
+  // A disk that fills up within the line: the size limit cuts the write as a full disk would.
+  const QString path = CrashReporter::instance().path();
+  ASSERT_TRUE(JsonLinesFile::append(path, {{"n", 1}}));
+  const qint64 size = QFileInfo(path).size();
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = before;
+  limited.rlim_cur = static_cast<rlim_t>(size + 10);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const bool appended = JsonLinesFile::append(path, {{"n", 2}});
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(appended);
+  EXPECT_EQ(QFileInfo(path).size(), size) << "no part of a line stays behind";
 }
 
 }  // namespace

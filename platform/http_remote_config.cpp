@@ -3,6 +3,7 @@
 #include <QCoro/QCoroNetworkReply>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -21,10 +22,13 @@ struct ReplyLaterDeleter {
   void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
 };
 
-// Nothing when the file is missing; throws when it cannot be read whole.
+// Nothing when the file is missing; throws when it cannot be read whole. What is not a file (a
+// pipe would hold the start up, a link may lead nowhere) reads as empty and so as damaged.
 std::optional<QByteArray> readRemoteConfigFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) return std::nullopt;
+  if (!info.isFile()) return QByteArray();
   QFile file(path);
-  if (!file.exists()) return std::nullopt;
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("unreadable configuration file");
   return file.read(HttpRemoteConfig::kMaximumSize + 1);
 }
@@ -47,7 +51,11 @@ HttpRemoteConfig::HttpRemoteConfig(QString address, QString folder)
     const auto stored = readRemoteConfigFile(activePath());
     if (!stored) return;
     const auto values = parseValues(*stored);
-    if (!values) throw std::runtime_error("damaged active configuration");
+    if (!values) {
+      // Kept, it would be refused and reported again at every start.
+      QFile::remove(activePath());
+      throw std::runtime_error("damaged active configuration");
+    }
     m_active = *values;
   } catch (const std::exception& e) {
     // The defaults serve until a good configuration is activated again.

@@ -15,7 +15,7 @@ class QNetworkAccessManager;
 // "remote_config/fetched.json" in the app's home until activated; the active values live in
 // "remote_config/active.json" and so survive a restart. Both files are written whole (a torn
 // write never shows), and a file or answer that is not such an object is refused whole: the
-// active values stay as they were.
+// active values stay as they were (a damaged active file is dropped, and the defaults serve).
 class HttpRemoteConfig : public RemoteConfig {
  public:
   static constexpr qint64 kMaximumSize = 256 * 1024;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 #include "testing/fake_backend.h"
 #include "testing/fake_crash_reporter.h"
+#include "testing/offered_pipe.h"
 #include "testing/wait_for_task.h"
 
 namespace {
@@ -102,6 +104,27 @@ TEST_F(HttpRemoteConfigTest, ADamagedActiveFileGivesTheDefaultsAndIsReported) {
   EXPECT_FALSE(config->value("live_sessions_enabled").toBool());
   ASSERT_EQ(crashes->records.size(), 1);
   EXPECT_FALSE(crashes->records[0].fatal);
+  EXPECT_FALSE(make()->value("live_sessions_enabled").toBool());
+  EXPECT_EQ(crashes->records.size(), 1) << "reported once, not at every start";
+}
+
+TEST_F(HttpRemoteConfigTest, WhatIsNotAFileInPlaceOfTheActiveOneIsRefusedOnce) {
+  const QString path = make()->activePath();
+  ASSERT_TRUE(QFile::link("/nonexistent/active.json", path));
+  EXPECT_FALSE(make()->value("live_sessions_enabled").toBool());
+  EXPECT_FALSE(make()->value("live_sessions_enabled").toBool());
+  EXPECT_EQ(crashes->records.size(), 1);
+  EXPECT_FALSE(QFileInfo(path).isSymLink());
+
+  bool read = false;
+  {
+    const OfferedPipe pipe(path, "{\"live_sessions_enabled\": true}");
+    ASSERT_TRUE(pipe.isValid());
+    read = make()->value("live_sessions_enabled").toBool();
+  }
+  EXPECT_FALSE(read);
+  EXPECT_EQ(crashes->records.size(), 2);
+  EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST_F(HttpRemoteConfigTest, OnlyHttpAddressesAreFetched) {

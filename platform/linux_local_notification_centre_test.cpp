@@ -10,6 +10,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimeZone>
 #include <QWidget>
@@ -315,6 +318,43 @@ TEST_F(LinuxLocalNotificationCentreTest, ADamagedStoreIsMovedAsideAndSchedulingG
   EXPECT_EQ(crashes->records[0].reason, "Damaged pending notifications");
   auto restarted = makeOfflineCentre();
   EXPECT_EQ(pendingIds(*restarted), QList<int>{4});
+}
+
+TEST_F(LinuxLocalNotificationCentreTest, AStoreOfAnotherVersionIsMovedAsideAndSchedulingGoesOn) {
+  const QString kept =
+      "id INTEGER PRIMARY KEY, seq INTEGER NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL,"
+      " payload TEXT, wall_date TEXT NOT NULL, wall_time TEXT NOT NULL, zone TEXT NOT NULL,"
+      " channel_id TEXT, channel_name TEXT, channel_description TEXT";
+  const QString tables[] = {
+      kept,                                                         // older: no pictures yet
+      kept + ", subtitle TEXT, image_path TEXT, sound TEXT NOT NULL",  // newer: one more to fill
+  };
+  const auto crashes = FakeCrashReporter::install();
+  for (const QString& columns : tables) {
+    SCOPED_TRACE(columns.toStdString());
+    crashes->records.clear();
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other-version");
+      db.setDatabaseName(m_databasePath);
+      ASSERT_TRUE(db.open());
+      QSqlQuery query(db);
+      ASSERT_TRUE(query.exec("CREATE TABLE pending_notifications (" + columns + ")"))
+          << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase("other-version");
+
+    {
+      auto centre = makeOfflineCentre();
+      schedule(*centre, 4, kCentreStart.addDays(1));
+      EXPECT_EQ(pendingIds(*centre), QList<int>{4});
+    }
+    ASSERT_EQ(crashes->records.size(), 1);
+    EXPECT_EQ(crashes->records[0].reason, "Damaged pending notifications");
+    QDir home = QFileInfo(m_databasePath).dir();
+    const QStringList aside = home.entryList({"local_notifications.sqlite*"});
+    EXPECT_EQ(aside.filter(".damaged-").size(), 1) << aside.join(", ").toStdString();
+    for (const QString& name : aside) home.remove(name);
+  }
 }
 
 TEST_F(LinuxLocalNotificationCentreTest, AZonedTimeAcrossADaylightSavingChangeKeepsItsWallClock) {

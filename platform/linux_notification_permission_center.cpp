@@ -1,6 +1,7 @@
 #include "platform/linux_notification_permission_center.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -13,6 +14,8 @@
 #include "platform/platform_log.h"
 
 namespace {
+// The state the app writes is a few bytes.
+constexpr qint64 kMaximumStateSize = 4096;
 constexpr std::array<std::pair<AuthorizationStatus, const char*>, 4> kNames{{
     {AuthorizationStatus::authorized, "authorized"},
     {AuthorizationStatus::denied, "denied"},
@@ -26,9 +29,13 @@ LinuxNotificationPermissionCenter::LinuxNotificationPermissionCenter(QString sta
                                       : std::move(statePath)) {}
 
 AuthorizationStatus LinuxNotificationPermissionCenter::readStatus() const {
+  // Only the start of a file is read: a pipe or a device in its place would hold the app up.
   QFile file(m_statePath);
-  if (!file.open(QIODevice::ReadOnly)) return AuthorizationStatus::notDetermined;
-  const QString name = QJsonDocument::fromJson(file.readAll()).object().value("status").toString();
+  if (!QFileInfo(m_statePath).isFile() || !file.open(QIODevice::ReadOnly)) {
+    return AuthorizationStatus::notDetermined;
+  }
+  const QString name =
+      QJsonDocument::fromJson(file.read(kMaximumStateSize)).object().value("status").toString();
   for (const auto& [status, statusName] : kNames) {
     if (name == QLatin1String(statusName)) return status;
   }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "testing/offered_pipe.h"
+
 namespace {
 
 AuthorizationStatus statusOf(LinuxNotificationPermissionCenter& center) {
@@ -81,6 +83,23 @@ TEST_F(LinuxNotificationPermissionCenterTest, AnUnreadableStateFileMeansNeverAsk
   file.close();
   LinuxNotificationPermissionCenter center(m_path);
   EXPECT_EQ(statusOf(center), AuthorizationStatus::notDetermined);
+
+  // Far larger than any state the app writes: not read whole.
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(QByteArray(64 * 1024, ' ') + R"({"status":"denied"})");
+  file.close();
+  EXPECT_EQ(statusOf(center), AuthorizationStatus::notDetermined);
+}
+
+TEST_F(LinuxNotificationPermissionCenterTest, APipeInPlaceOfTheStateFileIsNotWaitedOn) {
+  AuthorizationStatus status;
+  {
+    const OfferedPipe pipe(m_path, R"({"status":"denied"})");
+    ASSERT_TRUE(pipe.isValid());
+    LinuxNotificationPermissionCenter center(m_path);
+    status = statusOf(center);
+  }
+  EXPECT_EQ(status, AuthorizationStatus::notDetermined);
 }
 
 }  // namespace

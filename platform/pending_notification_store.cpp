@@ -3,9 +3,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTimeZone>
 #include <QUuid>
 #include <QVariant>
+#include <sqlite3.h>
 #include <stdexcept>
 
 #include "platform/crash_reporter.h"
@@ -48,7 +50,19 @@ QSqlError openPending(const QString& connectionName, const QString& path) {
         " image_path TEXT)"}) {
     if (!query.exec(statement)) return query.lastError();
   }
-  return SqliteDamage::quickCheck(db);
+  if (QSqlError damage = SqliteDamage::quickCheck(db); damage.isValid()) return damage;
+  // A table of another version of the app would refuse every row: it counts as damage.
+  if (!query.exec("PRAGMA table_info(pending_notifications)")) return query.lastError();
+  QStringList columns;
+  while (query.next()) columns << query.value(1).toString();
+  if (query.lastError().isValid()) return query.lastError();
+  if (columns == QStringList{"id", "seq", "title", "body", "payload", "wall_date", "wall_time",
+                             "zone", "channel_id", "channel_name", "channel_description",
+                             "subtitle", "image_path"}) {
+    return {};
+  }
+  return QSqlError(QStringLiteral("columns"), "other columns: " + columns.join(", ").left(500),
+                   QSqlError::ConnectionError, QString::number(SQLITE_CORRUPT));
 }
 
 void closePending(const QString& connectionName) {

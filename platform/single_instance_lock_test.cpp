@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <csignal>
+#include <fcntl.h>
 #include <iostream>
+#include <sys/resource.h>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/preference_store.h"
 #include "testing/child_test_process.h"
@@ -49,6 +55,52 @@ TEST(SingleInstanceLock, TheHomeOfAKilledAppIsTakenOver) {
   EXPECT_TRUE(QFile::exists(whileRunning.path()));
   SingleInstanceLock afterKill(home.path());
   EXPECT_TRUE(afterKill.tryLock());
+}
+
+TEST(SingleInstanceLock, ALockFileThatNamesNoHolderIsTakenOverUnlessItIsHeld) {
+  // Cut short (the machine went down as it was written) or damaged.
+  for (const QByteArray& content : {QByteArray(), QByteArray("\x7f\x01garbage\n\xff")}) {
+    SCOPED_TRACE(content.toHex().toStdString());
+    QTemporaryDir home;
+    SingleInstanceLock lock(home.path());
+    QFile file(lock.path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.flush();
+    // Left long ago: no start is still about to write its name into it.
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+
+    // A start that has made the file and not yet written it may hold it locked.
+    const int held = ::open(QFile::encodeName(lock.path()).constData(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(lock.tryLock());
+    EXPECT_TRUE(QFile::exists(lock.path()));
+    ::close(held);
+
+    EXPECT_TRUE(lock.tryLock());
+    EXPECT_EQ(SingleInstanceLock(home.path()).holderPid(), QCoreApplication::applicationPid());
+  }
+}
+
+TEST(SingleInstanceLock, ALockFileThatCannotBeWrittenIsNotTakenForARunningApp) {
+  QTemporaryDir home;
+  SingleInstanceLock lock(home.path());
+  // No byte fits, as on a full disk.
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit full = before;
+  full.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+  const bool locked = lock.tryLock();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(locked);
+  EXPECT_NE(lock.error(), QLockFile::LockFailedError);
+  EXPECT_TRUE(lock.tryLock()) << "nothing is left behind that holds the home";
 }
 
 TEST(SingleInstanceLock, OfTwoFirstStartsAtOnceOnlyOneOpensTheStore) {

@@ -71,6 +71,11 @@ int main(int argc, char** argv) {
   // Two apps on one home would write one store at once.
   SingleInstanceLock instance(AppPaths::home());
   if (!instance.tryLock()) {
+    if (instance.error() != QLockFile::LockFailedError) {
+      std::fprintf(stderr, "Velmora cannot write its lock in the home %s: is the disk full?\n",
+                   qPrintable(AppPaths::home()));
+      return 1;
+    }
     std::fprintf(stderr,
                  "Velmora is already running with the home %s (process %lld). Use that window, "
                  "or start with another VELMORA_HOME.\n",
