@@ -38,6 +38,7 @@ InAppNotificationBanner::InAppNotificationBanner(const QString& title, const QSt
   bold.setBold(true);
   m_title->setFont(bold);
   m_body->setVisible(!body.isEmpty());
+  alignTexts();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 12, 16, 12);
@@ -55,6 +56,18 @@ void InAppNotificationBanner::present() {
   setGeometry(kBannerMargin, kBannerMargin, width, height);
   show();
   raise();
+}
+
+void InAppNotificationBanner::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LayoutDirectionChange) alignTexts();
+  QWidget::changeEvent(event);
+}
+
+void InAppNotificationBanner::alignTexts() {
+  // A label takes its side from its text's first letter: an English text that is not translated
+  // yet would keep to the left of a right-to-left window.
+  const Qt::Alignment start = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+  for (QLabel* label : {m_title, m_body}) label->setAlignment(Qt::AlignAbsolute | start | Qt::AlignTop);
 }
 
 void InAppNotificationBanner::paintEvent(QPaintEvent*) {

@@ -18,11 +18,14 @@ class InAppNotificationBanner : public QWidget {
   void clicked();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void alignTexts();
+
   QLabel* m_title;
   QLabel* m_body;
 };

@@ -505,6 +505,11 @@ TEST(InAppNotificationBannerTest, ItTakesItsHostsColoursAndDirection) {
        "time: your lungs and your wallet thank you."},
       {"dark-rtl", QColor(0x121212), QColor(0x2A2A2E), QColor(0xE6E1E5), Qt::RightToLeft,
        "إنجاز جديد", "لم تدخن منذ أسبوع كامل. استمر، يوماً بعد يوم: رئتاك ومحفظتك تشكرانك."},
+      // Texts not yet translated keep to the side the layout starts on, not the script's.
+      {"light-rtl-english", QColor(0xF6F6F6), QColor(0xFFFFFF), QColor(0x1C1B1F),
+       Qt::RightToLeft, "Achievement unlocked",
+       "You have not smoked for a whole week. Keep going, one day at a time: your lungs and "
+       "your wallet thank you."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
