@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "common/widget/scaffold/app_scaffold.h"
+#include "common/theme/app_theme_data.h"
 #include "common/theme/themed_text_label.h"
 #include "platform/service_registry.h"
 #include "testing/common/screen_fixture.h"
@@ -30,7 +30,9 @@ QWidget* bannerSampleScreen(NotificationPermissionBanner* banner) {
   auto* rows = new QVBoxLayout(content);
   rows->setContentsMargins(16, 16, 16, 16);
   for (const char* row : {"24 hours without smoking", "100 cigarettes not smoked", "1 week"}) {
-    auto* label = new QLabel(row);
+    // Themed rows start on the layout's side, as a real list's would.
+    auto* label = new ThemedTextLabel(
+        row, [](const QWidget* w) { return AppThemeData::of(w).textTheme.bodyMedium; });
     label->setObjectName("sample_row");
     label->setMinimumHeight(48);
     rows->addWidget(label);
