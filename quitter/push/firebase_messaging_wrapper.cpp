@@ -9,7 +9,6 @@
 #include "quitter/crash_reporting/crashlytics_manager.h"
 #include "quitter/push/firebase_token_database.h"
 #include "quitter/push/push_message_handler.h"
-#include "quitter/push/send_token_use_case.h"
 
 FirebaseMessagingWrapper::FirebaseMessagingWrapper(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)) {}
@@ -25,7 +24,7 @@ void FirebaseMessagingWrapper::init() {
 void FirebaseMessagingWrapper::saveToken(const std::optional<QString>& token) {
   if (!token) return;
   m_services.tokens->save(*token);
-  runDetached(m_services.sendToken()->launch(), "Registering the push token failed");
+  runDetached(m_services.registerToken(), "Registering the push token failed");
 }
 
 void FirebaseMessagingWrapper::foregroundFirebaseMessageHandler(const RemoteMessage& message) {

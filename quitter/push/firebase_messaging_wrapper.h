@@ -11,7 +11,6 @@
 class FirebaseTokenDatabase;
 class PushMessageHandler;
 class Scheduler;
-class SendTokenUseCase;
 
 // The app's side of the push service while its UI runs: foreground messages to the handler, the
 // token fetched (with retries) and registered, and every refreshed token registered again.
@@ -26,8 +25,8 @@ class FirebaseMessagingWrapper : public QObject {
   struct Services {
     std::shared_ptr<PushMessaging> messaging;
     std::shared_ptr<FirebaseTokenDatabase> tokens;
-    // A new use case per registration.
-    std::function<std::shared_ptr<SendTokenUseCase>()> sendToken;
+    // Registers the stored token with the back end (SendTokenUseCase::launch).
+    std::function<QCoro::Task<>()> registerToken;
     std::shared_ptr<PushMessageHandler> handler;
     std::shared_ptr<Scheduler> scheduler;
   };

@@ -71,17 +71,19 @@ QCoro::Task<> PushNotificationDisplayManager::displayMentionNotification(
     QList<MentionPayload> mentions) {
   if (mentions.isEmpty()) co_return;
   const MentionPayload newest = mentions.last();
-  const Payload payload{NotificationType::mention, newest.language, {}, {}};
+  const std::optional<QString> tapped =
+      payloadText(Payload{NotificationType::mention, newest.language, {}, {}});
   if (m_services.platform->isIOS()) {
     NotificationDetails details;
     details.imagePath = co_await picture(newest.avatar);
     co_await m_services.centre->show(static_cast<int>(newest.messageId), newest.nick, newest.text,
-                                     details, payloadText(payload));
+                                     details, tapped);
   }
   if (m_services.platform->isAndroid()) {
     const std::shared_ptr<const AppLocalizations> texts = co_await m_services.localizations->load();
+    const QString conversationTitle = texts->mainscreen_help();
     const MentionConversation conversation =
-        co_await mentionConversation(mentions, texts->mainscreen_help());
+        co_await mentionConversation(mentions, conversationTitle);
     NotificationDetails details;
     details.channel = channelOf(AndroidNotificationChannelData::mentions(*texts));
     details.subtitle = conversation.conversationTitle;
@@ -89,7 +91,7 @@ QCoro::Task<> PushNotificationDisplayManager::displayMentionNotification(
       if (person.nick == conversation.title) details.imagePath = person.iconPath;
     }
     co_await m_services.centre->show(NotificationId::of(kMentionKey), conversation.title,
-                                     conversation.body, details, payloadText(payload));
+                                     conversation.body, details, tapped);
   }
 }
 
@@ -98,55 +100,62 @@ QCoro::Task<> PushNotificationDisplayManager::displayAccountNotification(
     std::optional<Payload> payload) const {
   const int id =
       NotificationId::of(keyPrefix + QString::number(m_services.clock->now().toMSecsSinceEpoch()));
+  const std::optional<QString> tapped = payloadText(payload);
   if (m_services.platform->isIOS()) {
-    co_await m_services.centre->show(id, title, body, {}, payloadText(payload));
+    const NotificationDetails details;
+    co_await m_services.centre->show(id, title, body, details, tapped);
   }
   if (m_services.platform->isAndroid()) {
     NotificationDetails details;
     details.channel = channel;
-    co_await m_services.centre->show(id, title, body, details, payloadText(payload));
+    co_await m_services.centre->show(id, title, body, details, tapped);
   }
 }
 
 QCoro::Task<> PushNotificationDisplayManager::displayNewLoginNotification() {
   const std::shared_ptr<const AppLocalizations> texts = co_await m_services.localizations->load();
-  co_await displayAccountNotification(
-      "new_login_", texts->new_login_notification_title(), texts->new_login_notification_body(),
-      channelOf(AndroidNotificationChannelData::accountSecurity(*texts)),
-      Payload{NotificationType::newLogin, {}, {}, {}});
+  // Named before the await: g++ 12 destroys braced temporaries of the operand twice.
+  const QString title = texts->new_login_notification_title();
+  const QString body = texts->new_login_notification_body();
+  const std::optional<NotificationChannel> channel = channelOf(AndroidNotificationChannelData::accountSecurity(*texts));
+  const std::optional<Payload> payload = Payload{NotificationType::newLogin, {}, {}, {}};
+  co_await displayAccountNotification("new_login_", title, body, channel, payload);
 }
 
 QCoro::Task<> PushNotificationDisplayManager::displayUserBannedNotification() {
   const std::shared_ptr<const AppLocalizations> texts = co_await m_services.localizations->load();
-  co_await displayAccountNotification(
-      "user_banned_", texts->user_banned_notification_title(),
-      texts->user_banned_notification_body(),
-      channelOf(AndroidNotificationChannelData::communityModeration(*texts)),
-      Payload{NotificationType::userBanned, {}, {}, {}});
+  // Named before the await: g++ 12 destroys braced temporaries of the operand twice.
+  const QString title = texts->user_banned_notification_title();
+  const QString body = texts->user_banned_notification_body();
+  const std::optional<NotificationChannel> channel = channelOf(AndroidNotificationChannelData::communityModeration(*texts));
+  const std::optional<Payload> payload = Payload{NotificationType::userBanned, {}, {}, {}};
+  co_await displayAccountNotification("user_banned_", title, body, channel, payload);
 }
 
 QCoro::Task<> PushNotificationDisplayManager::displayUserUnbannedNotification() {
   const std::shared_ptr<const AppLocalizations> texts = co_await m_services.localizations->load();
-  co_await displayAccountNotification(
-      "user_unbanned_", texts->user_unbanned_notification_title(),
-      texts->user_unbanned_notification_body(),
-      channelOf(AndroidNotificationChannelData::communityModeration(*texts)),
-      Payload{NotificationType::userUnbanned, {}, {}, {}});
+  // Named before the await: g++ 12 destroys braced temporaries of the operand twice.
+  const QString title = texts->user_unbanned_notification_title();
+  const QString body = texts->user_unbanned_notification_body();
+  const std::optional<NotificationChannel> channel = channelOf(AndroidNotificationChannelData::communityModeration(*texts));
+  const std::optional<Payload> payload = Payload{NotificationType::userUnbanned, {}, {}, {}};
+  co_await displayAccountNotification("user_unbanned_", title, body, channel, payload);
 }
 
 QCoro::Task<> PushNotificationDisplayManager::displayEmailValidatedNotification() {
   const std::shared_ptr<const AppLocalizations> texts = co_await m_services.localizations->load();
-  co_await displayAccountNotification(
-      "email_validated_", texts->user_activated_notification_title(),
-      texts->user_activation_success(),
-      channelOf(AndroidNotificationChannelData::accountSecurity(*texts)),
-      Payload{NotificationType::emailValidated, {}, {}, {}});
+  // Named before the await: g++ 12 destroys braced temporaries of the operand twice.
+  const QString title = texts->user_activated_notification_title();
+  const QString body = texts->user_activation_success();
+  const std::optional<NotificationChannel> channel = channelOf(AndroidNotificationChannelData::accountSecurity(*texts));
+  const std::optional<Payload> payload = Payload{NotificationType::emailValidated, {}, {}, {}};
+  co_await displayAccountNotification("email_validated_", title, body, channel, payload);
 }
 
 QCoro::Task<> PushNotificationDisplayManager::displayDebugNotification() {
-  co_await displayAccountNotification("debug_", "Debug notification",
-                                      "It seems the push notification system is working fine",
-                                      std::nullopt, std::nullopt);
+  const QString title = QStringLiteral("Debug notification");
+  const QString body = QStringLiteral("It seems the push notification system is working fine");
+  co_await displayAccountNotification("debug_", title, body, std::nullopt, std::nullopt);
 }
 
 QCoro::Task<> PushNotificationDisplayManager::displayWithPicture(int id, QString title,
@@ -157,42 +166,44 @@ QCoro::Task<> PushNotificationDisplayManager::displayWithPicture(int id, QString
   NotificationDetails details;
   if (m_services.platform->isAndroid()) details.channel = channel;
   details.imagePath = co_await picture(avatar);
-  co_await m_services.centre->show(id, title, body, details, payloadText(payload));
+  const std::optional<QString> tapped = payloadText(payload);
+  co_await m_services.centre->show(id, title, body, details, tapped);
 }
 
 QCoro::Task<> PushNotificationDisplayManager::displayNewInvitationNotification(
     BuddyNewInvitationPayload payload) {
   const std::shared_ptr<const AppLocalizations> texts = co_await m_services.localizations->load();
   const QString invitation = QString::number(payload.invitationId);
-  co_await displayWithPicture(
-      NotificationId::of("new-invitation" + invitation),
-      texts->buddies_notification_new_invitation_title(),
-      texts->buddies_notification_new_invitation_body(payload.buddyNick),
-      channelOf(AndroidNotificationChannelData::buddies(*texts)), payload.buddyAvatarUrl,
-      Payload{NotificationType::buddyNewInvitation, invitation, {}, {}});
+  const QString title = texts->buddies_notification_new_invitation_title();
+  const QString body = texts->buddies_notification_new_invitation_body(payload.buddyNick);
+  const NotificationChannel channel = channelOf(AndroidNotificationChannelData::buddies(*texts));
+  const Payload tapped{NotificationType::buddyNewInvitation, invitation, {}, {}};
+  co_await displayWithPicture(NotificationId::of("new-invitation" + invitation), title, body,
+                              channel, payload.buddyAvatarUrl, tapped);
 }
 
 QCoro::Task<> PushNotificationDisplayManager::displayInvitationAcceptedNotification(
     BuddyInvitationAcceptedPayload payload) {
   const std::shared_ptr<const AppLocalizations> texts = co_await m_services.localizations->load();
   const QString invitation = QString::number(payload.invitationId);
-  co_await displayWithPicture(
-      NotificationId::of("invitation-accepted" + invitation),
-      texts->buddies_notification_invitation_accepted_title(),
-      texts->buddies_notification_invitation_accepted_body(payload.buddyNick),
-      channelOf(AndroidNotificationChannelData::buddies(*texts)), payload.buddyAvatarUrl,
-      Payload{NotificationType::buddyInvitationAccepted, invitation, payload.buddyNick, {}});
+  const QString title = texts->buddies_notification_invitation_accepted_title();
+  const QString body = texts->buddies_notification_invitation_accepted_body(payload.buddyNick);
+  const NotificationChannel channel = channelOf(AndroidNotificationChannelData::buddies(*texts));
+  const Payload tapped{NotificationType::buddyInvitationAccepted, invitation, payload.buddyNick,
+                       {}};
+  co_await displayWithPicture(NotificationId::of("invitation-accepted" + invitation), title, body,
+                              channel, payload.buddyAvatarUrl, tapped);
 }
 
 QCoro::Task<> PushNotificationDisplayManager::displayReportedUserBannedNotification(
     ReportedUserBannedPayload payload) {
   const std::shared_ptr<const AppLocalizations> texts = co_await m_services.localizations->load();
-  co_await displayWithPicture(
-      NotificationId::of("reported-user-banned" + payload.bannedNick),
-      texts->reported_user_banned_notification_title(payload.bannedNick),
-      texts->reported_user_banned_notification_body(),
-      channelOf(AndroidNotificationChannelData::communityModeration(*texts)),
-      payload.bannedAvatarUrl,
-      Payload{NotificationType::reportedUserBanned, {}, payload.bannedNick,
-              payload.bannedAvatarUrl});
+  const QString title = texts->reported_user_banned_notification_title(payload.bannedNick);
+  const QString body = texts->reported_user_banned_notification_body();
+  const NotificationChannel channel =
+      channelOf(AndroidNotificationChannelData::communityModeration(*texts));
+  const Payload tapped{NotificationType::reportedUserBanned, {}, payload.bannedNick,
+                       payload.bannedAvatarUrl};
+  co_await displayWithPicture(NotificationId::of("reported-user-banned" + payload.bannedNick),
+                              title, body, channel, payload.bannedAvatarUrl, tapped);
 }

@@ -32,6 +32,12 @@ QCoro::Task<> initPushWorkerNotifications() {
       .init();
 }
 
+// A use case of its own, alive until its request is through.
+QCoro::Task<> registerPushToken() {
+  const std::shared_ptr<SendTokenUseCase> useCase = getIt<SendTokenUseCase>();
+  co_await useCase->launch();
+}
+
 }  // namespace
 
 void setupPush() {
@@ -71,7 +77,7 @@ void setupPush() {
   registry.registerLazySingleton<FirebaseMessagingWrapper>([] {
     return std::make_shared<FirebaseMessagingWrapper>(FirebaseMessagingWrapper::Services{
         getIt<PushMessaging>(), getIt<FirebaseTokenDatabase>(),
-        [] { return getIt<SendTokenUseCase>(); }, getIt<PushMessageHandler>(),
+        &registerPushToken, getIt<PushMessageHandler>(),
         Scheduler::current()});
   });
 }
