@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     int code = 1;
     auto handle = [&]() -> QCoro::Task<> {
       code = co_await BackgroundPushWorker::backgroundFirebaseMessageHandler(message);
-      QCoreApplication::exit(code);
+      // Queued: the handling may be over before the event loop has started.
+      QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
     };
     runDetached(handle(), "Handling a push message failed");
     QApplication::exec();

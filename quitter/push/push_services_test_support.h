@@ -96,7 +96,7 @@ class PushServicesTest : public BackendTest {
       const QString temporary = m_home.path() + "/tmp";
       m_display = std::make_shared<PushNotificationDisplayManager>(
           PushNotificationDisplayManager::Services{
-              centre,
+              shownBy ? shownBy : centre,
               std::make_shared<IsolateLocalizations>(
                   [this]() -> QCoro::Task<Locale> { co_return appLocale; }),
               std::make_shared<AvatarDownloader>(
@@ -142,6 +142,8 @@ class PushServicesTest : public BackendTest {
   std::shared_ptr<PlatformWrapper> platform = std::make_shared<PlatformWrapper>();
   std::shared_ptr<FakeLocalNotificationCentre> centre =
       std::make_shared<FakeLocalNotificationCentre>();
+  // The centre the notifications go to, when not the recording one.
+  std::shared_ptr<LocalNotificationCentre> shownBy;
 
  private:
   std::shared_ptr<PreferenceStore> m_preferences;
