@@ -20,5 +20,5 @@ IsolateLocalizations::IsolateLocalizations(LocaleSource appLocale)
 QCoro::Task<std::shared_ptr<const AppLocalizations>> IsolateLocalizations::load() const {
   const Locale locale = co_await m_appLocale();
   co_return std::shared_ptr<const AppLocalizations>(
-      lookupAppLocalizations(AppLocalizations::isSupported(locale) ? locale : Locale{"en"}));
+      lookupAppLocalizations(AppLocalizations::isSupported(locale) ? locale : Locale{"en", {}, {}}));
 }

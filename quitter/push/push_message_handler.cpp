@@ -1,5 +1,6 @@
 #include "quitter/push/push_message_handler.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "common/infrastructure/http/session_provider.h"
@@ -39,12 +40,28 @@ QCoro::Task<> PushMessageHandler::handleMessage(RemoteMessage message, HandlingT
     if (co_await m_services.community->isMuted(mention->nick)) co_return;
     const bool seenOnScreen = type == HandlingType::foreground &&
                               m_services.community->chatTabShowsRoom(mention->language);
-    if (!seenOnScreen) {
-      runDetached(m_services.community->markMentionUnread(), "Counting an unseen mention failed");
+    if (seenOnScreen) {
+      const QList<MentionPayload> mentions =
+          co_await m_services.mentions->addMentionNotification(*mention);
+      co_await display.displayMentionNotification(mentions);
+      co_return;
     }
-    const QList<MentionPayload> mentions =
-        co_await m_services.mentions->addMentionNotification(*mention);
-    co_await display.displayMentionNotification(mentions);
+    // Started, not awaited before the mention is stored and shown.
+    QCoro::Task<> unread = m_services.community->markMentionUnread();
+    if (type == HandlingType::foreground) {
+      runDetached(std::move(unread), "Counting an unseen mention failed");
+    }
+    std::exception_ptr failure;
+    try {
+      const QList<MentionPayload> mentions =
+          co_await m_services.mentions->addMentionNotification(*mention);
+      co_await display.displayMentionNotification(mentions);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    // A background worker ends with its handling: the count must be in before.
+    if (type == HandlingType::background) co_await std::move(unread);
+    if (failure) std::rethrow_exception(failure);
   } else if (std::holds_alternative<DebugPayload>(payload)) {
     co_await display.displayDebugNotification();
   } else if (std::holds_alternative<UserActivatedPayload>(payload)) {

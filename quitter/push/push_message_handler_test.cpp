@@ -67,8 +67,12 @@ TEST_F(PushMessageHandlerTest, EachTypeBecomesItsNotification) {
     handle(json);
     ASSERT_EQ(centre->shown.size(), 1);
     const auto& shown = centre->shown.first();
-    if (!c.title.isEmpty()) EXPECT_EQ(shown.title, c.title);
-    if (!c.body.isEmpty()) EXPECT_EQ(shown.body, c.body);
+    if (!c.title.isEmpty()) {
+      EXPECT_EQ(shown.title, c.title);
+    }
+    if (!c.body.isEmpty()) {
+      EXPECT_EQ(shown.body, c.body);
+    }
     EXPECT_FALSE(shown.title.isEmpty());
     EXPECT_FALSE(shown.body.isEmpty());
     EXPECT_EQ(shown.payload, c.payload ? std::optional<QString>(PayloadJsonMapper::toJson(*c.payload))
@@ -148,6 +152,15 @@ TEST_F(PushMessageHandlerTest, TheOpenChatOfTheRoomLeavesTheCountButStillShows) 
   ASSERT_TRUE(waitForUnseen(1));
   EXPECT_EQ(centre->shown.size(), 2);
   EXPECT_EQ(preferences()->getInt(UnseenMentionsDatabase::kKey), 1);
+}
+
+TEST_F(PushMessageHandlerTest, ABackgroundWorkerHasCountedTheMentionWhenItsHandlingEnds) {
+  signInAs(kSignedInUserId);
+  handle(mentionJson("lynx", "hola"), HandlingType::background);
+  EXPECT_EQ(unseen()->count(), 1) << "no waiting: the worker may end right after";
+  EXPECT_EQ(PreferenceStore(m_home.path() + "/preferences.sqlite").getInt(UnseenMentionsDatabase::kKey),
+            1);
+  EXPECT_EQ(centre->shown.size(), 1);
 }
 
 TEST_F(PushMessageHandlerTest, OnlyTheBackgroundStartsTheNotificationCentre) {

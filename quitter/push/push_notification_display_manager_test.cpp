@@ -126,12 +126,14 @@ TEST_F(PushNotificationDisplayManagerTest, AccountNotificationsGoOutOnIosAndAndr
     platform->overrideWrappedPlatform(c.platform);
     waitForTask(display()->displayUserBannedNotification());
     ASSERT_EQ(centre->shown.size(), c.shown);
-    if (c.shown) EXPECT_EQ(centre->shown[0].details.channel.has_value(), c.channel);
+    if (c.shown) {
+      EXPECT_EQ(centre->shown[0].details.channel.has_value(), c.channel);
+    }
   }
 }
 
 TEST_F(PushNotificationDisplayManagerTest, AnUnsupportedAppLanguageGivesEnglishTexts) {
-  appLocale = Locale{"xx"};
+  appLocale = Locale{"xx", {}, {}};
   waitForTask(display()->displayUserUnbannedNotification());
   ASSERT_EQ(centre->shown.size(), 1);
   EXPECT_EQ(centre->shown[0].title, "Account restored");

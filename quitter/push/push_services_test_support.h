@@ -136,7 +136,7 @@ class PushServicesTest : public BackendTest {
   }
 
   QTemporaryDir m_home;
-  Locale appLocale{"en"};
+  Locale appLocale{"en", {}, {}};
   int backgroundNotificationStarts = 0;
   std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
   std::shared_ptr<PlatformWrapper> platform = std::make_shared<PlatformWrapper>();
