@@ -8,8 +8,8 @@
 #include "common/navigation/app_navigator.h"
 #include "common/widget/dialogs/loading_dialog.h"
 #include "common/widget/dialogs/offline_dialog.h"
-#include "quitter/analytics/analytics_manager.h"
 #include "quitter/usecase/cravings/ssb/ssb_phone_validator.h"
+#include "quitter/usecase/cravings/ssb/ssb_tracker.h"
 
 namespace {
 
@@ -17,9 +17,8 @@ QString ssbFieldText(const QPointer<QLineEdit>& field) { return field ? field->t
 
 }  // namespace
 
-SsbBackendSender::SsbBackendSender(std::shared_ptr<VelmoraApiClient> client,
-                                   std::shared_ptr<AnalyticsManager> analytics)
-    : m_client(std::move(client)), m_analytics(std::move(analytics)) {}
+SsbBackendSender::SsbBackendSender(std::shared_ptr<VelmoraApiClient> client)
+    : m_client(std::move(client)) {}
 
 QCoro::Task<bool> SsbBackendSender::sendSsbDataToBackend(
     QPointer<QWidget> context, QPointer<QLineEdit> name, QPointer<QLineEdit> phone,
@@ -42,7 +41,7 @@ QCoro::Task<bool> SsbBackendSender::sendSsbDataToBackend(
   if (context) AppNavigator(context).pop();
   co_await std::move(loading);
   if (sent) {
-    m_analytics->logEvent(QStringLiteral("ssb_form_submitted"), true);
+    SsbTracker().trackSsbFormSuccessfullySubmitted();
     for (const QPointer<QLineEdit>& field : {name, phone, email}) {
       if (field) field->clear();
     }

@@ -8,7 +8,6 @@
 
 #include "quitter/usecase/cravings/ssb/ssb_call_time.h"
 
-class AnalyticsManager;
 class QLineEdit;
 class QWidget;
 class VelmoraApiClient;
@@ -17,8 +16,7 @@ class VelmoraApiClient;
 // loading dialog while it runs and the offline dialog with its retry when it fails.
 class SsbBackendSender {
  public:
-  SsbBackendSender(std::shared_ptr<VelmoraApiClient> client,
-                   std::shared_ptr<AnalyticsManager> analytics);
+  explicit SsbBackendSender(std::shared_ptr<VelmoraApiClient> client);
 
   // True once the request went through, after however many retries the user asked for; the
   // three fields are then cleared. False when the user gave up.
@@ -31,5 +29,4 @@ class SsbBackendSender {
   static QCoro::Task<bool> showErrorDialog(QPointer<QWidget> context);
 
   std::shared_ptr<VelmoraApiClient> m_client;
-  std::shared_ptr<AnalyticsManager> m_analytics;
 };

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "common/infrastructure/http/velmora_api_client.h"
-#include "quitter/analytics/analytics_manager.h"
 #include "quitter/usecase/cravings/cravings_test_support.h"
 #include "testing/common/backend_test.h"
 #include "testing/common/screen_fixture.h"
@@ -31,8 +30,7 @@ class SsbBackendSenderTest : public BackendTest {
   std::unique_ptr<CravingsTestServices> services;
   ScreenFixture fixture;
   QLineEdit name, phone, email;
-  SsbBackendSender sender{std::make_shared<VelmoraApiClient>(settings()),
-                          std::make_shared<AnalyticsManager>()};
+  SsbBackendSender sender{std::make_shared<VelmoraApiClient>(settings())};
 };
 
 TEST_F(SsbBackendSenderTest, SendsTheFieldsInOrderWithTheNationalNumberAndNoCredentials) {

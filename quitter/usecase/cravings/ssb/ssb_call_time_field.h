@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "quitter/usecase/cravings/ssb/ssb_call_time.h"
+
+class QComboBox;
+
+// The drop-down of call-back windows, "Any time" first.
+class SsbCallTimeField : public QWidget {
+  Q_OBJECT
+ public:
+  SsbCallTimeField(std::optional<SsbCallTime> value,
+                   std::function<void(std::optional<SsbCallTime>)> onChanged,
+                   QWidget* parent = nullptr);
+
+  std::optional<SsbCallTime> value() const;
+  QComboBox* comboBox() const { return m_combo; }
+
+ private:
+  QComboBox* m_combo;
+};
