@@ -4,7 +4,6 @@
 
 class CalmBreatheCircle;
 class CalmBreatheModel;
-class QLabel;
 class QTimer;
 class ThemedTextLabel;
 

@@ -107,9 +107,11 @@ QCoro::Task<> QuitLinesScreen::loadCountry() {
 QCoro::Task<> QuitLinesScreen::selectCountry() {
   QPointer<QuitLinesScreen> self(this);
   const QString selected = m_selectedCode.value_or(QString());
-  const auto result = co_await showAppBottomSheet(this, [selected] {
+  // Named before the await: g++ 12 would release a capturing temporary twice.
+  std::function<QWidget*()> picker = [selected] {
     return new QuitlineCountryPicker(currentQuitlines(), selected);
-  });
+  };
+  const auto result = co_await showAppBottomSheet(this, picker);
   if (!self || !result || !result->data().canConvert<QString>()) co_return;
   const QString code = result->data().toString();
   if (code != self->m_selectedCode) self->setSelectedCode(code);
