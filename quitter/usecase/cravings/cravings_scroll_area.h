@@ -3,6 +3,6 @@
 class QScrollArea;
 class QWidget;
 
-// A transparent, vertically scrolling area holding `column` in the common maximum-width
-// container, stretched to the width.
+// A transparent, vertically scrolling area holding `column` centred and at most 800 wide,
+// stretched to the width up to that.
 QScrollArea* cravingsScrollArea(QWidget* column);

@@ -28,9 +28,10 @@ class CravingsCardBand : public QWidget {
     painter.setRenderHint(QPainter::Antialiasing);
     const double radius = cardRadius();
     QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
     shape.addRoundedRect(QRectF(rect()), radius, radius);
     shape.addRect(QRectF(0, radius, width(), height() - radius));
-    painter.fillPath(shape.simplified(), m_color);
+    painter.fillPath(shape, m_color);
   }
 
  private:

@@ -19,6 +19,11 @@ class SsbCallTimeField : public QWidget {
   std::optional<SsbCallTime> value() const;
   QComboBox* comboBox() const { return m_combo; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  // The text fields' outline around the bare drop-down.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QComboBox* m_combo;
 };
