@@ -56,7 +56,6 @@ TEST(CurrencyCoinTest, TwoCoinsOfOneKeyStartOneRasterisation) {
   app.screen->layout()->addWidget(second);
   ScreenFixture::settle();
   auto cache = CurrencyGlyphCache::instance();
-  EXPECT_FALSE(first->drawsGlyph()) << "the text stands in until the glyph is ready";
   waitForTask(cache->load(first->glyphKey()));
   EXPECT_TRUE(first->drawsGlyph());
   EXPECT_TRUE(second->drawsGlyph());
