@@ -19,6 +19,7 @@
 #include "platform/service_registry.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/usecase/cravings/cravings_scroll_area.h"
+#include "quitter/usecase/cravings/cravings_tap_target.h"
 #include "quitter/usecase/cravings/quitlines/country_service_view.h"
 #include "quitter/usecase/cravings/quitlines/flag_quit_line.h"
 #include "quitter/usecase/cravings/quitlines/quitline_country_picker.h"
@@ -55,25 +56,6 @@ std::optional<Service> quitlineFor(const QString& code) {
   }
   return std::nullopt;
 }
-
-// The flag as the app bar's action: opens the country list.
-class QuitlineFlagButton : public QWidget {
- public:
-  QuitlineFlagButton(const QString& flag, std::function<void()> onPressed)
-      : m_onPressed(std::move(onPressed)) {
-    setObjectName("quitlines_flag_button");
-    setCursor(Qt::PointingHandCursor);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(new FlagQuitLine(flag));
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent*) override { m_onPressed(); }
-
- private:
-  std::function<void()> m_onPressed;
-};
 
 }  // namespace
 
@@ -128,9 +110,12 @@ void QuitLinesScreen::rebuild() {
     loading->setObjectName("quitlines_loading");
     options.body = loading;
   } else if (const std::optional<Service> service = quitlineFor(*m_selectedCode)) {
-    options.actions = {new QuitlineFlagButton(service->flag, [this] {
+    // The flag opens the country list.
+    auto* flag = new CravingsTapTarget(new FlagQuitLine(service->flag), [this] {
       runDetached(selectCountry(), QStringLiteral("Choosing a quitline country failed"));
-    })};
+    });
+    flag->setObjectName("quitlines_flag_button");
+    options.actions = {flag};
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(16, 60, 16, 48);
