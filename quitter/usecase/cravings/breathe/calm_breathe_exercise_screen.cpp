@@ -1,6 +1,7 @@
 #include "quitter/usecase/cravings/breathe/calm_breathe_exercise_screen.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -62,6 +63,12 @@ CalmBreatheExerciseScreen::CalmBreatheExerciseScreen(double screenWidth, double 
   m_stepInstruction->setWordWrap(true);
   stepColumn->addWidget(m_stepTitle);
   stepColumn->addWidget(m_stepInstruction, 1);
+  auto* stepOpacity = new QGraphicsOpacityEffect(m_stepText);
+  m_stepText->setGraphicsEffect(stepOpacity);
+  m_stepFade = new QPropertyAnimation(stepOpacity, "opacity", this);
+  m_stepFade->setDuration(300);
+  m_stepFade->setStartValue(0.0);
+  m_stepFade->setEndValue(1.0);
 
   AppTransparentScaffold::Options options;
   options.body = m_area;
@@ -91,7 +98,15 @@ bool CalmBreatheExerciseScreen::eventFilter(QObject* watched, QEvent* event) {
 void CalmBreatheExerciseScreen::refresh() {
   const AppLocalizations& texts = appTexts(this);
   const BreatheStep step = m_model->step();
-  m_stepText->setObjectName(QStringLiteral("calm_breathe_step_%1").arg(static_cast<int>(step)));
+  const QString stepName = QStringLiteral("calm_breathe_step_%1").arg(static_cast<int>(step));
+  if (stepName != m_stepText->objectName()) {
+    // A new step's text fades in; the first one is there at once.
+    if (!m_stepText->objectName().isEmpty()) {
+      m_stepFade->stop();
+      m_stepFade->start();
+    }
+    m_stepText->setObjectName(stepName);
+  }
   m_stepTitle->setText(CalmBreatheStepTextMapper::getTitleFor(texts, step));
   m_stepInstruction->setText(CalmBreatheStepTextMapper::getInstructionFor(texts, step));
   m_countdown->setText(CalmBreatheModel::countdownText(m_model->countdownSeconds()));

@@ -4,6 +4,7 @@
 
 class CalmBreatheCircle;
 class CalmBreatheModel;
+class QPropertyAnimation;
 class QTimer;
 class ThemedTextLabel;
 
@@ -34,6 +35,7 @@ class CalmBreatheExerciseScreen : public QWidget {
   QWidget* m_stepText;
   ThemedTextLabel* m_stepTitle;
   ThemedTextLabel* m_stepInstruction;
+  QPropertyAnimation* m_stepFade;
   QTimer* m_frames;
   bool m_horizontal = false;
 };
