@@ -9,19 +9,19 @@
 
 namespace {
 
-QEasingCurve cubicCurve(double x1, double y1, double x2, double y2) {
+QEasingCurve breatheCubicCurve(double x1, double y1, double x2, double y2) {
   QEasingCurve curve(QEasingCurve::BezierSpline);
   curve.addCubicBezierSegment(QPointF(x1, y1), QPointF(x2, y2), QPointF(1.0, 1.0));
   return curve;
 }
 
 const QEasingCurve& breatheSizeCurve() {
-  static const QEasingCurve curve = cubicCurve(0.42, 0.0, 0.58, 1.0);
+  static const QEasingCurve curve = breatheCubicCurve(0.42, 0.0, 0.58, 1.0);
   return curve;
 }
 
 const QEasingCurve& breatheRingCurve() {
-  static const QEasingCurve curve = cubicCurve(0.25, 0.1, 0.25, 1.0);
+  static const QEasingCurve curve = breatheCubicCurve(0.25, 0.1, 0.25, 1.0);
   return curve;
 }
 
