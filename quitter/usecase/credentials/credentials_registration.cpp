@@ -1,6 +1,8 @@
 #include "quitter/usecase/credentials/credentials_registration.h"
 
+#include "platform/service_registry.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/setup_credentials.h"
 
 FeatureRegistration credentialsRegistration() {
@@ -8,7 +10,8 @@ FeatureRegistration credentialsRegistration() {
   registration.feature = QStringLiteral("credentials");
   registration.setUp = setupCredentials;
   registration.startUpLoads = {
-      {"CredentialsDatabase", {}},
+      {"CredentialsDatabase",
+       []() -> QCoro::Task<> { co_await getIt<CredentialsDatabase>()->loadCredentials(); }},
   };
   registration.startUpChores = {
       {"NickSuggestionDatabase", {}},
