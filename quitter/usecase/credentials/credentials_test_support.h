@@ -17,6 +17,7 @@
 #include "testing/fake_backend.h"
 #include "testing/in_memory_secure_store.h"
 #include "testing/virtual_clock.h"
+#include "testing/wait_for_task.h"
 
 // The account feature as the app sets it up, on a FakeBackend with accounts, an in-memory secure
 // store, the preferences in the test's home and virtual time.
@@ -40,6 +41,8 @@ class CredentialsFeatureTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    // Writes started without waiting (the session after a sign-in) land before the home goes.
+    waitForTask(preferences->setBool("flush", true));
     ServiceRegistry::instance().reset();
     qunsetenv("VELMORA_API_BASE");
   }
