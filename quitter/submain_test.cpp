@@ -199,7 +199,7 @@ TEST_F(SubmainTest, RegistryIsFilledOncePerProcess) {
   EXPECT_EQ(getIt<PreferenceStore>(), store);
   EXPECT_NE(getIt<TimeProvider>(), getIt<TimeProvider>());
   EXPECT_EQ(getIt<VelmoraApiClient>(), getIt<VelmoraApiClient>());
-  // Until the credentials store arrives nobody is signed in, for the client and the frame.
+  // The credentials store is the client's session; nothing is loaded yet, so nobody is signed in.
   EXPECT_FALSE(getIt<SessionProvider>()->accessToken().has_value());
   ASSERT_TRUE(ScaffoldServices::registered());
   EXPECT_FALSE(ScaffoldServices::registered()->signedInNick().has_value());

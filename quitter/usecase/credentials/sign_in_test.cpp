@@ -271,7 +271,7 @@ TEST_F(ProfileReloadTest, AnAccountGoneOrARevokedSessionSignsOutSilently) {
   }
 }
 
-TEST_F(ProfileReloadTest, OtherFailuresReachTheCallerAndKeepTheSession) {
+TEST_F(ProfileReloadTest, OtherErrorsReachTheCallerAndKeepTheSession) {
   backend.answerNextStatus("users/loadPrivateProfile", 500);
   EXPECT_THROW(waitForTask(getIt<UpdateUserUseCase>()->launch()), HttpStatusException);
   EXPECT_TRUE(credentials()->credentials().has_value());
