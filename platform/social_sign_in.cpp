@@ -10,9 +10,12 @@ std::optional<QString> environmentText(const char* name) {
 
 const char* tokenVariable(SocialSignIn::Provider provider) {
   switch (provider) {
-    case SocialSignIn::Provider::apple: return "VELMORA_APPLE_IDENTITY_TOKEN";
-    case SocialSignIn::Provider::google: return "VELMORA_GOOGLE_IDENTITY_TOKEN";
-    case SocialSignIn::Provider::facebook: return "VELMORA_FACEBOOK_IDENTITY_TOKEN";
+    case SocialSignIn::Provider::apple:
+      return "VELMORA_APPLE_IDENTITY_TOKEN";
+    case SocialSignIn::Provider::google:
+      return "VELMORA_GOOGLE_IDENTITY_TOKEN";
+    case SocialSignIn::Provider::facebook:
+      return "VELMORA_FACEBOOK_IDENTITY_TOKEN";
   }
   return "";
 }

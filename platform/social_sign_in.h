@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 // A sign-in provider (Apple, Google, Facebook). None of them has a service on the desktop: the
-// stand-in answers with the identity configured for it (a developer or test setting) and
-// otherwise reports the provider unavailable. Nothing answers as if a real provider had.
+// stand-in answers with the identity configured for it (a developer or test setting) and otherwise
+// reports the provider unavailable. Nothing answers as if a real provider had.
 class SocialSignIn {
  public:
   enum class Provider { apple, google, facebook };
@@ -20,8 +20,8 @@ class SocialSignIn {
   };
 
   SocialSignIn(Provider provider, std::optional<Identity> configured);
-  // Configured by the environment: VELMORA_APPLE_IDENTITY_TOKEN, VELMORA_GOOGLE_IDENTITY_TOKEN
-  // or VELMORA_FACEBOOK_IDENTITY_TOKEN; for Apple also VELMORA_APPLE_GIVEN_NAME and
+  // Configured by the environment: VELMORA_APPLE_IDENTITY_TOKEN, VELMORA_GOOGLE_IDENTITY_TOKEN or
+  // VELMORA_FACEBOOK_IDENTITY_TOKEN; for Apple also VELMORA_APPLE_GIVEN_NAME and
   // VELMORA_APPLE_FAMILY_NAME. An empty or missing token: unavailable.
   static SocialSignIn fromEnvironment(Provider provider);
 

@@ -1,8 +1,8 @@
 #include "platform/social_sign_in.h"
-#include "platform/social_sign_ins.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/social_sign_ins.h"
 #include "testing/wait_for_task.h"
 
 namespace {

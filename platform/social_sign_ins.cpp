@@ -12,9 +12,12 @@ SocialSignIns SocialSignIns::fromEnvironment() {
 
 const SocialSignIn& SocialSignIns::of(SocialSignIn::Provider provider) const {
   switch (provider) {
-    case SocialSignIn::Provider::apple: return m_apple;
-    case SocialSignIn::Provider::google: return m_google;
-    case SocialSignIn::Provider::facebook: return m_facebook;
+    case SocialSignIn::Provider::apple:
+      return m_apple;
+    case SocialSignIn::Provider::google:
+      return m_google;
+    case SocialSignIn::Provider::facebook:
+      return m_facebook;
   }
   return m_google;
 }

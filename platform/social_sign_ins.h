@@ -2,8 +2,8 @@
 
 #include "platform/social_sign_in.h"
 
-// The sign-in providers of this run, each configured once from its setting at start-up and kept
-// in the service registry.
+// The sign-in providers of this run, each configured once from its setting at start-up and kept in
+// the service registry.
 class SocialSignIns {
  public:
   SocialSignIns(SocialSignIn apple, SocialSignIn google, SocialSignIn facebook);
