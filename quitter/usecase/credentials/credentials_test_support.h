@@ -11,6 +11,7 @@
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
 #include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/push/setup_push.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/setup_credentials.h"
 #include "testing/fake_accounts.h"
@@ -37,6 +38,7 @@ class CredentialsFeatureTest : public ::testing::Test {
     registry.registerSingleton<UserAvatarDatabase>(std::make_shared<UserAvatarDatabase>(
         preferences, clock, [] { return std::optional<QString>(); },
         [](const QString& name) { return name; }));
+    setupPush();
     setupCredentials();
   }
 

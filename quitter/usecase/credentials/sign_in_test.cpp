@@ -9,6 +9,7 @@
 #include "common/infrastructure/http/http_status_exception.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter_database.h"
+#include "quitter/push/firebase_token_database.h"
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
 #include "quitter/usecase/credentials/credentials_test_support.h"
 #include "quitter/usecase/credentials/login_use_case.h"
@@ -83,6 +84,17 @@ TEST_F(SignInTest, APasswordSignInAnsweredAtOnceStillTakesOneSecond) {
   ASSERT_TRUE(credentials()->credentials().has_value());
   EXPECT_TRUE(credentials()->credentials()->isPasswordKnown());
   EXPECT_EQ(avatarChanges.count(), 1);
+}
+
+TEST_F(SignInTest, ASignInRegistersThePushTokenForTheNewSession) {
+  addAccount(false);
+  getIt<FirebaseTokenDatabase>()->save("push-token-1");
+  signInWithPassword();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.requestsTo("newPushFCM").isEmpty(); }));
+  const FakeBackend::Request sent = backend.requestsTo("newPushFCM").first();
+  EXPECT_EQ(sent.header("Authorization"),
+            "Bearer " + credentials()->accessToken().value().toUtf8());
 }
 
 TEST_F(SignInTest, ASignInMakesTheSessionCurrentAndStoresIt) {
