@@ -43,7 +43,13 @@ QVariantMap JsonMemberReader::requiredObject(const QString& key) const {
 }
 
 JsonMemberReader JsonMemberReader::fromText(const QString& text) {
-  const QVariant decoded = DartJson::decode(text.toUtf8());
+  QVariant decoded;
+  try {
+    decoded = DartJson::decode(text.toUtf8());
+  } catch (const DartJsonException&) {
+    // The parser's message quotes the text near the fault, and these texts carry tokens.
+    throw DartJsonException("not valid JSON");
+  }
   if (decoded.typeId() != QMetaType::QVariantMap) throw DartJsonException("not a JSON object");
   return JsonMemberReader(decoded.toMap());
 }

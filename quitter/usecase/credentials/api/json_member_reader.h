@@ -21,7 +21,8 @@ class JsonMemberReader {
   // The object of a member; throws when it is absent or of another type.
   QVariantMap requiredObject(const QString& key) const;
 
-  // The text decoded as a JSON object; throws DartJsonException when it is not one.
+  // The text decoded as a JSON object; throws DartJsonException when it is not one. No message
+  // quotes the text.
   static JsonMemberReader fromText(const QString& text);
 
  private:

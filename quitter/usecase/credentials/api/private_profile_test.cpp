@@ -89,6 +89,16 @@ TEST(AuthenticatedSessionResponseTest, ReadsProfileAndTokens) {
                DartJsonException);
 }
 
+TEST(AuthenticatedSessionResponseTest, AnUnreadableReplyIsNotQuotedInTheError) {
+  try {
+    AuthenticatedSessionResponse::fromJsonText(
+        R"({"profile":{"id":3},"tokens":{"accessToken":"secret-access-token" oops)");
+    FAIL() << "an unreadable reply was read";
+  } catch (const DartJsonException& error) {
+    EXPECT_FALSE(QString::fromUtf8(error.what()).contains("secret")) << error.what();
+  }
+}
+
 TEST(FillQuitterParamsTest, AddsTheFiveQuitFieldsAsTheBackEndReadsThem) {
   struct Case {
     double price;

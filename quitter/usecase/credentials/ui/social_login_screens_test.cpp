@@ -72,13 +72,14 @@ class SocialLoginScreensTest : public CredentialsFeatureTest {
   }
 
   // Pushes the screen; `closed` holds how it closed once it has.
-  void open(QWidget* screen) {
+  void open(QWidget* screen) { open(screen, fixture); }
+  void open(QWidget* screen, ScreenFixture& where) {
     closed.reset();
-    pushing.emplace(pushScreen(screen));
+    pushing.emplace(pushScreen(screen, where.screen));
     ScreenFixture::settle();
   }
-  QCoro::Task<> pushScreen(QWidget* screen) {
-    AppNavigator navigator(fixture.screen);
+  QCoro::Task<> pushScreen(QWidget* screen, QWidget* below) {
+    AppNavigator navigator(below);
     closed = co_await navigator.push(screen);
   }
 
@@ -201,25 +202,33 @@ TEST_F(SocialLoginScreensTest, LeavingBeforeTheFlowStartsStopsIt) {
 
 TEST_F(SocialLoginScreensTest, ScreensShowTheProvidersButtonWhileBusy) {
   const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
-  for (const Provider provider : {Provider::apple, Provider::google, Provider::facebook}) {
-    backend.holdNext("healthcheck");
-    auto* screen = static_cast<CommonSocialLoginScreen*>(screenFor(provider, QString("x")));
-    open(screen);
-    ASSERT_TRUE(waitUntil([&] { return screen->isBusy(); }));
-    const QString name = SocialLoginButton::nameOf(provider);
-    auto* button = fixture.find<QWidget>("social_login_button_" + name);
-    ASSERT_TRUE(button);
-    EXPECT_GE(button->height(), 56);
-    EXPECT_TRUE(fixture.find<QWidget>("social_login_progress")->isVisible());
-    const QImage shot = fixture.window.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(5, 5), SocialLoginButton::colorOf(provider));
-    if (!folder.isEmpty()) {
-      QDir().mkpath(folder);
-      shot.save(QDir(folder).filePath(name + "_login_screen.png"));
+  for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"ar", true}}) {
+    ScreenFixture where(language, dark);
+    for (const Provider provider : {Provider::apple, Provider::google, Provider::facebook}) {
+      SCOPED_TRACE(language);
+      backend.holdNext("healthcheck");
+      auto* screen = static_cast<CommonSocialLoginScreen*>(screenFor(provider, QString("x")));
+      open(screen, where);
+      ASSERT_TRUE(waitUntil([&] { return screen->isBusy(); }));
+      const QString name = SocialLoginButton::nameOf(provider);
+      auto* button = where.find<QWidget>("social_login_button_" + name);
+      ASSERT_TRUE(button);
+      EXPECT_GE(button->height(), 56);
+      EXPECT_TRUE(where.find<QWidget>("social_login_progress")->isVisible());
+      // The icon sits at the start of the reading direction.
+      const auto* icon = where.find<QWidget>("social_login_button_icon");
+      const bool iconOnTheLeft = icon->geometry().center().x() < button->width() / 2;
+      EXPECT_EQ(iconOnTheLeft, QString(language) != "ar");
+      const QImage shot = where.window.grab().toImage();
+      EXPECT_EQ(shot.pixelColor(5, 5), SocialLoginButton::colorOf(provider));
+      if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        shot.save(QDir(folder).filePath(QString("%1_login_screen_%2.png").arg(name, language)));
+      }
+      AppNavigator(screen).pop(std::nullopt);
+      backend.dropHeld();
+      ScreenFixture::settle();
     }
-    AppNavigator(screen).pop(std::nullopt);
-    backend.dropHeld();
-    ScreenFixture::settle();
   }
 }
 
