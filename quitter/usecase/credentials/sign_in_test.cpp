@@ -48,8 +48,10 @@ class SignInTest : public CredentialsFeatureTest {
     account.avatar = "a1.jpg";
     account.socialTokens = {{"apple", "apple-jwt"}, {"google", "gid"}, {"facebook", "fbt"}};
     if (withQuitData) {
-      account.quitFields = {{"lastPiti", "1700000000000"}, {"pitisDay", "12"},
-                            {"pitisPacket", "20"},        {"pricePacket", "7.5"},
+      account.quitFields = {{"lastPiti", "1700000000000"},
+                            {"pitisDay", "12"},
+                            {"pitisPacket", "20"},
+                            {"pricePacket", "7.5"},
                             {"currency", "EUR"}};
     }
     return accounts.addAccount(account);
@@ -125,8 +127,10 @@ TEST_F(SignInTest, NoTokenIsWrittenToAnyFileOfTheHome) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     ++files;
-    EXPECT_FALSE(content.contains(session.accessToken()->toUtf8())) << file.fileName().toStdString();
-    EXPECT_FALSE(content.contains(session.refreshToken()->toUtf8())) << file.fileName().toStdString();
+    EXPECT_FALSE(content.contains(session.accessToken()->toUtf8()))
+        << file.fileName().toStdString();
+    EXPECT_FALSE(content.contains(session.refreshToken()->toUtf8()))
+        << file.fileName().toStdString();
   }
   EXPECT_GT(files, 0);
   EXPECT_EQ(secureStore->values.value(CredentialsDatabase::kAccessTokenEntry),
@@ -208,7 +212,9 @@ TEST_F(SignInTest, APhoneWithoutQuitDataGetsTheDefaultRecordDatedAtTheSignIn) {
   const QDateTime before = clock->now();
   const LoginUseCaseResult result = signInWithPassword();
   const QDateTime after = clock->now();
-  flushWrites();
+  // The default record's save is not waited for by the sign-in.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return preferences->containsKey(QuitterDatabase::kPreferenceKey); }));
 
   EXPECT_FALSE(result.quitter);
   const std::optional<Quitter> stored = waitForTask(QuitterDatabase(preferences).loadQuitter());
@@ -226,6 +232,7 @@ TEST_F(SignInTest, APhoneWithQuitDataKeepsThemWhenTheAccountHasNone) {
   signInWithPassword();
   flushWrites();
 
+  EXPECT_EQ(currentQuitter(), own);
   EXPECT_EQ(waitForTask(QuitterDatabase(preferences).loadQuitter()), own);
 }
 
