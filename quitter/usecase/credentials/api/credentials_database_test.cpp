@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoro/QCoroSignal>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
@@ -22,6 +24,32 @@ class CredentialsWriteRefusingStore : public InMemorySecureStore {
   QCoro::Task<> write(const QString&, const QString&) override {
     throw SecureStoreException("locked");
     co_return;
+  }
+};
+
+// Keeps its entries like the desktop's store does: each call completes on a later turn of the
+// event loop.
+class CredentialsSlowSecureStore : public InMemorySecureStore {
+ public:
+  QCoro::Task<std::optional<QString>> read(const QString& key) override {
+    co_await laterTurn();
+    co_return co_await InMemorySecureStore::read(key);
+  }
+  QCoro::Task<> write(const QString& key, const QString& value) override {
+    co_await laterTurn();
+    co_await InMemorySecureStore::write(key, value);
+  }
+  QCoro::Task<> remove(const QString& key) override {
+    co_await laterTurn();
+    co_await InMemorySecureStore::remove(key);
+  }
+
+ private:
+  static QCoro::Task<> laterTurn() {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(0);
+    co_await qCoro(&timer, &QTimer::timeout);
   }
 };
 
@@ -185,6 +213,8 @@ TEST_F(CredentialsDatabaseTest, RemoveSignsOutForThisAndEveryLaterStart) {
 }
 
 TEST_F(CredentialsDatabaseTest, ASignOutRightAfterASaveIsNotUndoneByTheSavesWrite) {
+  m_secure = std::make_shared<CredentialsSlowSecureStore>();
+  m_database = restarted();
   auto saving = m_database->saveCredentials(kSignedInAccount);
   auto removing = m_database->removeCredentials();
   waitForTask(std::move(removing));
