@@ -2,8 +2,8 @@
 
 #include "common/widget/scaffold/scaffold_services.h"
 
-// What the screen frame asks of the app shell: the signed-in nick (nobody until the credentials
-// store arrives), the privileged roles from the build's nick lists, and the screens it opens.
+// What the screen frame asks of the app shell: the signed-in nick (the credentials store's), the
+// privileged roles from the build's nick lists, and the screens it opens.
 class AppScaffoldServices : public ScaffoldServices {
   Q_OBJECT
  public:

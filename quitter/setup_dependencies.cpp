@@ -12,6 +12,7 @@
 #include "common/widget/cache_manager.h"
 #include "platform/device_locale.h"
 #include "platform/http_remote_config.h"
+#include "platform/keychain_secure_store.h"
 #include "platform/linux_local_notification_centre.h"
 #include "platform/linux_notification_permission_center.h"
 #include "platform/local_push_messaging.h"
@@ -36,9 +37,9 @@
 #include "quitter/router/screen_names.h"
 #include "quitter/share/app_share_controls.h"
 #include "quitter/share/social_share_host.h"
+#include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/widgets/image_precacher.h"
 #include "quitter/widgets/user_language_provider.h"
-#include "quitter/signed_out_session.h"
 
 namespace {
 // Registered first by the production set-up, so a registry reset also forgets that it ran.
@@ -56,6 +57,7 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
   registry.registerSingleton<PreferenceStore>(
       std::make_shared<PreferenceStore>(PreferenceStore::defaultPath()));
   registry.registerSingleton<Scheduler>(std::move(scheduler));
+  registry.registerLazySingleton<SecureStore>([] { return std::make_shared<KeychainSecureStore>(); });
   registry.registerFactory<TimeProvider>([] { return std::make_shared<TimeProvider>(); });
   registry.registerLazySingleton<FirebaseRemoteConfigWrapper>([] {
     return std::make_shared<FirebaseRemoteConfigWrapper>(std::make_shared<HttpRemoteConfig>());
@@ -101,8 +103,12 @@ void setupGetIt() {
   }
   registry.registerSingleton<AppScreens>(screens);
   registry.registerSingleton<RouteLookups>(lookups);
-  registry.registerLazySingleton<ScaffoldServices>(
-      [] { return std::make_shared<AppScaffoldServices>(); });
+  registry.registerLazySingleton<ScaffoldServices>([] {
+    auto services = std::make_shared<AppScaffoldServices>();
+    QObject::connect(getIt<CredentialsDatabase>().get(), &CredentialsDatabase::changed,
+                     services.get(), &ScaffoldServices::credentialsChanged);
+    return services;
+  });
   registry.registerLazySingleton<ShareControls>([] { return std::make_shared<AppShareControls>(); });
   registry.registerFactory<UserLanguageProvider>(
       [] { return std::make_shared<UserLanguageProvider>(); });
@@ -124,13 +130,14 @@ void setupDatabases() {
   registry.registerLazySingleton<AppAvailabilityDatabase>([] {
     return std::make_shared<AppAvailabilityDatabase>(getIt<PreferenceStore>());
   });
-  registry.registerLazySingleton<SessionProvider>([] {
-    return std::make_shared<SignedOutSession>();
-  });
   registry.registerLazySingleton<UserAvatarDatabase>([] {
     return std::make_shared<UserAvatarDatabase>(
         getIt<PreferenceStore>(), getIt<TimeProvider>(),
-        [] { return std::optional<QString>(); }, [](const QString& name) { return name; });
+        [] {
+          const std::optional<Credentials>& session = getIt<CredentialsDatabase>()->credentials();
+          return session ? session->avatar() : std::nullopt;
+        },
+        [](const QString& name) { return name; });
   });
   registry.registerLazySingleton<AppUiPreferencesProvider>([] {
     return std::make_shared<AppUiPreferencesProvider>(

@@ -14,6 +14,7 @@
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
+#include "platform/social_sign_ins.h"
 #include "quitter/data/quitter.h"
 #include "quitter/background_push_worker.h"
 #include "quitter/init_app_data.h"
@@ -128,7 +129,11 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   });
   deferred(*scheduler, 3s, "rating prompt");
   deferred(*scheduler, 5s, "empty cloud backup");
-  waiting("google sign-in");
+  trace("google sign-in");
+  if (!ServiceRegistry::instance().isRegistered<SocialSignIns>()) {
+    ServiceRegistry::instance().registerSingleton<SocialSignIns>(
+        std::make_shared<SocialSignIns>(SocialSignIns::fromEnvironment()));
+  }
   trace(noQuitData ? "run app: welcome" : "run app: " + (launchRoute.isEmpty() ? "/" : launchRoute));
   auto app = std::make_unique<VelmoraApp>(noQuitData,
                                           launchRoute.isEmpty() ? QStringLiteral("/") : launchRoute);

@@ -21,6 +21,7 @@
 #include "platform/local_push_messaging.h"
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
+#include "platform/social_sign_ins.h"
 #include "platform/time_provider.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
@@ -31,6 +32,7 @@
 #include "quitter/router/placeholder_screen.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/start_up_trace.h"
+#include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/velmora_app.h"
 #include "testing/fake_analytics.h"
 #include "testing/fake_backend.h"
@@ -195,6 +197,17 @@ TEST_F(SubmainTest, DeferredJobsWaitForTheirOwnDelays) {
   EXPECT_TRUE(deferredSteps().last().startsWith("deferred empty cloud backup"));
 }
 
+TEST_F(SubmainTest, TheAccountsSessionIsLoadedAndTheSignInProvidersSetUpAtStart) {
+  m_app = waitForTask(submain(m_clock));
+  for (const QString step : {"load CredentialsDatabase", "google sign-in"}) {
+    EXPECT_GE(indexOf(step), 0) << step.toStdString();
+    EXPECT_EQ(indexOf(step + " (waiting for feature)"), -1) << step.toStdString();
+  }
+  EXPECT_EQ(getIt<SessionProvider>().get(),
+            static_cast<SessionProvider*>(getIt<CredentialsDatabase>().get()));
+  EXPECT_TRUE(ServiceRegistry::instance().isRegistered<SocialSignIns>());
+}
+
 TEST_F(SubmainTest, RegistryIsFilledOncePerProcess) {
   waitForTask(setupProductionGetIt(m_clock));
   const auto store = getIt<PreferenceStore>();
@@ -202,7 +215,7 @@ TEST_F(SubmainTest, RegistryIsFilledOncePerProcess) {
   EXPECT_EQ(getIt<PreferenceStore>(), store);
   EXPECT_NE(getIt<TimeProvider>(), getIt<TimeProvider>());
   EXPECT_EQ(getIt<VelmoraApiClient>(), getIt<VelmoraApiClient>());
-  // Until the credentials store arrives nobody is signed in, for the client and the frame.
+  // The credentials store is the client's session; nothing is loaded yet, so nobody is signed in.
   EXPECT_FALSE(getIt<SessionProvider>()->accessToken().has_value());
   ASSERT_TRUE(ScaffoldServices::registered());
   EXPECT_FALSE(ScaffoldServices::registered()->signedInNick().has_value());

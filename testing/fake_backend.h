@@ -63,6 +63,8 @@ class FakeBackend : public QAbstractHttpServer {
     std::optional<QString> locationCity;
     std::optional<QString> locationRegion;
     bool accessExpired = false;
+    // The account the session belongs to (FakeAccounts); 0 for a session of no account.
+    qint64 userId = 0;
   };
 
   enum class Access { anyone, signedIn };

@@ -1,14 +1,20 @@
 #include "quitter/usecase/credentials/credentials_registration.h"
 
+#include "platform/service_registry.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/setup_credentials.h"
+#include "quitter/usecase/credentials/ui/apple_login_screen.h"
+#include "quitter/usecase/credentials/ui/facebook_login_screen.h"
+#include "quitter/usecase/credentials/ui/google_login_screen.h"
 
 FeatureRegistration credentialsRegistration() {
   FeatureRegistration registration;
   registration.feature = QStringLiteral("credentials");
   registration.setUp = setupCredentials;
   registration.startUpLoads = {
-      {"CredentialsDatabase", {}},
+      {"CredentialsDatabase",
+       []() -> QCoro::Task<> { co_await getIt<CredentialsDatabase>()->loadCredentials(); }},
   };
   registration.startUpChores = {
       {"NickSuggestionDatabase", {}},
@@ -19,9 +25,15 @@ FeatureRegistration credentialsRegistration() {
       {ScreenNames::kOnboardingSignIn, {"/sign-in"}, {}, {}},
       {ScreenNames::kEmailLogin, {}, {}, {}},
       {ScreenNames::kEmailSignUp, {}, {}, {}},
-      {ScreenNames::kAppleLogin, {}, {}, {}},
-      {ScreenNames::kGoogleLogin, {}, {}, {}},
-      {ScreenNames::kFacebookLogin, {}, {}, {}},
+      {ScreenNames::kAppleLogin, {}, [](const QVariantMap&) { return new AppleLoginScreen(); }, {}},
+      {ScreenNames::kGoogleLogin,
+       {},
+       [](const QVariantMap&) { return new GoogleLoginScreen(); },
+       {}},
+      {ScreenNames::kFacebookLogin,
+       {},
+       [](const QVariantMap&) { return new FacebookLoginScreen(); },
+       {}},
       {ScreenNames::kSocialSignUp, {}, {}, {}},
       {ScreenNames::kRememberPassword, {}, {}, {}},
       {ScreenNames::kChooseNick, {}, {}, {}},

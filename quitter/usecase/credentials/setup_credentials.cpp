@@ -1,3 +1,66 @@
 #include "quitter/usecase/credentials/setup_credentials.h"
 
-void setupCredentials() {}
+#include "common/infrastructure/http/velmora_api_client.h"
+#include "platform/preference_store.h"
+#include "platform/secure_store.h"
+#include "platform/service_registry.h"
+#include "platform/time_provider.h"
+#include "quitter/data/quitter_database.h"
+#include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/usecase/credentials/after_login_calls.h"
+#include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
+#include "quitter/usecase/credentials/api/update_user_use_case.h"
+#include "quitter/usecase/credentials/create_new_local_quitter_if_empty_use_case.h"
+#include "quitter/usecase/credentials/data/delete_account_api_call.h"
+#include "quitter/usecase/credentials/data/login_with_apple_api_call.h"
+#include "quitter/usecase/credentials/data/login_with_facebook_api_call.h"
+#include "quitter/usecase/credentials/data/login_with_google_api_call.h"
+#include "quitter/usecase/credentials/data/password_login_api_call.h"
+#include "quitter/usecase/credentials/login_use_case.h"
+#include "quitter/usecase/credentials/login_with_apple_use_case.h"
+#include "quitter/usecase/credentials/login_with_facebook_use_case.h"
+#include "quitter/usecase/credentials/login_with_google_use_case.h"
+
+namespace {
+
+SignInSession signInSession() {
+  return SignInSession(std::make_shared<AfterLoginCalls>(
+      getIt<CredentialsDatabase>(),
+      std::make_shared<CreateNewLocalQuitterIfEmptyUseCase>(std::make_shared<QuitterDatabase>(),
+                                                            getIt<TimeProvider>())));
+}
+
+}  // namespace
+
+void setupCredentials() {
+  auto& registry = ServiceRegistry::instance();
+  registry.registerLazySingleton<CredentialsDatabase>([] {
+    return std::make_shared<CredentialsDatabase>(getIt<PreferenceStore>(), getIt<SecureStore>());
+  });
+  registry.registerAlias<SessionProvider, CredentialsDatabase>();
+  registry.registerFactory<UpdateUserUseCase>([] {
+    return std::make_shared<UpdateUserUseCase>(
+        std::make_shared<LoadPrivateProfileApiCall>(getIt<VelmoraApiClient>()),
+        getIt<CredentialsDatabase>(), getIt<UserAvatarDatabase>());
+  });
+  registry.registerFactory<DeleteAccountApiCall>(
+      [] { return std::make_shared<DeleteAccountApiCall>(getIt<VelmoraApiClient>()); });
+  registry.registerFactory<LoginUseCase>([] {
+    return std::make_shared<LoginUseCase>(
+        std::make_shared<PasswordLoginApiCall>(getIt<VelmoraApiClient>()), signInSession(),
+        getIt<UserAvatarDatabase>());
+  });
+  registry.registerFactory<LoginWithAppleUseCase>([] {
+    return std::make_shared<LoginWithAppleUseCase>(
+        std::make_shared<LoginWithAppleApiCall>(getIt<VelmoraApiClient>()), signInSession());
+  });
+  registry.registerFactory<LoginWithGoogleUseCase>([] {
+    return std::make_shared<LoginWithGoogleUseCase>(
+        std::make_shared<LoginWithGoogleApiCall>(getIt<VelmoraApiClient>()), signInSession());
+  });
+  registry.registerFactory<LoginWithFacebookUseCase>([] {
+    return std::make_shared<LoginWithFacebookUseCase>(
+        std::make_shared<LoginWithFacebookApiCall>(getIt<VelmoraApiClient>()), signInSession());
+  });
+}

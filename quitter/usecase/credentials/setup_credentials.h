@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the credentials feature's services, screens and route answers. Nothing yet:
-// the feature is still to come.
+// Registers the account's services: the session store (also as SessionProvider), the account
+// requests and the sign-in use cases.
 void setupCredentials();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <memory>
+
+#include "quitter/usecase/credentials/api/credentials.h"
+
+class CredentialsDatabase;
+class CreateNewLocalQuitterIfEmptyUseCase;
+
+// What every successful sign-in and sign-up does next.
+class AfterLoginCalls {
+ public:
+  AfterLoginCalls(std::shared_ptr<CredentialsDatabase> credentialsDatabase,
+                  std::shared_ptr<CreateNewLocalQuitterIfEmptyUseCase> createNewLocalQuitter);
+
+  // The session is current at once (its write is not waited for); completes when the default quit
+  // record step is done.
+  QCoro::Task<> call(Credentials credentials) const;
+
+ private:
+  std::shared_ptr<CredentialsDatabase> m_credentialsDatabase;
+  std::shared_ptr<CreateNewLocalQuitterIfEmptyUseCase> m_createNewLocalQuitter;
+};

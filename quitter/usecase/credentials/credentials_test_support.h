@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <memory>
+
+#include "common/infrastructure/http/velmora_api_client.h"
+#include "common/infrastructure/platform/platform_wrapper.h"
+#include "platform/app_paths.h"
+#include "platform/preference_store.h"
+#include "platform/service_registry.h"
+#include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/push/setup_push.h"
+#include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/credentials/setup_credentials.h"
+#include "testing/fake_accounts.h"
+#include "testing/fake_backend.h"
+#include "testing/in_memory_secure_store.h"
+#include "testing/virtual_clock.h"
+#include "testing/wait_for_task.h"
+
+// The account feature as the app sets it up, on a FakeBackend with accounts, an in-memory secure
+// store, the preferences in the test's home and virtual time.
+class CredentialsFeatureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("VELMORA_API_BASE", backend.baseAddress().toUtf8());
+    auto& registry = ServiceRegistry::instance();
+    registry.registerSingleton<PreferenceStore>(preferences);
+    registry.registerSingleton<SecureStore>(secureStore);
+    registry.registerSingleton<Scheduler>(clock);
+    registry.registerSingleton<TimeProvider>(clock);
+    registry.registerLazySingleton<PlatformWrapper>(
+        [] { return std::make_shared<PlatformWrapper>(); });
+    registry.registerLazySingleton<VelmoraApiClient>(
+        [] { return std::make_shared<VelmoraApiClient>(); });
+    registry.registerSingleton<UserAvatarDatabase>(std::make_shared<UserAvatarDatabase>(
+        preferences, clock, [] { return std::optional<QString>(); },
+        [](const QString& name) { return name; }));
+    setupPush();
+    setupCredentials();
+  }
+
+  void TearDown() override {
+    // Writes started without waiting (the session after a sign-in) land before the home goes.
+    waitForTask(preferences->setBool("flush", true));
+    ServiceRegistry::instance().reset();
+    qunsetenv("VELMORA_API_BASE");
+  }
+
+  std::shared_ptr<CredentialsDatabase> credentials() const { return getIt<CredentialsDatabase>(); }
+
+  std::shared_ptr<PreferenceStore> preferences =
+      std::make_shared<PreferenceStore>(QDir(AppPaths::home()).filePath("preferences.sqlite"));
+  std::shared_ptr<InMemorySecureStore> secureStore = std::make_shared<InMemorySecureStore>();
+  std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+  FakeBackend backend;
+  // Digests are checked by the request tests, which know the salt.
+  FakeAccounts accounts{backend, std::nullopt};
+};

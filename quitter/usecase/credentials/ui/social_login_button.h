@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/widget/localized_widget.h"
+#include "platform/social_sign_in.h"
+
+class QLabel;
+class QGraphicsDropShadowEffect;
+
+// A provider's button: filled in the provider's colour, its white icon at the start and the label
+// centred, raised while pressed, hovered or focused.
+class SocialLoginButton : public LocalizedWidget {
+  Q_OBJECT
+ public:
+  explicit SocialLoginButton(SocialSignIn::Provider provider, QWidget* parent = nullptr);
+
+  static QColor colorOf(SocialSignIn::Provider provider);
+  // "apple", "google" or "facebook": the icon's name.
+  static QString nameOf(SocialSignIn::Provider provider);
+
+ protected:
+  void retranslate(const AppLocalizations& texts) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void updateElevation();
+
+  SocialSignIn::Provider m_provider;
+  QLabel* m_label = nullptr;
+  QGraphicsDropShadowEffect* m_shadow = nullptr;
+  bool m_hovered = false;
+  bool m_pressed = false;
+};
