@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QTemporaryDir>
 
@@ -26,6 +25,7 @@
 #include "quitter/widgets/currency_coin.h"
 #include "quitter/widgets/share_icon.h"
 #include "quitter/widgets/stat_icon.h"
+#include "testing/common/gallery_shot.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
@@ -135,21 +135,10 @@ TEST_P(ShareGalleryTest, SharingLooksRenderInsideTheWindow) {
     f.settle();
     shot.show(screen);
     f.settle();
-    const QImage image = f.window.grab().toImage();
-    for (const char* name : {"social_share_preview_dialog", "app_currency_picker",
-                             "shared_widget_preview_image", "global_share"}) {
-      for (const QWidget* part : f.window.findChildren<QWidget*>(name)) {
-        if (!part->isVisible()) continue;
-        const QRect box(part->mapTo(&f.window, QPoint()), part->size());
-        EXPECT_TRUE(f.window.rect().contains(box)) << shot.name << " " << name;
-      }
-    }
-    if (!folder.isEmpty()) {
-      QDir().mkpath(folder);
-      const QString file =
-          QString("%1/%2_%3_%4.png").arg(folder, shot.name, language, dark ? "dark" : "light");
-      EXPECT_TRUE(image.save(file)) << file.toStdString();
-    }
+    checkGalleryShot(f,
+                     {"social_share_preview_dialog", "app_currency_picker",
+                      "shared_widget_preview_image", "global_share"},
+                     shot.name, language, dark);
   }
   if (!folder.isEmpty()) QImage(m_picture).save(folder + "/shared_picture.png");
 }

@@ -130,15 +130,9 @@ void AppCurrencyPickerSheet::filter(const QString& query) {
 void AppCurrencyPickerSheet::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF box = rect();
-  const double r = kTopCornerRadius;
-  QPainterPath path;
-  path.moveTo(box.left(), box.bottom());
-  path.lineTo(box.left(), box.top() + r);
-  path.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 180, -90);
-  path.lineTo(box.right() - r, box.top());
-  path.arcTo(QRectF(box.right() - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
-  path.lineTo(box.right(), box.bottom());
-  path.closeSubpath();
-  painter.fillPath(path, AppThemeData::of(this).bottomSheetTheme.backgroundColor);
+  // Rounded at the top only: the bottom corners lie below the sheet.
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(0, 0, width(), height() + kTopCornerRadius), kTopCornerRadius,
+                       kTopCornerRadius);
+  painter.fillPath(shape, AppThemeData::of(this).bottomSheetTheme.backgroundColor);
 }
