@@ -102,25 +102,20 @@ TEST_P(ShareGalleryTest, SharingLooksRenderInsideTheWindow) {
   const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
   const QString text = "💡 Here's a tip to quit smoking from @velmora 🚭\n«Drink water.» "
                        "#Velmora #smokefree";
+  auto previewDialog = [&](SocialNetwork network) {
+    return [&, network](QWidget* s) {
+      runDetached(SocialSharePreviewDialog::show(s, m_picture, text,
+                                                 NetworkSharePreview::optionsFor(network, s)),
+                  "shot");
+    };
+  };
   const struct {
     const char* name;
     std::function<void(QWidget*)> show;
   } shots[] = {
       {"share_buttons_and_coins", [](QWidget*) {}},
-      {"share_preview_dialog_x",
-       [&](QWidget* s) {
-         runDetached(SocialSharePreviewDialog::show(s, m_picture, text,
-                                                    NetworkSharePreview::optionsFor(
-                                                        SocialNetwork::x, s)),
-                     "shot");
-       }},
-      {"share_preview_dialog_tiktok",
-       [&](QWidget* s) {
-         runDetached(SocialSharePreviewDialog::show(s, m_picture, text,
-                                                    NetworkSharePreview::optionsFor(
-                                                        SocialNetwork::tiktok, s)),
-                     "shot");
-       }},
+      {"share_preview_dialog_x", previewDialog(SocialNetwork::x)},
+      {"share_preview_dialog_tiktok", previewDialog(SocialNetwork::tiktok)},
       {"shared_widget_preview_screen",
        [&](QWidget* s) {
          Navigator::of(s)->pushAndRemoveAll(std::make_unique<Route>(
