@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/infrastructure/platform/device_type.h"
 #include "platform/service_registry.h"
 #include "quitter/crash_reporting/crashlytics_manager.h"
 #include "quitter/usecase/achievements/api/achievement_calculator.h"
@@ -55,8 +56,8 @@ AchievementList AchievementDatabase::savedTimeAchievements() {
 
 AchievementList AchievementDatabase::achievements() const {
   const std::shared_ptr<AchievementCatalogue> catalogue = builtInAchievements();
-  const std::vector<CustomAchievement>& goals =
-      CustomAchievementsDatabase::instance()->achievements();
+  const std::shared_ptr<CustomAchievementsDatabase> custom = CustomAchievementsDatabase::instance();
+  const auto& goals = custom->moneyAchievements();
   AchievementList list;
   list.reserve(catalogue->money.size() + catalogue->cigarettes.size() + catalogue->quitTime.size() +
                catalogue->savedTime.size() + goals.size());
@@ -64,9 +65,7 @@ AchievementList AchievementDatabase::achievements() const {
        {&catalogue->money, &catalogue->cigarettes, &catalogue->quitTime, &catalogue->savedTime}) {
     list.insert(list.end(), part->begin(), part->end());
   }
-  for (const CustomAchievement& goal : goals) {
-    list.push_back(std::make_shared<MoneyAchievement>(goal.amount(), goal.id(), true));
-  }
+  list.insert(list.end(), goals.begin(), goals.end());
   return list;
 }
 
@@ -107,6 +106,11 @@ std::shared_ptr<const Achievement> AchievementDatabase::getLastUnlockedAchieveme
     last = std::move(entry.achievement);
   }
   return last;
+}
+
+AchievementList AchievementDatabase::getHomeAchievements(const Quitter& quitter,
+                                                         const QuitStats& stats) const {
+  return getHomeAchievements(quitter, stats, ::isTablet());
 }
 
 AchievementList AchievementDatabase::getHomeAchievements(const Quitter& quitter,
