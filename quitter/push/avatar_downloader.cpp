@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QUrlQuery>
 #include <stdexcept>
 
@@ -56,10 +57,13 @@ QCoro::Task<QString> AvatarDownloader::downloadAvatar(QUrl address, QString avat
   if (QFileInfo(path).isFile()) co_return path;
   if (address.scheme() != "https" && address.scheme() != "http") failAvatarDownload();
 
-  QNetworkAccessManager network;
+  // Deleted later, never here: an abort from inside the reply's own signal resumes this coroutine
+  // before the reply has returned, and deleting the manager would delete the reply under it.
+  auto* network = new QNetworkAccessManager;
+  const auto deleteNetworkLater = qScopeGuard([network] { network->deleteLater(); });
   QNetworkRequest request(address);
   request.setTransferTimeout(static_cast<int>(std::chrono::milliseconds(kTimeout).count()));
-  QNetworkReply* reply = network.get(request);
+  QNetworkReply* reply = network->get(request);
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
     if (received > kMaxBytes || total > kMaxBytes) reply->abort();
   });
