@@ -329,6 +329,13 @@ void FakeBackend::addStandardRoutes() {
     }
     return Reply{200, "-5", {}};
   });
+  addRoute("locationInfo", "GET", Access::anyone, [this](const Request&, Session*) {
+    return Reply{200, QJsonDocument(locationInfo).toJson(QJsonDocument::Compact),
+                 {{"Content-Type", "application/json"}}};
+  });
+  // The Dutch call-back request; the back end forwards it and answers the result code.
+  addRoute("stichtingstopbewust", "POST", Access::anyone,
+           [](const Request&, Session*) { return Reply{200, "0", {}}; });
   addRoute("users/exportPersonalData", "GET", Access::signedIn, [this](const Request&, Session*) {
     return Reply{200, exportData, {{"Content-Type", "application/zip"}}};
   });

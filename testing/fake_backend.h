@@ -109,6 +109,11 @@ class FakeBackend : public QAbstractHttpServer {
   // What "remote_config" answers (GET, no session needed): the app's remote configuration.
   QJsonObject remoteConfig;
   QList<QByteArray> uploadedImages;
+  // What "locationInfo" answers (GET, no session needed): where the caller's address is.
+  QJsonObject locationInfo{{"continent", "Europe"},  {"country", "NL"},
+                           {"region", "North Holland"}, {"regionCode", "NH"},
+                           {"city", "Amsterdam"},   {"currency", "EUR"},
+                           {"timezone", "Europe/Amsterdam"}};
 
   const QList<Request>& requests() const { return m_requests; }
   QList<Request> requestsTo(const QString& path) const;
