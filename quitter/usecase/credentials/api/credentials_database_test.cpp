@@ -1,0 +1,218 @@
+#include "quitter/usecase/credentials/api/credentials_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "platform/preference_store.h"
+#include "platform/service_registry.h"
+#include "testing/in_memory_secure_store.h"
+#include "testing/wait_for_task.h"
+
+namespace {
+
+const Credentials kSignedInAccount(4711, QString("lynx"), true, QString("a1.jpg"),
+                                   QString("lynx@example.org"), QString("access-1"),
+                                   QString("refresh-1"));
+
+// Reads and removes, but refuses to keep anything.
+class CredentialsWriteRefusingStore : public InMemorySecureStore {
+ public:
+  QCoro::Task<> write(const QString&, const QString&) override {
+    throw SecureStoreException("locked");
+    co_return;
+  }
+};
+
+class CredentialsDatabaseTest : public ::testing::Test {
+ protected:
+  // The registry's session is the database in use, as at a start of the app.
+  void SetUp() override {
+    ServiceRegistry::instance().registerFactory<SessionProvider>(
+        [this]() -> std::shared_ptr<SessionProvider> { return m_current; });
+  }
+
+  // A database as a new start of the app makes it, on the same stores.
+  std::shared_ptr<CredentialsDatabase> restarted() {
+    auto database = std::make_shared<CredentialsDatabase>(m_preferences, m_secure);
+    m_current = database;
+    return database;
+  }
+  void storeText(const QString& text) {
+    ASSERT_TRUE(waitForTask(m_preferences->setString("credentials", text)));
+  }
+  std::optional<QString> storedText() const { return m_preferences->getString("credentials"); }
+
+  QTemporaryDir m_dir;
+  std::shared_ptr<PreferenceStore> m_preferences =
+      std::make_shared<PreferenceStore>(m_dir.filePath("p.sqlite"));
+  std::shared_ptr<InMemorySecureStore> m_secure = std::make_shared<InMemorySecureStore>();
+  std::shared_ptr<CredentialsDatabase> m_database =
+      std::make_shared<CredentialsDatabase>(m_preferences, m_secure);
+  std::shared_ptr<CredentialsDatabase> m_current = m_database;
+};
+
+TEST_F(CredentialsDatabaseTest, SavedSessionKeepsTokensOnlyInTheSecureStoreAndLoadsBack) {
+  waitForTask(m_database->saveCredentials(kSignedInAccount));
+
+  EXPECT_EQ(storedText(), QString(R"({"userId":4711,"nick":"lynx","isPasswordKnown":true,)"
+                                  R"("avatar":"a1.jpg","email":"lynx@example.org"})"));
+  EXPECT_EQ(m_secure->values.value(CredentialsDatabase::kAccessTokenEntry), "access-1");
+  EXPECT_EQ(m_secure->values.value(CredentialsDatabase::kRefreshTokenEntry), "refresh-1");
+
+  auto database = restarted();
+  EXPECT_EQ(waitForTask(database->loadCredentials()), kSignedInAccount);
+  EXPECT_EQ(database->credentials(), kSignedInAccount);
+  EXPECT_EQ(database->accessToken(), QString("access-1"));
+  EXPECT_EQ(database->userId(), QString("4711"));
+}
+
+TEST_F(CredentialsDatabaseTest, AbsentFieldsAreWrittenAsNull) {
+  waitForTask(m_database->saveCredentials(
+      Credentials(1, std::nullopt, false, std::nullopt, std::nullopt, QString("a"), QString("r"))));
+  EXPECT_EQ(storedText(), QString(R"({"userId":1,"nick":null,"isPasswordKnown":false,)"
+                                  R"("avatar":null,"email":null})"));
+}
+
+struct StoredTextCase {
+  const char* name;
+  std::optional<QString> text;
+  std::optional<Credentials> expected;
+};
+
+TEST_F(CredentialsDatabaseTest, LoadReadsWhatWasStoredOrSignsOut) {
+  m_secure->values.insert(CredentialsDatabase::kAccessTokenEntry, "access-9");
+  m_secure->values.insert(CredentialsDatabase::kRefreshTokenEntry, "refresh-9");
+  const std::vector<StoredTextCase> cases = {
+      {"nothing stored", std::nullopt, std::nullopt},
+      {"password flag missing", R"({"userId":9,"nick":"owl"})",
+       Credentials(9, QString("owl"), false, std::nullopt, std::nullopt, QString("access-9"),
+                   QString("refresh-9"))},
+      {"user id as text", R"({"userId":"9","nick":"owl"})", std::nullopt},
+      {"user id as a double", R"({"userId":9.0})", std::nullopt},
+      {"nick as a number", R"({"userId":9,"nick":3})", std::nullopt},
+      {"password flag as text", R"({"userId":9,"isPasswordKnown":"true"})", std::nullopt},
+      {"not JSON", "{userId:9", std::nullopt},
+      {"a list", "[9]", std::nullopt},
+  };
+  for (const StoredTextCase& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    if (testCase.text) {
+      storeText(*testCase.text);
+    } else {
+      waitForTask(m_preferences->remove("credentials"));
+    }
+    auto database = restarted();
+    EXPECT_EQ(waitForTask(database->loadCredentials()), testCase.expected);
+    EXPECT_EQ(database->credentials(), testCase.expected);
+    // A damaged text stays as it was.
+    EXPECT_EQ(storedText(), testCase.text);
+  }
+}
+
+TEST_F(CredentialsDatabaseTest, LegacyTokensInTheTextMoveToTheSecureStoreAtLoad) {
+  storeText(R"({"userId":5,"nick":"heron","isPasswordKnown":true,"avatar":null,)"
+            R"("email":"h@example.org","a":"old-access","r":"old-refresh"})");
+
+  auto database = restarted();
+  const std::optional<Credentials> loaded = waitForTask(database->loadCredentials());
+
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->accessToken(), QString("old-access"));
+  EXPECT_EQ(loaded->refreshToken(), QString("old-refresh"));
+  EXPECT_EQ(m_secure->values.value(CredentialsDatabase::kAccessTokenEntry), "old-access");
+  EXPECT_EQ(m_secure->values.value(CredentialsDatabase::kRefreshTokenEntry), "old-refresh");
+  EXPECT_EQ(storedText(), QString(R"({"userId":5,"nick":"heron","isPasswordKnown":true,)"
+                                  R"("avatar":null,"email":"h@example.org"})"));
+  EXPECT_EQ(waitForTask(restarted()->loadCredentials()), loaded);
+}
+
+TEST_F(CredentialsDatabaseTest, LegacyTokensStayReadableWhenTheSecureStoreRefusesThem) {
+  const QString legacy = R"({"userId":5,"a":"old-access","r":"old-refresh"})";
+  storeText(legacy);
+  auto refusing = std::make_shared<CredentialsWriteRefusingStore>();
+  auto database = std::make_shared<CredentialsDatabase>(m_preferences, refusing);
+  m_current = database;
+
+  const std::optional<Credentials> loaded = waitForTask(database->loadCredentials());
+
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->accessToken(), QString("old-access"));
+  EXPECT_EQ(loaded->refreshToken(), QString("old-refresh"));
+  EXPECT_EQ(storedText(), legacy);
+}
+
+TEST_F(CredentialsDatabaseTest, AnUnreadableSecureStoreLeavesTheAppSignedOutAndKeepsTheSession) {
+  waitForTask(m_database->saveCredentials(kSignedInAccount));
+  const auto text = storedText();
+  auto database = restarted();
+  m_secure->failNext = true;
+
+  EXPECT_EQ(waitForTask(database->loadCredentials()), std::nullopt);
+  EXPECT_EQ(storedText(), text);
+  EXPECT_EQ(waitForTask(restarted()->loadCredentials()), kSignedInAccount);
+}
+
+TEST_F(CredentialsDatabaseTest, SaveIsCurrentAndToldBeforeItIsWritten) {
+  QSignalSpy changes(m_database.get(), &CredentialsDatabase::changed);
+  auto saving = m_database->saveCredentials(kSignedInAccount);
+
+  EXPECT_EQ(m_database->credentials(), kSignedInAccount);
+  EXPECT_EQ(changes.count(), 1);
+  waitForTask(std::move(saving));
+  EXPECT_TRUE(storedText().has_value());
+}
+
+TEST_F(CredentialsDatabaseTest, AFailedTokenWriteReachesTheCallerOfSave) {
+  m_secure->failNext = true;
+  EXPECT_THROW(waitForTask(m_database->saveCredentials(kSignedInAccount)), SecureStoreException);
+  EXPECT_EQ(m_database->credentials(), kSignedInAccount);
+  EXPECT_FALSE(storedText().has_value());
+}
+
+TEST_F(CredentialsDatabaseTest, RemoveSignsOutForThisAndEveryLaterStart) {
+  waitForTask(m_database->saveCredentials(kSignedInAccount));
+  QSignalSpy changes(m_database.get(), &CredentialsDatabase::changed);
+
+  waitForTask(m_database->removeCredentials());
+
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(m_database->credentials(), std::nullopt);
+  EXPECT_EQ(m_database->accessToken(), std::nullopt);
+  EXPECT_TRUE(m_secure->values.isEmpty());
+  EXPECT_EQ(waitForTask(restarted()->loadCredentials()), std::nullopt);
+}
+
+TEST_F(CredentialsDatabaseTest, ASignOutRightAfterASaveIsNotUndoneByTheSavesWrite) {
+  auto saving = m_database->saveCredentials(kSignedInAccount);
+  auto removing = m_database->removeCredentials();
+  waitForTask(std::move(removing));
+  waitForTask(std::move(saving));
+
+  EXPECT_FALSE(storedText().has_value());
+  EXPECT_TRUE(m_secure->values.isEmpty());
+  EXPECT_EQ(waitForTask(restarted()->loadCredentials()), std::nullopt);
+}
+
+TEST_F(CredentialsDatabaseTest, NickAndTokenChangesKeepEveryOtherField) {
+  waitForTask(m_database->saveCredentials(kSignedInAccount));
+
+  waitForTask(m_database->saveNick("otter"));
+  EXPECT_EQ(m_database->credentials(), kSignedInAccount.updateNick(QString("otter")));
+
+  waitForTask(m_database->saveTokensPair("access-2", "refresh-2"));
+  const Credentials expected = kSignedInAccount.updateNick(QString("otter"))
+                                   .updateTokens(QString("access-2"), QString("refresh-2"));
+  EXPECT_EQ(m_database->credentials(), expected);
+  EXPECT_EQ(waitForTask(restarted()->loadCredentials()), expected);
+}
+
+TEST_F(CredentialsDatabaseTest, NickAndTokenChangesNeedASession) {
+  EXPECT_THROW(waitForTask(m_database->saveNick("otter")), CredentialsMissingException);
+  EXPECT_THROW(waitForTask(m_database->saveTokensPair("a", "r")), CredentialsMissingException);
+  EXPECT_FALSE(storedText().has_value());
+  EXPECT_TRUE(m_secure->values.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <memory>
+
+#include "quitter/usecase/credentials/api/authenticated_session_response.h"
+#include "quitter/usecase/credentials/data/session_request.h"
+
+class VelmoraApiClient;
+
+// Signs in with a Google ID token ("users/loginGoogleV2").
+class LoginWithGoogleApiCall {
+ public:
+  LoginWithGoogleApiCall(std::shared_ptr<VelmoraApiClient> client, Md5Util md5 = Md5Util());
+
+  QCoro::Task<AuthenticatedSessionResponse> launch(QString idToken, QString deviceName,
+                                                   QString deviceId) const;
+
+ private:
+  SessionRequest m_request;
+};

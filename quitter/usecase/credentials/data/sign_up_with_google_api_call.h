@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "quitter/data/quitter.h"
+#include "quitter/usecase/credentials/api/authenticated_session_response.h"
+#include "quitter/usecase/credentials/data/session_request.h"
+
+class VelmoraApiClient;
+
+// Creates an account from a Google ID token ("users/createGoogleV2"). With the local quit data when
+// there are any.
+class SignUpWithGoogleApiCall {
+ public:
+  SignUpWithGoogleApiCall(std::shared_ptr<VelmoraApiClient> client, Md5Util md5 = Md5Util());
+
+  QCoro::Task<AuthenticatedSessionResponse> launch(QString idToken, QString locale,
+                                                   QString deviceId, QString deviceName,
+                                                   std::optional<Quitter> quitter) const;
+
+ private:
+  SessionRequest m_request;
+};
