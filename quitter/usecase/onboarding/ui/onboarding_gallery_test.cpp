@@ -19,7 +19,8 @@ QRect boxInWindow(const QWidget* window, const QWidget* widget) {
 
 // Every piece of the shown screen lies inside the window, no one-line text is cut, and the back
 // button keeps to the reading side's top corner.
-void expectLaidOutFor(const ScreenFixture& f, const QString& language, const QString& what) {
+void expectLaidOutFor(const ScreenFixture& f, const QString& language, const QString& what,
+                      int expectedBackButtons) {
   SCOPED_TRACE(what.toStdString());
   const QWidget* window = &f.window;
   for (const QLabel* label : f.topPage()->findChildren<QLabel*>()) {
@@ -32,8 +33,10 @@ void expectLaidOutFor(const ScreenFixture& f, const QString& language, const QSt
           << label->objectName().toStdString() << " " << line.toStdString();
     }
   }
+  int backButtons = 0;
   for (const QWidget* back : f.topPage()->findChildren<QWidget*>("onboarding_back_button")) {
     if (!back->isVisibleTo(window)) continue;
+    ++backButtons;
     const QRect box = boxInWindow(window, back);
     if (language == "ar") {
       EXPECT_EQ(box.right(), window->width() - 1);
@@ -41,6 +44,7 @@ void expectLaidOutFor(const ScreenFixture& f, const QString& language, const QSt
       EXPECT_EQ(box.left(), 0);
     }
   }
+  EXPECT_EQ(backButtons, expectedBackButtons);
 }
 
 void saveForALook(const ScreenFixture& f, const QString& name) {
@@ -70,7 +74,7 @@ TEST_P(OnboardingGalleryTest, EveryPageFitsTheWindowInEachDirection) {
 
   f.navigator->push(std::make_unique<Route>(new WelcomeScreen, RouteSettings{}));
   ScreenFixture::settle();
-  expectLaidOutFor(f, language(), "welcome");
+  expectLaidOutFor(f, language(), "welcome", 0);
   saveForALook(f, "welcome_" + suffix());
 
   auto* screen = new OnboardingScreen(true);
@@ -84,7 +88,7 @@ TEST_P(OnboardingGalleryTest, EveryPageFitsTheWindowInEachDirection) {
   for (int i = 0; i < screen->pageList().size(); ++i) {
     ScreenFixture::settle();
     const QString name = QStringLiteral("onboarding_page_%1_").arg(i) + suffix();
-    expectLaidOutFor(f, language(), name);
+    expectLaidOutFor(f, language(), name, 1);
     saveForALook(f, name);
     screen->onNext();
   }
@@ -93,7 +97,7 @@ TEST_P(OnboardingGalleryTest, EveryPageFitsTheWindowInEachDirection) {
       new RequestEnableNotificationsScreen(RequestEnableNotificationsScreen::LaunchedFrom::home),
       RouteSettings{}));
   ScreenFixture::settle();
-  expectLaidOutFor(f, language(), "notifications screen");
+  expectLaidOutFor(f, language(), "notifications screen", 1);
   saveForALook(f, "request_enable_notifications_" + suffix());
 }
 

@@ -126,6 +126,20 @@ TEST_F(OnboardingScreenTest, BackMovesAPageBackAndLeavesFromTheFirstPage) {
   EXPECT_EQ(f.topPage()->objectName(), "first_screen");
 }
 
+TEST_F(OnboardingScreenTest, OpenedAloneByTheDeepLinkOnlyTheFirstPageLacksABackButton) {
+  ScreenFixture f;
+  auto* screen = new OnboardingScreen(false);
+  f.navigator->pushAndRemoveAll(std::make_unique<Route>(screen, RouteSettings{}));
+  ScreenFixture::settle();
+  EXPECT_FALSE(screen->pageWidget(Page::quitDate)->findChild<QWidget*>("onboarding_back_button"));
+  forward(f, screen);
+  auto* back = screen->pageWidget(Page::cigsByDay)->findChild<QWidget*>("onboarding_back_button");
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->isVisible());
+  f.click(back);
+  EXPECT_EQ(screen->currentPage(), Page::quitDate);
+}
+
 TEST_F(OnboardingScreenTest, KeepsTheCurrentPageWhenPagesArriveOrLeaveBeforeIt) {
   ScreenFixture f;
   OnboardingScreen* screen = open(f);

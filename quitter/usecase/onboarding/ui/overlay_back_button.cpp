@@ -9,6 +9,11 @@ OverlayBackButton::OverlayBackButton(QWidget* page, std::function<void()> onBack
   place();
 }
 
+bool OverlayBackButton::event(QEvent* event) {
+  // Skips the app bar's rule that hides the button where the route cannot be popped.
+  return AppIconButton::event(event);
+}
+
 bool OverlayBackButton::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parent() &&
       (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange ||

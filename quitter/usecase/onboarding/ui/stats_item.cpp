@@ -98,5 +98,5 @@ void StatsItem::paintEvent(QPaintEvent*) {
       QRectF(rect()).adjusted(kStatsItemOuterPadding / 2.0, kStatsItemOuterPadding / 2.0,
                               -kStatsItemOuterPadding / 2.0, -kStatsItemOuterPadding / 2.0),
       kStatsItemCornerRadius, kStatsItemCornerRadius);
-  painter.fillPath(card, homeRowBackground(this));
+  painter.fillPath(card, AppThemeData::of(this).colorScheme.surfaceContainerHigh);
 }

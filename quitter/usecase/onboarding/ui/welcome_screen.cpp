@@ -1,5 +1,6 @@
 #include "quitter/usecase/onboarding/ui/welcome_screen.h"
 
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -10,7 +11,6 @@
 #include "common/widget/app_svg.h"
 #include "common/widget/button/primary_button.h"
 #include "common/widget/button/secondary_button.h"
-#include "common/widget/layout/app_max_width_container.h"
 #include "common/widget/svg_manager.h"
 #include "platform/detached_task.h"
 #include "quitter/router/app_screens.h"
@@ -20,6 +20,7 @@
 
 namespace {
 constexpr int kWelcomePictureHeight = 306;
+constexpr int kWelcomeMaxWidth = 800;
 
 QCoro::Task<> preloadWelcomeAssets() {
   SvgManager manager;
@@ -70,11 +71,20 @@ WelcomeScreen::WelcomeScreen(QWidget* parent)
   layout->addWidget(m_signIn);
   layout->addStretch(1);
 
+  // Centred both ways, at most as wide as every onboarding screen.
+  auto* themed = new OnboardingTheme(column);
+  themed->setMaximumWidth(kWelcomeMaxWidth);
+  auto* content = new QWidget;
+  auto* centred = new QHBoxLayout(content);
+  centred->setContentsMargins(0, 0, 0, 0);
+  centred->addStretch(0);
+  centred->addWidget(themed, 1);
+  centred->addStretch(0);
   auto* scroll = new QScrollArea;
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(new AppMaxWidthContainer(new OnboardingTheme(column)));
+  scroll->setWidget(content);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(scroll);
