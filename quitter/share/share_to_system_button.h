@@ -1,0 +1,12 @@
+#pragma once
+
+#include "quitter/share/base_share_button.h"
+
+// Opens the system share sheet: green (darker on the dark theme) with the platform's share icon.
+class ShareToSystemButton : public BaseShareButton {
+  Q_OBJECT
+ public:
+  explicit ShareToSystemButton(std::function<void()> onPressed, QWidget* parent = nullptr);
+
+  static QColor backgroundFor(bool dark);
+};
