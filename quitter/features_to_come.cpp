@@ -29,7 +29,6 @@ std::vector<FeatureRegistration> featuresToCome() {
               {kAchievementsDetail, {"/achievements/detail"}, {}, {}}},
              {{"CustomAchievementsDatabase", {}}}),
       toCome(QStringLiteral("specialdays"), {{kSpecialDayDetail, {"/specialDay"}, {}, {}}}),
-      toCome(QStringLiteral("overall_progress"), {{kOverallProgressDetail, {}, {}, {}}}),
       toCome(QStringLiteral("cravings"), {{kCravings, {}, {}, {}},
                                           {kCalmBreatheIntro, {}, {}, {}},
                                           {kCalmBreatheExercise, {}, {}, {}},

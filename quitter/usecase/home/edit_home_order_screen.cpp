@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr char32_t kEditHomeDragHandleIcon = 0xE25D;
+constexpr char32_t kEditHomeDragHandleIcon = 0xE1FD;
 constexpr int kEditHomeRowHeight = 64;
 
 AppTextStyle editHomeRowTitleStyle(const QWidget* widget) {

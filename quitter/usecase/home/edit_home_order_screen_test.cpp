@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include "platform/preference_store.h"
@@ -22,14 +23,17 @@ class EditHomeOrderScreenTest : public ::testing::Test {
     ScreenFixture::settle();
     return screen;
   }
+  // What a new process loads: a new store of the order over the same preferences.
   std::vector<Item> storedByANewProcess() {
-    HomeScreenOrderDatabase fresh(std::make_shared<PreferenceStore>(m_dir.filePath("p.sqlite")));
+    HomeScreenOrderDatabase fresh(m_store);
     return waitForTask(fresh.load());
   }
 
   QTemporaryDir m_dir;
-  std::shared_ptr<HomeScreenOrderDatabase> m_database = std::make_shared<HomeScreenOrderDatabase>(
-      std::make_shared<PreferenceStore>(m_dir.filePath("p.sqlite")));
+  std::shared_ptr<PreferenceStore> m_store =
+      std::make_shared<PreferenceStore>(m_dir.filePath("p.sqlite"));
+  std::shared_ptr<HomeScreenOrderDatabase> m_database =
+      std::make_shared<HomeScreenOrderDatabase>(m_store);
   ScreenFixture m_fixture;
 };
 
@@ -66,9 +70,9 @@ TEST_F(EditHomeOrderScreenTest, LiveSessionsOffLeavesThemOutAndTheNextLoadPutsTh
                                Item::cravings}));
   screen->onReorder(4, 0);
   ScreenFixture::settle();
-  EXPECT_EQ(storedByANewProcess(),
-            (std::vector<Item>{Item::liveSessions, Item::cravings, Item::community,
-                               Item::achievements, Item::health, Item::course}));
+  const std::vector<Item> next = {Item::liveSessions, Item::cravings, Item::community,
+                                 Item::achievements,  Item::health,   Item::course};
+  EXPECT_EQ(storedByANewProcess(), next);
 }
 
 TEST_F(EditHomeOrderScreenTest, RestoreShowsTheFilteredDefaultAndSavesTheFullOne) {

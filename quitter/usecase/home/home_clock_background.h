@@ -17,9 +17,9 @@ class HomeClockBackground : public QWidget {
  public:
   static constexpr int kHeight = 200;
   static constexpr int kBottomStripHeight = 71;
-  static constexpr int kDialSize = 104;
+  static constexpr int kDialSize = 88;
   // From the dial's bottom edge to the bottom of the sky.
-  static constexpr int kDialBottomOffset = 52;
+  static constexpr int kDialBottomOffset = 50;
 
   explicit HomeClockBackground(QWidget* parent = nullptr);
   ~HomeClockBackground() override;
