@@ -1,0 +1,13 @@
+#include "quitter/usecase/health/health_registration.h"
+
+#include "quitter/router/screen_names.h"
+
+FeatureRegistration healthRegistration() {
+  FeatureRegistration registration;
+  registration.feature = QStringLiteral("health");
+  registration.screens = {
+      {ScreenNames::kHealthList, {"/health"}, {}, {}},
+      {ScreenNames::kHealthDetail, {"/health/detail"}, {}, {}},
+  };
+  return registration;
+}
