@@ -15,7 +15,8 @@ class BaseShareButton : public QAbstractButton {
   static constexpr int kSize = 40;
   static constexpr int kIconSize = 24;
 
-  const QBrush& background() const { return m_background; }
+  // What fills the circle now.
+  virtual QBrush background() const { return m_background; }
   QSize sizeHint() const override;
 
  protected:

@@ -9,4 +9,6 @@ class ShareToSystemButton : public BaseShareButton {
   explicit ShareToSystemButton(std::function<void()> onPressed, QWidget* parent = nullptr);
 
   static QColor backgroundFor(bool dark);
+  // Follows the theme of the place the button sits in.
+  QBrush background() const override;
 };

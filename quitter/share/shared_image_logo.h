@@ -17,4 +17,7 @@ class SharedImageLogo : public QWidget {
 
   static constexpr int kWidth = 400;
   static constexpr int kHeight = 36;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <memory>
 
@@ -14,7 +15,7 @@ class SocialSharePreferencesDatabase {
   explicit SocialSharePreferencesDatabase(std::shared_ptr<PreferenceStore> store);
 
   bool shouldShowDialog(SocialNetwork network) const;
-  void setSkipDialog(SocialNetwork network);
+  QCoro::Task<> setSkipDialog(SocialNetwork network);
 
   // "skip_<network>_share_preview".
   static QString skipKey(SocialNetwork network);
