@@ -7,11 +7,9 @@
 #include "platform/service_registry.h"
 #include "quitter/infrastructure/user_avatar_database.h"
 #include "quitter/share/velmora_logo_shared_image_widget_over_white.h"
-#include "quitter/share/widget_sharer.h"
 #include "quitter/usecase/home/shared_progress_widget.h"
 
-HomeProgressSharer::HomeProgressSharer(QWidget* context, std::shared_ptr<WidgetSharer> sharer)
-    : m_context(context), m_sharer(std::move(sharer)) {}
+HomeProgressSharer::HomeProgressSharer(QWidget* context) : m_context(context) {}
 
 QCoro::Task<> HomeProgressSharer::share(Quitter quitter, QuitStats stats, QString text) {
   try {
@@ -28,7 +26,7 @@ QCoro::Task<> HomeProgressSharer::share(Quitter quitter, QuitStats stats, QStrin
   QPixmap picture(avatar.source == UserAvatarDatabase::Image::Source::network
                       ? QString::fromLatin1(UserAvatarDatabase::kDefaultAvatarAsset)
                       : avatar.location);
-  m_sharer->share(
+  m_sharer.share(
       m_context,
       [quitter, stats, picture] {
         return std::make_unique<SharedProgressWidget>(quitter, stats, picture);

@@ -30,7 +30,6 @@
 #include "quitter/notifications/select_notification_subject.h"
 #include "quitter/router/app_screens.h"
 #include "quitter/router/screen_names.h"
-#include "quitter/share/widget_sharer.h"
 #include "quitter/usecase/achievements/api/achievement_remaining_times_database.h"
 #include "quitter/usecase/achievements/api/achievement_texts_mapper.h"
 #include "quitter/usecase/achievements/api/calculate_achievement_remaining_times.h"
@@ -271,7 +270,7 @@ void HomeScreen::updateAchievementsRemainingTimes() {
 
 QCoro::Task<> HomeScreen::onShareProgress() {
   const QString text = QString();  // FIXME share text generator
-  HomeProgressSharer sharer(this, ServiceRegistry::instance().getOrRegister<WidgetSharer>());
+  HomeProgressSharer sharer(this);
   co_await sharer.share(m_stats->quitter(), m_stats->quitStats(), text);
 }
 
