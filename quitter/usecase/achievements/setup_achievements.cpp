@@ -1,0 +1,3 @@
+#include "quitter/usecase/achievements/setup_achievements.h"
+
+void setupAchievements() {}

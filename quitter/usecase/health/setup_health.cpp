@@ -1,0 +1,3 @@
+#include "quitter/usecase/health/setup_health.h"
+
+void setupHealth() {}
