@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the achievements' services and their turn in the schedule rebuild.
+// Registers the achievements' shared stores: the user's money goals and the table of remaining
+// times.
 void setupAchievements();

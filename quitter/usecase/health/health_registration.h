@@ -2,5 +2,6 @@
 
 #include "quitter/infrastructure/feature_registration.h"
 
-// The health improvements as the app shell sees them: set-up, screens and route answers.
+// The health feature as the app shell sees it: its screens (declared ahead of them: placeholder
+// pages until they are built).
 FeatureRegistration healthRegistration();

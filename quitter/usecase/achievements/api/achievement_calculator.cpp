@@ -1,0 +1,121 @@
+#include "quitter/usecase/achievements/api/achievement_calculator.h"
+
+#include <QTimeZone>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/service_registry.h"
+#include "platform/time_zone_provider.h"
+#include "quitter/data/quitter.h"
+#include "quitter/usecase/achievements/api/cigarettes_achievement.h"
+#include "quitter/usecase/achievements/api/money_achievement.h"
+#include "quitter/usecase/achievements/api/monthly_quit_time_achievement.h"
+#include "quitter/usecase/achievements/api/quit_time_achievement.h"
+#include "quitter/usecase/achievements/api/saved_time_achievement.h"
+#include "quitter/usecase/achievements/api/yearly_quit_time_achievement.h"
+#include "quitter/usecase/stats/api/quit_stats.h"
+#include "quitter/usecase/stats/api/wall_clock_time.h"
+
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+namespace {
+
+// Seconds beyond this many do not fit in 64-bit microseconds.
+constexpr double kMaxRemainingSeconds = 9.2e12;
+
+// Whole seconds, halves away from zero; a value that is no number or does not fit is never
+// reached.
+microseconds roundedSecondsOrNever(double value) {
+  if (!std::isfinite(value) || std::abs(value) >= kMaxRemainingSeconds) {
+    return AchievementCalculator::kNever;
+  }
+  return seconds(std::llround(value));
+}
+
+// `months` calendar months after the local date-time, on the last day of a shorter month.
+QDateTime addCalendarMonths(const QDateTime& instant, int months) {
+  const QTimeZone zone = getIt<TimeZoneProvider>()->localTimeZone();
+  const QDateTime local = instant.toTimeZone(zone);
+  const int index = local.date().month() - 1 + months;
+  const int year = local.date().year() + index / 12;
+  const int month = (index % 12 + 12) % 12 + 1;
+  const int day = std::min(local.date().day(), QDate(year, month, 1).daysInMonth());
+  return wallClockTime(QDate(year, month, day), local.time(), zone);
+}
+
+microseconds calendarMonthsRemaining(int months, const Quitter& quitter, const QuitStats& stats) {
+  const QDateTime& quitDate = quitter.quitDate();
+  const microseconds target = milliseconds(quitDate.msecsTo(addCalendarMonths(quitDate, months)));
+  return target - stats.timeSinceLastCigarette();
+}
+
+}  // namespace
+
+microseconds AchievementCalculator::remainingTime(const Achievement& achievement,
+                                                  const Quitter& quitter,
+                                                  const QuitStats& stats) const {
+  const double perDay = static_cast<double>(quitter.cigarettesPerDay());
+  const double perPack = static_cast<double>(quitter.cigarettesPerPack());
+  const microseconds elapsed = stats.timeSinceLastCigarette();
+
+  if (const auto* cigarettes = dynamic_cast<const CigarettesAchievement*>(&achievement)) {
+    if (perDay == 0) return kNever;
+    const double rate = perDay / 86400.0;
+    return roundedSecondsOrNever(
+        (static_cast<double>(cigarettes->target()) - stats.notSmokedCigarettes()) / rate);
+  }
+  if (const auto* money = dynamic_cast<const MoneyAchievement*>(&achievement)) {
+    if (perDay == 0 || perPack == 0) return kNever;
+    const double moneyPerSecond = (quitter.packPrice() / perPack) * (perDay / 86400.0);
+    const qint64 wholeSeconds = elapsed.count() / 1'000'000;
+    // A price of 0 makes this infinite: such a goal is never reached.
+    return roundedSecondsOrNever(money->getComputedTarget(quitter) / moneyPerSecond -
+                                 static_cast<double>(wholeSeconds));
+  }
+  if (const auto* savedTime = dynamic_cast<const SavedTimeAchievement*>(&achievement)) {
+    if (perDay == 0) return kNever;
+    const double targetDays =
+        static_cast<double>(savedTime->duration().count() / 1000) / 24 / 60 / 60 / 1000;
+    const double daysNeeded = targetDays * 240 / perDay;
+    const double millisecondsNeeded = daysNeeded * 24 * 60 * 60 * 1000;
+    if (!std::isfinite(millisecondsNeeded) ||
+        std::abs(millisecondsNeeded) >= kMaxRemainingSeconds * 1000) {
+      return kNever;
+    }
+    return milliseconds(static_cast<qint64>(millisecondsNeeded)) - elapsed;
+  }
+  if (const auto* quitTime = dynamic_cast<const QuitTimeAchievement*>(&achievement)) {
+    return quitTime->duration() - elapsed;
+  }
+  if (const auto* monthly = dynamic_cast<const MonthlyQuitTimeAchievement*>(&achievement)) {
+    return calendarMonthsRemaining(monthly->months(), quitter, stats);
+  }
+  if (const auto* yearly = dynamic_cast<const YearlyQuitTimeAchievement*>(&achievement)) {
+    return calendarMonthsRemaining(yearly->years() * 12, quitter, stats);
+  }
+  throw std::invalid_argument("Case not found");
+}
+
+bool AchievementCalculator::isLocked(const Achievement& achievement, const Quitter& quitter,
+                                     const QuitStats& stats) const {
+  return remainingTime(achievement, quitter, stats).count() > 0;
+}
+
+QDateTime AchievementCalculator::unlockTime(const Achievement& achievement, const Quitter& quitter,
+                                            const QuitStats& stats) const {
+  return stats.now().addMSecs(remainingTime(achievement, quitter, stats).count() / 1000);
+}
+
+double AchievementCalculator::progress(const Achievement& achievement, const Quitter& quitter,
+                                       const QuitStats& stats) const {
+  const QuitStats atQuitting(0, 0, microseconds(0), milliseconds(0), quitter.quitDate());
+  const microseconds remaining = remainingTime(achievement, quitter, stats);
+  if (remaining == kNever) return 0;
+  const qint64 total = remainingTime(achievement, quitter, atQuitting).count() / 1000;
+  const qint64 rest = remaining.count() / 1000;
+  // Reached at the quit instant itself: nothing to divide, and never a NaN for a progress ring.
+  if (total == 0) return rest <= 0 ? 1.0 : 0.0;
+  return (100 - static_cast<double>(rest * 100) / static_cast<double>(total)) / 100;
+}
