@@ -5,14 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "platform/local_notification_centre.h"
-#include "platform/service_registry.h"
-#include "platform/time_zone_provider.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
-#include "testing/fake_local_notification_centre.h"
-#include "testing/fixed_time_zone_provider.h"
-#include "testing/virtual_clock.h"
+#include "testing/scheduling_test_services.h"
 #include "testing/wait_for_task.h"
 
 using namespace std::chrono_literals;
@@ -31,22 +26,13 @@ struct QuitTimeCase {
 
 class ItsQuitTimeNotificationSchedulerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto& registry = ServiceRegistry::instance();
-    registry.registerSingleton<TimeProvider>(clock);
-    registry.registerSingleton<TimeZoneProvider>(
-        std::make_shared<FixedTimeZoneProvider>(kQuitTimeZone));
-    centre->clock = clock;
-    registry.registerSingleton<LocalNotificationCentre>(centre);
-  }
-
   void quitIn(qint64 seconds) {
     setCurrentQuitter(Quitter(clock->now().addSecs(seconds), 20, 20, 5.0, std::nullopt));
   }
 
-  std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
-  std::shared_ptr<FakeLocalNotificationCentre> centre =
-      std::make_shared<FakeLocalNotificationCentre>();
+  SchedulingTestServices services{kQuitTimeZone};
+  std::shared_ptr<VirtualClock> clock = services.clock;
+  std::shared_ptr<FakeLocalNotificationCentre> centre = services.centre;
   QWidget home;
 };
 

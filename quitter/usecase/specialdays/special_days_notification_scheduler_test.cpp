@@ -17,9 +17,9 @@
 #include "quitter/usecase/specialdays/special_day_mapper.h"
 #include "quitter/usecase/specialdays/special_days_database.h"
 #include "testing/fake_crash_reporter.h"
-#include "testing/fake_local_notification_centre.h"
 #include "testing/fixed_time_zone_provider.h"
 #include "testing/run_on_virtual_time.h"
+#include "testing/scheduling_test_services.h"
 #include "testing/wait_for_task.h"
 
 using namespace std::chrono_literals;
@@ -34,23 +34,18 @@ class SpecialDaysNotificationSchedulerTest : public ::testing::Test {
     initCommonAssets();
     FileManager::initAppDirectories();
     auto& registry = ServiceRegistry::instance();
-    registry.registerSingleton<TimeProvider>(clock);
-    registry.registerSingleton<Scheduler>(clock);
-    registry.registerSingleton<TimeZoneProvider>(zones);
-    centre->clock = clock;
-    registry.registerSingleton<LocalNotificationCentre>(centre);
     registry.registerSingleton<NotificationImageGenerator>(images);
     registry.registerSingleton<SpecialDaysDatabase>(
         std::make_shared<SpecialDaysDatabase>(clock, zones));
     registry.registerSingleton<SpecialDayMapper>(std::make_shared<SpecialDayMapper>(clock, zones));
   }
 
-  std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>(
-      QDateTime(QDate(2026, 12, 31), QTime(18, 0), kSchedulerZone).toUTC());
+  SchedulingTestServices services{
+      kSchedulerZone, QDateTime(QDate(2026, 12, 31), QTime(18, 0), kSchedulerZone).toUTC()};
+  std::shared_ptr<VirtualClock> clock = services.clock;
+  std::shared_ptr<FakeLocalNotificationCentre> centre = services.centre;
   std::shared_ptr<FixedTimeZoneProvider> zones =
       std::make_shared<FixedTimeZoneProvider>(kSchedulerZone);
-  std::shared_ptr<FakeLocalNotificationCentre> centre =
-      std::make_shared<FakeLocalNotificationCentre>();
   std::shared_ptr<NotificationImageGenerator> images =
       std::make_shared<NotificationImageGenerator>();
   std::shared_ptr<FakeCrashReporter> crashes = FakeCrashReporter::install();
