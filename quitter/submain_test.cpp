@@ -68,12 +68,13 @@ class SubmainTest : public ::testing::Test {
     }
   }
 
+  // The screen class of the top page: a placeholder's, else the built screen's own class.
   QString firstScreen() const {
     const Route* route = m_app->navigator()->currentRoute();
-    if (!route) return QString();
+    if (!route) return {};
     auto* placeholder = qobject_cast<PlaceholderScreen*>(route->page());
     return placeholder ? placeholder->screenClass()
-                       : QString(route->page()->metaObject()->className());
+                       : QString::fromLatin1(route->page()->metaObject()->className());
   }
 
   // The page of the top route: the screen the user sees.
