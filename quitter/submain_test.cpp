@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QLabel>
 #include <QJsonObject>
@@ -337,7 +338,13 @@ TEST_F(SubmainTest, AnsweredQuestionsLandOnHomeWithTheQuitDataSavedAndPublished)
 
   tap("welcome_start_button");
   ASSERT_EQ(firstScreen(), "OnboardingScreen");
-  tapNext();  // the quit date: now
+  // Ten days ago, on the date wheel; the time of day stays.
+  tap("pick_date");
+  auto* wheel = topPage()->findChild<QWidget*>("date")->findChild<QDateTimeEdit*>();
+  ASSERT_TRUE(wheel);
+  wheel->setDate(QDate::currentDate().addDays(-10));
+  tap("pick_date");
+  tapNext();
   typeKeys("15");
   tapNext();
   typeKeys("20");
@@ -360,6 +367,11 @@ TEST_F(SubmainTest, AnsweredQuestionsLandOnHomeWithTheQuitDataSavedAndPublished)
 
   ASSERT_EQ(m_app->navigator()->routeCount(), 1);
   EXPECT_EQ(firstScreen(), "HomeScreen");
+  // Ten days at 15 a day in packs of 20 at 6.50.
+  auto shown = [&](const char* name) { return topPage()->findChild<QLabel*>(name)->text(); };
+  EXPECT_EQ(shown("overall_value_calendar"), "10");
+  EXPECT_EQ(shown("overall_value_flame"), "150");
+  EXPECT_TRUE(shown("overall_value_money").contains("48.75")) << shown("overall_value_money").toStdString();
   // The save completes in the background, then the host publishes it.
   std::optional<QString> saved;
   ASSERT_TRUE(QTest::qWaitFor(

@@ -5,6 +5,7 @@
 
 #include "quitter/usecase/onboarding/onboarding_test_support.h"
 #include "quitter/usecase/onboarding/ui/onboarding_screen.h"
+#include "quitter/usecase/onboarding/ui/page_slide_overlay.h"
 #include "quitter/usecase/onboarding/ui/request_enable_notifications_screen.h"
 #include "quitter/usecase/onboarding/ui/welcome_screen.h"
 #include "testing/common/screen_fixture.h"
@@ -86,6 +87,7 @@ TEST_P(OnboardingGalleryTest, EveryPageFitsTheWindowInEachDirection) {
   const std::vector<Page> pages = screen->pageList().pages();
   EXPECT_EQ(pages.size(), 8u);
   for (int i = 0; i < screen->pageList().size(); ++i) {
+    clock->advance(PageSlideOverlay::kDuration);
     ScreenFixture::settle();
     const QString name = QStringLiteral("onboarding_page_%1_").arg(i) + suffix();
     expectLaidOutFor(f, language(), name, 1);

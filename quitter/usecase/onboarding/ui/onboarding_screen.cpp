@@ -29,6 +29,7 @@
 #include "quitter/usecase/onboarding/ui/cigs_by_day_page.h"
 #include "quitter/usecase/onboarding/ui/month_maths_page.h"
 #include "quitter/usecase/onboarding/ui/page_dots_indicator.h"
+#include "quitter/usecase/onboarding/ui/page_slide_overlay.h"
 #include "quitter/usecase/onboarding/ui/pending_onboarding_page.h"
 #include "quitter/usecase/onboarding/ui/quit_date_page.h"
 #include "quitter/usecase/onboarding/ui/request_enable_notifications_page.h"
@@ -243,9 +244,17 @@ void OnboardingScreen::systemBack() {
 }
 
 void OnboardingScreen::moveTo(int index) {
-  if (index < 0 || index >= m_pageList.size()) return;
+  if (index < 0 || index >= m_pageList.size() || index == m_current) return;
+  const bool forward = index > m_current;
+  QWidget* leaving = m_pages->currentWidget();
+  QWidget* arriving = m_pageWidgets.value(m_pageList.at(index));
   m_current = index;
-  m_pages->setCurrentWidget(m_pageWidgets.value(currentPage()));
+  if (isVisible() && leaving) {
+    arriving->resize(m_pages->size());
+    if (arriving->layout()) arriving->layout()->activate();
+    new PageSlideOverlay(m_pages, leaving->grab(), arriving->grab(), forward);
+  }
+  m_pages->setCurrentWidget(arriving);
   m_dots->setPages(m_pageList.size(), m_current);
 }
 

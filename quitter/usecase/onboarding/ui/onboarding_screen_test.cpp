@@ -14,6 +14,7 @@
 #include "quitter/usecase/onboarding/ui/month_maths_page.h"
 #include "quitter/usecase/onboarding/ui/next_button.h"
 #include "quitter/usecase/onboarding/ui/page_dots_indicator.h"
+#include "quitter/usecase/onboarding/ui/page_slide_overlay.h"
 #include "quitter/usecase/onboarding/ui/pending_onboarding_page.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_crash_reporter.h"
@@ -107,6 +108,21 @@ TEST_F(OnboardingScreenTest, TheFirstMonthPageSaysNextBeforeTheNotificationPage)
   OnboardingScreen* screen = open(f);
   auto* maths = static_cast<MonthMathsPage*>(screen->pageWidget(Page::monthMaths));
   EXPECT_EQ(maths->nextButton()->shownLabel(), "Next");
+}
+
+TEST_F(OnboardingScreenTest, MovingSlidesBetweenThePagesForThreeHundredMilliseconds) {
+  ScreenFixture f;
+  OnboardingScreen* screen = open(f);
+  forward(f, screen);
+  // The page has moved at once; the slide over it is only the look.
+  EXPECT_EQ(screen->currentPage(), Page::cigsByDay);
+  ASSERT_EQ(screen->findChildren<PageSlideOverlay*>().size(), 1);
+  clock->advance(299ms);
+  ScreenFixture::settle();
+  EXPECT_EQ(screen->findChildren<PageSlideOverlay*>().size(), 1);
+  clock->advance(PageSlideOverlay::kDuration);
+  ScreenFixture::settle();
+  EXPECT_TRUE(screen->findChildren<PageSlideOverlay*>().isEmpty());
 }
 
 TEST_F(OnboardingScreenTest, BackMovesAPageBackAndLeavesFromTheFirstPage) {
