@@ -19,6 +19,7 @@
 #include "common/widget/button/app_outline_button.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
+#include "quitter/usecase/onboarding/onboarding_assets.h"
 #include "quitter/usecase/onboarding/ui/next_button.h"
 #include "quitter/usecase/onboarding/ui/overlay_back_button.h"
 #include "quitter/usecase/onboarding/ui/platform_date_time_dialog.h"
@@ -50,6 +51,7 @@ QuitDatePage::QuitDatePage(QDateTime quitDate,
       m_wheels(new QVBoxLayout),
       m_cupertino(getIt<PlatformWrapper>()->needsCupertinoUi()),
       m_illustration(new QWidget) {
+  initOnboardingAssets();
   setObjectName("quit_date_page");
   m_title->setObjectName("onboarding_page_title");
   m_subtitle->setObjectName("quit_date_subtitle");
@@ -111,6 +113,10 @@ QuitDatePage::QuitDatePage(QDateTime quitDate,
   m_illustration->setMaximumHeight(kIllustrationHeight);
   auto* opacity = new QGraphicsOpacityEffect(m_illustration);
   opacity->setOpacity(1);
+  // Only while it is not fully opaque: pictures of the page (transitions) skip effects.
+  opacity->setEnabled(false);
+  connect(opacity, &QGraphicsOpacityEffect::opacityChanged, opacity,
+          [opacity](qreal value) { opacity->setEnabled(value < 1.0); });
   m_illustration->setGraphicsEffect(opacity);
   m_illustrationSize = new QPropertyAnimation(m_illustration, "maximumHeight", this);
   m_illustrationSize->setDuration(kQuitDateAnimationMs);

@@ -19,6 +19,7 @@
 #include "platform/notification_permission_center.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
+#include "quitter/usecase/onboarding/onboarding_assets.h"
 #include "quitter/usecase/onboarding/ui/next_button.h"
 #include "quitter/usecase/onboarding/ui/overlay_back_button.h"
 
@@ -76,6 +77,7 @@ RequestEnableNotificationsPage::RequestEnableNotificationsPage(std::function<voi
       m_grantedBody(notificationsBody()),
       m_grantedButton(new NextButton([this] { finish(); })),
       m_crossFade(new QVariantAnimation(this)) {
+  initOnboardingAssets();
   setObjectName("request_enable_notifications_page");
   m_allowButton->setObjectName("allow_notifications_button");
   m_laterButton->setObjectName("maybe_later_button");
