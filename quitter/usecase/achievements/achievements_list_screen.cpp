@@ -1,7 +1,9 @@
 #include "quitter/usecase/achievements/achievements_list_screen.h"
 
 #include <QGridLayout>
+#include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,7 +15,7 @@
 #include "common/scope/layout_queries.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/themed_text_label.h"
-#include "common/widget/button/app_icon_button.h"
+#include "common/widget/material_icon.h"
 #include "common/widget/button/counter_appbar_action.h"
 #include "common/widget/foreground_ticker.h"
 #include "common/widget/scaffold/app_scaffold.h"
@@ -35,6 +37,30 @@
 #include "quitter/usecase/stats/api/quit_stats_calculator.h"
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// The floating round button that adds a goal.
+class AchievementsAddButton : public QAbstractButton {
+ public:
+  AchievementsAddButton() {
+    setFixedSize(56, 56);
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isDown() ? QColor(77, 155, 235) : QColor(97, 175, 255));
+    painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+    // "add"
+    MaterialIcon::paint(painter, QRectF(rect()), 0xE047, 24, Qt::white, false);
+  }
+};
+
+}  // namespace
 
 AchievementsListScreen::AchievementsListScreen(std::optional<QString> profileNick,
                                                Quitter quitter, QWidget* parent)
@@ -81,16 +107,9 @@ void AchievementsListScreen::retranslate(const AppLocalizations& texts) {
     nick->setAlignment(Qt::AlignCenter);
     options.bottom = nick;
   } else {
-    // "add"
-    auto* add = new AppIconButton(0xE047, QColor(Qt::white), false);
+    auto* add = new AchievementsAddButton;
     add->setObjectName("achievements_list_add");
     add->setToolTip(texts.ach_saved_money_custom_create_button_tooltip());
-    add->setFixedSize(56, 56);
-    add->setAutoFillBackground(true);
-    QPalette palette = add->palette();
-    palette.setColor(QPalette::Window, QColor(97, 175, 255));
-    palette.setColor(QPalette::Button, QColor(97, 175, 255));
-    add->setPalette(palette);
     connect(add, &QAbstractButton::clicked, this,
             [this] { runDetached(addAchievement(), "Add an achievement"); });
     options.floatingActionButton = add;
