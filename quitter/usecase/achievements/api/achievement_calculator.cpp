@@ -34,9 +34,9 @@ microseconds roundedSecondsOrNever(double value) {
   return seconds(std::llround(value));
 }
 
-// `months` calendar months after the local date-time, on the last day of a shorter month.
-QDateTime addCalendarMonths(const QDateTime& instant, int months) {
-  const QTimeZone zone = getIt<TimeZoneProvider>()->localTimeZone();
+// `months` calendar months after the instant, on the zone's calendar, on the last day of a
+// shorter month.
+QDateTime addCalendarMonths(const QDateTime& instant, int months, const QTimeZone& zone) {
   const QDateTime local = instant.toTimeZone(zone);
   const int index = local.date().month() - 1 + months;
   const int year = local.date().year() + index / 12;
@@ -45,13 +45,16 @@ QDateTime addCalendarMonths(const QDateTime& instant, int months) {
   return wallClockTime(QDate(year, month, day), local.time(), zone);
 }
 
-microseconds calendarMonthsRemaining(int months, const Quitter& quitter, const QuitStats& stats) {
+}  // namespace
+
+microseconds AchievementCalculator::calendarMonthsRemaining(int months, const Quitter& quitter,
+                                                            const QuitStats& stats) const {
+  if (!m_zone) m_zone = getIt<TimeZoneProvider>()->localTimeZone();
   const QDateTime& quitDate = quitter.quitDate();
-  const microseconds target = milliseconds(quitDate.msecsTo(addCalendarMonths(quitDate, months)));
+  const microseconds target =
+      milliseconds(quitDate.msecsTo(addCalendarMonths(quitDate, months, *m_zone)));
   return target - stats.timeSinceLastCigarette();
 }
-
-}  // namespace
 
 microseconds AchievementCalculator::remainingTime(const Achievement& achievement,
                                                   const Quitter& quitter,
@@ -60,40 +63,44 @@ microseconds AchievementCalculator::remainingTime(const Achievement& achievement
   const double perPack = static_cast<double>(quitter.cigarettesPerPack());
   const microseconds elapsed = stats.timeSinceLastCigarette();
 
-  if (const auto* cigarettes = dynamic_cast<const CigarettesAchievement*>(&achievement)) {
-    if (perDay == 0) return kNever;
-    const double rate = perDay / 86400.0;
-    return roundedSecondsOrNever(
-        (static_cast<double>(cigarettes->target()) - stats.notSmokedCigarettes()) / rate);
-  }
-  if (const auto* money = dynamic_cast<const MoneyAchievement*>(&achievement)) {
-    if (perDay == 0 || perPack == 0) return kNever;
-    const double moneyPerSecond = (quitter.packPrice() / perPack) * (perDay / 86400.0);
-    const qint64 wholeSeconds = elapsed.count() / 1'000'000;
-    // A price of 0 makes this infinite: such a goal is never reached.
-    return roundedSecondsOrNever(money->getComputedTarget(quitter) / moneyPerSecond -
-                                 static_cast<double>(wholeSeconds));
-  }
-  if (const auto* savedTime = dynamic_cast<const SavedTimeAchievement*>(&achievement)) {
-    if (perDay == 0) return kNever;
-    const double targetDays =
-        static_cast<double>(savedTime->duration().count() / 1000) / 24 / 60 / 60 / 1000;
-    const double daysNeeded = targetDays * 240 / perDay;
-    const double millisecondsNeeded = daysNeeded * 24 * 60 * 60 * 1000;
-    if (!std::isfinite(millisecondsNeeded) ||
-        std::abs(millisecondsNeeded) >= kMaxRemainingSeconds * 1000) {
-      return kNever;
+  switch (achievement.kind()) {
+    case AchievementKind::cigarettes: {
+      if (perDay == 0) return kNever;
+      const auto& cigarettes = static_cast<const CigarettesAchievement&>(achievement);
+      const double rate = perDay / 86400.0;
+      return roundedSecondsOrNever(
+          (static_cast<double>(cigarettes.target()) - stats.notSmokedCigarettes()) / rate);
     }
-    return milliseconds(static_cast<qint64>(millisecondsNeeded)) - elapsed;
-  }
-  if (const auto* quitTime = dynamic_cast<const QuitTimeAchievement*>(&achievement)) {
-    return quitTime->duration() - elapsed;
-  }
-  if (const auto* monthly = dynamic_cast<const MonthlyQuitTimeAchievement*>(&achievement)) {
-    return calendarMonthsRemaining(monthly->months(), quitter, stats);
-  }
-  if (const auto* yearly = dynamic_cast<const YearlyQuitTimeAchievement*>(&achievement)) {
-    return calendarMonthsRemaining(yearly->years() * 12, quitter, stats);
+    case AchievementKind::money: {
+      if (perDay == 0 || perPack == 0) return kNever;
+      const auto& money = static_cast<const MoneyAchievement&>(achievement);
+      const double moneyPerSecond = (quitter.packPrice() / perPack) * (perDay / 86400.0);
+      const qint64 wholeSeconds = elapsed.count() / 1'000'000;
+      // A price of 0 makes this infinite: such a goal is never reached.
+      return roundedSecondsOrNever(money.getComputedTarget(quitter) / moneyPerSecond -
+                                   static_cast<double>(wholeSeconds));
+    }
+    case AchievementKind::savedTime: {
+      if (perDay == 0) return kNever;
+      const auto& savedTime = static_cast<const SavedTimeAchievement&>(achievement);
+      const double targetDays =
+          static_cast<double>(savedTime.duration().count() / 1000) / 24 / 60 / 60 / 1000;
+      const double daysNeeded = targetDays * 240 / perDay;
+      const double millisecondsNeeded = daysNeeded * 24 * 60 * 60 * 1000;
+      if (!std::isfinite(millisecondsNeeded) ||
+          std::abs(millisecondsNeeded) >= kMaxRemainingSeconds * 1000) {
+        return kNever;
+      }
+      return milliseconds(static_cast<qint64>(millisecondsNeeded)) - elapsed;
+    }
+    case AchievementKind::quitTime:
+      return static_cast<const QuitTimeAchievement&>(achievement).duration() - elapsed;
+    case AchievementKind::monthlyQuitTime:
+      return calendarMonthsRemaining(
+          static_cast<const MonthlyQuitTimeAchievement&>(achievement).months(), quitter, stats);
+    case AchievementKind::yearlyQuitTime:
+      return calendarMonthsRemaining(
+          static_cast<const YearlyQuitTimeAchievement&>(achievement).years() * 12, quitter, stats);
   }
   throw std::invalid_argument("Case not found");
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 class Achievement;
 class Quitter;
 class QuitStats;
 
-// How long each achievement still needs, from the quit data and the figures of an instant.
-// Stateless.
+// How long each achievement still needs, from the quit data and the figures of an instant. Holds
+// only the device's zone, read on first need (one calculator serves a whole batch).
 class AchievementCalculator {
  public:
   // What cannot be reached with the quit data (no cigarettes a day, a pack price of 0...).
@@ -27,4 +29,10 @@ class AchievementCalculator {
   // finite number.
   double progress(const Achievement& achievement, const Quitter& quitter,
                   const QuitStats& stats) const;
+
+ private:
+  std::chrono::microseconds calendarMonthsRemaining(int months, const Quitter& quitter,
+                                                    const QuitStats& stats) const;
+
+  mutable std::optional<QTimeZone> m_zone;
 };

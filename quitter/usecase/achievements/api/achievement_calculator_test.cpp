@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "quitter/usecase/achievements/api/achievement_database.h"
+#include "quitter/usecase/achievements/api/achievements_test_support.h"
 #include "quitter/usecase/achievements/api/money_achievement.h"
 #include "quitter/usecase/achievements/api/quit_time_achievement.h"
 #include "quitter/usecase/stats/api/quit_stats_calculator.h"
-#include "testing/common/clock_and_zone_test.h"
 #include "testing/fake_crash_reporter.h"
 
 namespace {
@@ -19,7 +19,7 @@ using std::chrono::microseconds;
 
 const QDateTime kCalculatorQuitDate(QDate(2025, 1, 31), QTime(21, 0), Qt::UTC);
 
-class AchievementCalculatorTest : public ClockAndZoneTest {
+class AchievementCalculatorTest : public AchievementsTest {
  protected:
   static Quitter quitter(const QDateTime& quitDate, qint64 perDay = 20, qint64 perPack = 20,
                          double price = 5.0) {

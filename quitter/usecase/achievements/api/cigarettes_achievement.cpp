@@ -1,3 +1,4 @@
 #include "quitter/usecase/achievements/api/cigarettes_achievement.h"
 
-QString CigarettesAchievement::id() const { return "ach_cigarettes_" + QString::number(m_target); }
+CigarettesAchievement::CigarettesAchievement(qint64 target)
+    : m_target(target), m_id("ach_cigarettes_" + QString::number(target)) {}

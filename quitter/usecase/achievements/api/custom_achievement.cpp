@@ -1,11 +1,13 @@
 #include "quitter/usecase/achievements/api/custom_achievement.h"
 
+#include <QTimeZone>
 #include <utility>
 
 #include "common/utils/dart_json.h"
 #include "common/utils/dart_json_object_writer.h"
 #include "platform/service_registry.h"
 #include "platform/time_zone_provider.h"
+#include "quitter/usecase/stats/api/wall_clock_time.h"
 
 namespace {
 // Local time as Dart writes it: milliseconds always, microseconds never (instants here have none).
@@ -14,11 +16,14 @@ QString customAchievementCreationText(const QDateTime& creation) {
 }
 
 QDateTime customAchievementCreationFrom(const QString& text) {
-  QDateTime wallTime = QDateTime::fromString(text, Qt::ISODateWithMs);
-  if (!wallTime.isValid() || wallTime.timeSpec() != Qt::LocalTime) {
-    throw InvalidCustomAchievement("\"creation\" is not a local ISO-8601 date-time");
-  }
-  return QDateTime(wallTime.date(), wallTime.time(), getIt<TimeZoneProvider>()->localTimeZone());
+  const QTimeZone zone = getIt<TimeZoneProvider>()->localTimeZone();
+  const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+  if (parsed.isValid() && parsed.timeSpec() != Qt::LocalTime) return parsed.toTimeZone(zone);
+  // A wall time of the device's zone; read apart from the process's own zone.
+  const QDateTime wallTime = QDateTime::fromString(text + "Z", Qt::ISODateWithMs);
+  if (!wallTime.isValid())
+    throw InvalidCustomAchievement("\"creation\" is not an ISO-8601 date-time");
+  return wallClockTime(wallTime.date(), wallTime.time(), zone);
 }
 }  // namespace
 

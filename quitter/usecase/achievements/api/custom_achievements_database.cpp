@@ -96,3 +96,7 @@ QCoro::Task<> CustomAchievementsDatabase::write(std::vector<CustomAchievement> l
     throw CustomAchievementsSaveFailed("The custom achievements could not be written");
   }
 }
+
+QCoro::Task<> CustomAchievementsDatabase::writesDone() {
+  const auto turn = co_await m_changes.scoped();
+}

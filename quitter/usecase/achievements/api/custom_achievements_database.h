@@ -35,6 +35,8 @@ class CustomAchievementsDatabase {
   QCoro::Task<> add(CustomAchievement goal);
   // Removes every goal with the achievement's custom id.
   QCoro::Task<> remove(const MoneyAchievement& achievement);
+  // Completes once every write asked for so far has ended.
+  QCoro::Task<> writesDone();
 
  private:
   std::vector<CustomAchievement> loadNow();

@@ -6,12 +6,11 @@
 #include "quitter/data/quitter.h"
 
 MoneyAchievement::MoneyAchievement(double target, std::optional<QString> customId, bool isCustom)
-    : m_target(target), m_customId(std::move(customId)), m_isCustom(isCustom) {}
-
-QString MoneyAchievement::id() const {
-  if (m_customId) return *m_customId;
-  return "ach_money_" + QString::number(static_cast<qint64>(std::ceil(m_target)));
-}
+    : m_target(target),
+      m_customId(std::move(customId)),
+      m_isCustom(isCustom),
+      m_id(m_customId ? *m_customId
+                      : "ach_money_" + QString::number(static_cast<qint64>(std::ceil(target)))) {}
 
 double MoneyAchievement::getComputedTarget(const Quitter& quitter) const {
   return m_target * static_cast<double>(currencyMultiplier(quitter));

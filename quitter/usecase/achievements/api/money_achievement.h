@@ -16,7 +16,8 @@ class MoneyAchievement : public Achievement {
   double target() const { return m_target; }
   const std::optional<QString>& customId() const { return m_customId; }
   bool isCustom() const { return m_isCustom; }
-  QString id() const override;
+  QString id() const override { return m_id; }
+  AchievementKind kind() const override { return AchievementKind::money; }
 
   double getComputedTarget(const Quitter& quitter) const;
   // 1 for a custom goal; else 10 to the number of digits of the whole pack price minus one
@@ -27,4 +28,5 @@ class MoneyAchievement : public Achievement {
   double m_target;
   std::optional<QString> m_customId;
   bool m_isCustom;
+  QString m_id;
 };

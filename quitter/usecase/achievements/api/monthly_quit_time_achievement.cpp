@@ -1,5 +1,4 @@
 #include "quitter/usecase/achievements/api/monthly_quit_time_achievement.h"
 
-QString MonthlyQuitTimeAchievement::id() const {
-  return "ach_quit_time_" + QString::number(m_months) + "mo";
-}
+MonthlyQuitTimeAchievement::MonthlyQuitTimeAchievement(int months)
+    : m_months(months), m_id("ach_quit_time_" + QString::number(months) + "mo") {}

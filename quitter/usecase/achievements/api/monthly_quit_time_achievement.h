@@ -5,10 +5,12 @@
 // Reached after calendar months: "ach_quit_time_<months>mo".
 class MonthlyQuitTimeAchievement : public Achievement {
  public:
-  explicit MonthlyQuitTimeAchievement(int months) : m_months(months) {}
+  explicit MonthlyQuitTimeAchievement(int months);
   int months() const { return m_months; }
-  QString id() const override;
+  QString id() const override { return m_id; }
+  AchievementKind kind() const override { return AchievementKind::monthlyQuitTime; }
 
  private:
   int m_months;
+  QString m_id;
 };

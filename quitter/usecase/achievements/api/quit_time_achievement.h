@@ -7,10 +7,12 @@
 // Reached a fixed time after quitting: "ach_quit_time_<days>d".
 class QuitTimeAchievement : public Achievement {
  public:
-  explicit QuitTimeAchievement(std::chrono::microseconds duration) : m_duration(duration) {}
+  explicit QuitTimeAchievement(std::chrono::microseconds duration);
   std::chrono::microseconds duration() const { return m_duration; }
-  QString id() const override;
+  QString id() const override { return m_id; }
+  AchievementKind kind() const override { return AchievementKind::quitTime; }
 
  private:
   std::chrono::microseconds m_duration;
+  QString m_id;
 };

@@ -1,9 +1,14 @@
 #include "quitter/usecase/achievements/api/saved_time_achievement.h"
 
-QString SavedTimeAchievement::id() const {
+namespace {
+QString savedTimeAchievementId(std::chrono::microseconds duration) {
   using namespace std::chrono;
-  if (m_duration < days(1)) {
-    return "ach_saved_time_" + QString::number(duration_cast<hours>(m_duration).count()) + "h";
+  if (duration < days(1)) {
+    return "ach_saved_time_" + QString::number(duration_cast<hours>(duration).count()) + "h";
   }
-  return "ach_saved_time_" + QString::number(duration_cast<days>(m_duration).count()) + "d";
+  return "ach_saved_time_" + QString::number(duration_cast<days>(duration).count()) + "d";
 }
+}  // namespace
+
+SavedTimeAchievement::SavedTimeAchievement(std::chrono::microseconds duration)
+    : m_duration(duration), m_id(savedTimeAchievementId(duration)) {}

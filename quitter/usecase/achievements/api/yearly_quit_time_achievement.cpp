@@ -1,5 +1,4 @@
 #include "quitter/usecase/achievements/api/yearly_quit_time_achievement.h"
 
-QString YearlyQuitTimeAchievement::id() const {
-  return "ach_quit_time_" + QString::number(m_years) + "y";
-}
+YearlyQuitTimeAchievement::YearlyQuitTimeAchievement(int years)
+    : m_years(years), m_id("ach_quit_time_" + QString::number(years) + "y") {}

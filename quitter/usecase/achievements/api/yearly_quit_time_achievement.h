@@ -5,10 +5,12 @@
 // Reached after calendar years: "ach_quit_time_<years>y".
 class YearlyQuitTimeAchievement : public Achievement {
  public:
-  explicit YearlyQuitTimeAchievement(int years) : m_years(years) {}
+  explicit YearlyQuitTimeAchievement(int years);
   int years() const { return m_years; }
-  QString id() const override;
+  QString id() const override { return m_id; }
+  AchievementKind kind() const override { return AchievementKind::yearlyQuitTime; }
 
  private:
   int m_years;
+  QString m_id;
 };
