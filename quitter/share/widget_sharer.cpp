@@ -1,6 +1,8 @@
 #include "quitter/share/widget_sharer.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
@@ -42,7 +44,10 @@ QCoro::Task<QString> WidgetSharer::renderToFile(WidgetBuilder widget) {
       png = ImageGenerator::fromWidget(*rendered, QSize(kImageSize, kImageSize),
                                        QSize(kImageSize, kImageSize));
     }
-    co_return co_await FileManager().saveBytesAsTemporaryFile(png, name);
+    const QString path = co_await FileManager().saveBytesAsTemporaryFile(png, name);
+    // A buffered write can report success and lose its tail when the disk fills on closing.
+    if (QFileInfo(path).size() == png.size()) co_return path;
+    failure = QStringLiteral("the picture was cut short");
   } catch (const std::exception& e) {
     failure = QString::fromUtf8(e.what());
   }
@@ -64,13 +69,20 @@ QCoro::Task<> WidgetSharer::openShareSheet(QWidget* context, const QString& file
 }
 
 void WidgetSharer::share(QWidget* context, WidgetBuilder widget, const QString& text) const {
-  runDetached(
-      [](QPointer<QWidget> place, WidgetBuilder builder, QString message) -> QCoro::Task<> {
-        const QString path = co_await renderToFile(std::move(builder));
-        if (path.isEmpty() || !place) co_return;
-        co_await openShareSheet(place, path, message);
-      }(QPointer<QWidget>(context), std::move(widget), text),
-      "WidgetSharer.share");
+  // Rendering starts on the next turn of the event loop: the caller returns at once.
+  QMetaObject::invokeMethod(
+      qApp,
+      [place = QPointer<QWidget>(context), builder = std::move(widget), message = text] {
+        if (!place) return;
+        runDetached(
+            [](QPointer<QWidget> where, WidgetBuilder make, QString words) -> QCoro::Task<> {
+              const QString path = co_await renderToFile(std::move(make));
+              if (path.isEmpty() || !where) co_return;
+              co_await openShareSheet(where, path, words);
+            }(place, builder, message),
+            "WidgetSharer.share");
+      },
+      Qt::QueuedConnection);
 }
 
 QCoro::Task<> WidgetSharer::preview(QWidget* context, WidgetBuilder widget,
