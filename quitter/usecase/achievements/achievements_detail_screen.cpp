@@ -32,6 +32,7 @@
 #include "quitter/usecase/achievements/api/delete_custom_achievement_use_case.h"
 #include "quitter/usecase/achievements/api/money_achievement.h"
 #include "quitter/usecase/achievements/grayscale_color_filtered.h"
+#include "quitter/usecase/achievements/achievement_sharer.h"
 #include "quitter/usecase/stats/api/quit_stats_calculator.h"
 
 using namespace std::chrono_literals;
@@ -124,12 +125,22 @@ void AchievementsDetailScreen::retranslate(const AppLocalizations& texts) {
   column->addStretch(1);
 
   m_footer = nullptr;
+  using Action = AchievementSharer::Action;
   if (fromNotification) {
-    auto* share = new AppFlatButton({}, {}, texts.global_share());
-    share->setObjectName("achievements_detail_share_button");
-    column->addWidget(share);
+    auto* shareButton =
+        new AppFlatButton([this] { share(Action::share); }, {}, texts.global_share());
+    shareButton->setObjectName("achievements_detail_share_button");
+    column->addWidget(shareButton);
   } else if (!m_profileNick) {
-    m_footer = new DetailFooterWidget(m_remaining, ShareCallbacks{});
+    const ShareCallbacks callbacks{
+        [this] { share(Action::share); },
+        [this] { share(Action::preview); },
+        [this] { share(Action::network, SocialNetwork::x); },
+        [this] { share(Action::network, SocialNetwork::instagram); },
+        [this] { share(Action::network, SocialNetwork::facebook); },
+        [this] { share(Action::network, SocialNetwork::tiktok); },
+    };
+    m_footer = new DetailFooterWidget(m_remaining, callbacks);
     m_footer->setObjectName("achievements_detail_footer");
     column->addWidget(m_footer);
   }
@@ -151,6 +162,14 @@ void AchievementsDetailScreen::retranslate(const AppLocalizations& texts) {
     connect(remove, &QAbstractButton::clicked, this,
             [this] { runDetached(onDeleteCustomAchievement(), "Delete a custom achievement"); });
     options.actions.append(remove);
+  }
+  if (!m_profileNick) {
+    // "share": there once unlocked.
+    m_share = new AppIconButton(0xE593);
+    m_share->setObjectName("achievements_detail_share");
+    m_share->setToolTip(texts.global_share());
+    connect(m_share, &QAbstractButton::clicked, this, [this] { share(Action::share); });
+    options.actions.append(m_share);
   }
   if (m_profileNick) {
     auto* nick = new ThemedTextLabel(
@@ -176,6 +195,12 @@ void AchievementsDetailScreen::refresh() {
         HumanReadableTimeFormatter().format(*AppLocalizations::of(this), m_unlockTime.toLocalTime()));
   }
   if (m_footer) m_footer->setRemaining(m_remaining);
+  if (m_share) m_share->setVisible(unlocked);
+}
+
+void AchievementsDetailScreen::share(AchievementSharer::Action action, SocialNetwork network) {
+  runDetached(AchievementSharer(m_achievement, m_quitter).share(this, action, network),
+              "Share an achievement");
 }
 
 QCoro::Task<> AchievementsDetailScreen::onDeleteCustomAchievement() {

@@ -7,17 +7,20 @@
 
 #include "common/widget/localized_widget.h"
 #include "quitter/data/quitter.h"
+#include "quitter/share/social_network.h"
+#include "quitter/usecase/achievements/achievement_sharer.h"
 #include "quitter/usecase/achievements/api/achievement_from.h"
 
 class Achievement;
 class DetailFooterWidget;
 class ForegroundTicker;
 class GrayscaleColorFiltered;
+class QAbstractButton;
 class QLabel;
 
 // One achievement: its drawing (grey while locked), title and description, and its countdown
 // or the instant it unlocked. A custom goal can be deleted here; the screen then closes done.
-// With another user's nick (opened from a public profile) there is no footer.
+// With another user's nick (opened from a public profile) nothing is shared.
 class AchievementsDetailScreen : public LocalizedWidget {
   Q_OBJECT
  public:
@@ -33,6 +36,7 @@ class AchievementsDetailScreen : public LocalizedWidget {
  private:
   void refresh();
   QCoro::Task<> onDeleteCustomAchievement();
+  void share(AchievementSharer::Action action, SocialNetwork network = SocialNetwork::generic);
 
   std::optional<QString> m_profileNick;
   Quitter m_quitter;
@@ -44,5 +48,6 @@ class AchievementsDetailScreen : public LocalizedWidget {
   QWidget* m_unlocked = nullptr;
   QLabel* m_unlockedAt = nullptr;
   DetailFooterWidget* m_footer = nullptr;
+  QAbstractButton* m_share = nullptr;
   ForegroundTicker* m_ticker = nullptr;
 };

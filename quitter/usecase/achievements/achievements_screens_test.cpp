@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "common/assets/common_assets.h"
+#include "common/infrastructure/disk/file_manager.h"
+#include "platform/share_sheet.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
 #include "common/navigation/route.h"
 #include "common/widget/autopop_screen.h"
@@ -33,6 +36,7 @@
 #include "testing/common/app_language_test.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_analytics.h"
+#include "testing/fake_share_sheet.h"
 #include "testing/fake_local_notification_centre.h"
 #include "testing/fake_notification_permission_center.h"
 #include "testing/fixed_time_zone_provider.h"
@@ -193,6 +197,27 @@ TEST_F(AchievementsScreensTest, ABuiltInAchievementHasNoDeleteAndNoAnswerKeepsTh
   f.click(f.find("two_options_dialog_cancel"));
   EXPECT_EQ(f.topPage(), detail);
   EXPECT_EQ(CustomAchievementsDatabase::instance()->achievements().size(), 1u);
+}
+
+TEST_F(AchievementsScreensTest, AnUnlockedAchievementIsSharedAsItsPictureWithItsText) {
+  FileManager::initAppDirectories();
+  auto sheet = std::make_shared<FakeShareSheet>();
+  ServiceRegistry::instance().registerSingleton<ShareSheet>(sheet);
+  ScreenFixture f;
+  show(f, new AchievementsDetailScreen(std::nullopt, quitAgo(30h),
+                                       AchievementDatabase().findAchievement("ach_cigarettes_5"),
+                                       AchievementFrom::list));
+  QWidget* share = f.topPage()->findChild<QWidget*>("share_button");
+  ASSERT_NE(share, nullptr);
+  f.click(share);
+  for (int turn = 0; turn < 200 && sheet->shares.isEmpty(); ++turn) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  ASSERT_EQ(sheet->shares.size(), 1);
+  ASSERT_EQ(sheet->shares[0].files.size(), 1);
+  EXPECT_EQ(QImage(sheet->shares[0].files[0]).size(), QSize(1000, 1000));
+  ASSERT_TRUE(sheet->shares[0].text.has_value());
+  EXPECT_TRUE(sheet->shares[0].text->contains("#smokefree")) << sheet->shares[0].text->toStdString();
 }
 
 TEST_F(AchievementsScreensTest, TheCreateDialogNamesWhatIsMissing) {
