@@ -1,6 +1,8 @@
 #include "quitter/usecase/achievements/shared_achievement_widget.h"
 
 #include <QLabel>
+
+#include "common/theme/app_text_style.h"
 #include <QVBoxLayout>
 
 #include "common/generated/app_localizations.h"
@@ -14,17 +16,16 @@
 
 namespace {
 
-QLabel* sharedAchievementText(const QString& text, int pixelSize, int weight, const QColor& colour) {
+// Centred and wrapped, at the picture's own size whatever the user's text size.
+QLabel* sharedAchievementText(const QString& text, double size, int weight, const QColor& ink) {
   auto* label = new QLabel(text);
-  QFont font = label->font();
-  font.setPixelSize(pixelSize);
-  font.setWeight(static_cast<QFont::Weight>(weight));
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
+  label->setAlignment(Qt::AlignCenter);
+  AppTextStyle style;
+  style.size = size;
+  style.weight = weight;
+  style.color = ink;
+  style.applyTo(*label);
   return label;
 }
 

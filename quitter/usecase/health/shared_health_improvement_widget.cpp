@@ -1,6 +1,8 @@
 #include "quitter/usecase/health/shared_health_improvement_widget.h"
 
 #include <QLabel>
+
+#include "common/theme/app_text_style.h"
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -15,17 +17,11 @@
 
 namespace {
 
+// At the picture's own size, whatever the user's text size.
 QLabel* sharedHealthText(const QString& text, int pixelSize, int weight, const QColor& colour,
-                         const QString& family = {}) {
+                         const std::optional<QString>& family = std::nullopt) {
   auto* label = new QLabel(text);
-  QFont font = label->font();
-  if (!family.isEmpty()) font.setFamily(family);
-  font.setPixelSize(pixelSize);
-  font.setWeight(static_cast<QFont::Weight>(weight));
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  AppTextStyle{family, weight, pixelSize, std::nullopt, std::nullopt, colour}.applyTo(*label);
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
   return label;
@@ -69,7 +65,7 @@ SharedHealthImprovementWidget::SharedHealthImprovementWidget(const AppLocalizati
   ring->setFixedSize(300, 300);
   ring->setPercent(progress > 0 ? progress / 100.0 : 0.0);
   ring->setCenter(sharedHealthText(HealthCalculator::displayedPercentage(progress) + "%", 80, 600,
-                                   ink, QStringLiteral("Poppins")));
+                                   ink, QString("Poppins")));
   ringLayout->addWidget(ring, 0, Qt::AlignCenter);
   stack->addWidget(ringBox);
   AppSvg::Options background;
