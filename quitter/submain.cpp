@@ -25,6 +25,7 @@
 #include "quitter/setup_dependencies.h"
 #include "quitter/start_up_trace.h"
 #include "quitter/svg_preloader.h"
+#include "quitter/usecase/location/api/get_location_info_use_case.h"
 #include "quitter/velmora_app.h"
 
 using namespace std::chrono_literals;
@@ -105,7 +106,10 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   trace("schedule deferred jobs");
   deferred(*scheduler, 1s, "push messaging");
   deferred(*scheduler, 1s, "live sessions");
-  deferred(*scheduler, 1s, "location info");
+  scheduler->schedule(1s, [] {
+    trace("deferred location info");
+    runDetached(getIt<GetLocationInfoUseCase>()->launch(), "Getting the location info failed");
+  });
   deferred(*scheduler, 3s, "rating prompt");
   deferred(*scheduler, 5s, "empty cloud backup");
   waiting("google sign-in");

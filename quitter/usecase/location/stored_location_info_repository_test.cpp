@@ -33,11 +33,10 @@ class StoredLocationInfoRepositoryTest : public BackendTest {
     return LocationInfo::fromJson(QJsonDocument::fromJson(text->toUtf8()).object());
   }
 
-  // Lets a background refresh reach the back end and finish.
-  void settle(int requests) {
-    QTRY_COMPARE_WITH_TIMEOUT(backend.requestsTo("locationInfo").size(), requests, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(storedInfo().has_value() && storedInfo()->country == "NL", true,
-                              5000);
+  // Lets a background refresh finish: it holds the repository (and its store) until it ends,
+  // its write on disk included.
+  static void settle(const std::shared_ptr<StoredLocationInfoRepository>& repository) {
+    QTRY_COMPARE_WITH_TIMEOUT(repository.use_count(), 1, 5000);
   }
 
   QTemporaryDir dir;
@@ -71,7 +70,8 @@ TEST_F(StoredLocationInfoRepositoryTest, AStoredRecordIsAnsweredAtOnceAndRefresh
 
   const LocationInfo first = waitForTask(repository->getLocationInfo());
   EXPECT_EQ(first.country, "BE");
-  settle(1);
+  settle(repository);
+  EXPECT_EQ(storedInfo()->country, "NL");
   EXPECT_EQ(repository->cachedLocationInfo()->country, "NL");
 
   EXPECT_EQ(waitForTask(repository->getLocationInfo()).country, "NL");
@@ -116,7 +116,8 @@ TEST_F(StoredLocationInfoRepositoryTest, AFailedBackgroundRefreshKeepsTheStoredR
   const auto repository = makeRepository();
 
   EXPECT_EQ(waitForTask(repository->getLocationInfo()).country, "DE");
-  QTRY_COMPARE_WITH_TIMEOUT(crashes->records.size(), 1, 5000);
+  settle(repository);
+  ASSERT_EQ(crashes->records.size(), 1);
   EXPECT_EQ(crashes->records[0].reason, "Refreshing the location info failed");
   EXPECT_EQ(storedInfo()->country, "DE");
   EXPECT_EQ(repository->cachedLocationInfo()->country, "DE");

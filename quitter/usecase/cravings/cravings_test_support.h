@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <stdexcept>
+#include <memory>
+
+#include "platform/preference_store.h"
+#include "platform/time_zone_provider.h"
+#include "platform/service_registry.h"
+#include "platform/url_opener.h"
+#include "quitter/remote_config/firebase_remote_config_wrapper.h"
+#include "quitter/usecase/location/api/get_location_info_use_case.h"
+#include "quitter/usecase/location/api/location_info_repository.h"
+#include "testing/fake_analytics.h"
+#include "testing/fake_product_analytics.h"
+#include "testing/fake_remote_config.h"
+#include "testing/fake_url_opener.h"
+#include "testing/fixed_time_zone_provider.h"
+#include "testing/virtual_clock.h"
+
+// The location record as told: a country, or a failure when `country` is empty.
+class FakeLocationInfoRepository : public LocationInfoRepository {
+ public:
+  QCoro::Task<LocationInfo> getLocationInfo() override {
+    ++calls;
+    if (!country) throw std::runtime_error("offline");
+    LocationInfo info;
+    info.country = *country;
+    co_return info;
+  }
+  std::optional<LocationInfo> cachedLocationInfo() const override { return std::nullopt; }
+
+  std::optional<QString> country = QStringLiteral("NL");
+  int calls = 0;
+};
+
+// What the quit tools read from the registry, as recording fakes on a virtual clock: preferences
+// in a temporary folder, the remote switches, analytics and the URL opener. The test's fixture
+// resets the registry.
+struct CravingsTestServices {
+  CravingsTestServices() {
+    auto& registry = ServiceRegistry::instance();
+    registry.registerSingleton<PreferenceStore>(preferences);
+    registry.registerSingleton<TimeProvider>(clock);
+    registry.registerSingleton<Scheduler>(clock);
+    registry.registerSingleton<FirebaseRemoteConfigWrapper>(
+        std::make_shared<FirebaseRemoteConfigWrapper>(remote));
+    registry.registerSingleton<Analytics>(analytics);
+    registry.registerSingleton<UrlOpener>(urlOpener);
+    registry.registerSingleton<TimeZoneProvider>(
+        std::make_shared<FixedTimeZoneProvider>(QTimeZone("Europe/Amsterdam")));
+    registry.registerSingleton<LocationInfoRepository>(location);
+    registry.registerFactory<GetLocationInfoUseCase>(
+        [this] { return std::make_shared<GetLocationInfoUseCase>(location); });
+    remote->active = {{"quitlines_ssb_enabled", true}};
+    product = FakeProductAnalytics::registerFactory();
+  }
+
+  QTemporaryDir dir;
+  std::shared_ptr<PreferenceStore> preferences =
+      std::make_shared<PreferenceStore>(dir.filePath("p.sqlite"));
+  std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+  std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
+  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+  std::shared_ptr<FakeUrlOpener> urlOpener = std::make_shared<FakeUrlOpener>();
+  std::shared_ptr<FakeLocationInfoRepository> location =
+      std::make_shared<FakeLocationInfoRepository>();
+  std::shared_ptr<FakeProductAnalytics> product;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the quit tools' pictures available.
+void setupCravings();

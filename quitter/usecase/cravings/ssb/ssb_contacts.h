@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+// The foundation as a contact: its name and published number, saved through the platform's
+// add-to-contacts form.
+class SsbContacts {
+ public:
+  // International form; empty when the build names none.
+  static QString foundationPhone();
+
+  // Opens the form pre-filled with "StopBewust" and the number, then counts it.
+  QCoro::Task<> addSsbToContacts() const;
+};
