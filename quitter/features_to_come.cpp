@@ -19,11 +19,6 @@ FeatureRegistration toCome(const QString& feature, std::vector<ScreenRegistratio
 
 std::vector<FeatureRegistration> featuresToCome() {
   return {
-      toCome(QStringLiteral("onboarding"), {{kWelcome, {"/"}, {}, {}},
-                                            {kOnboarding, {"/start"}, {}, {}},
-                                            {kEditQuitterData, {}, {}, {}}}),
-      toCome(QStringLiteral("specialdays"), {{kSpecialDayDetail, {"/specialDay"}, {}, {}}}),
-      toCome(QStringLiteral("overall_progress"), {{kOverallProgressDetail, {}, {}, {}}}),
       toCome(QStringLiteral("buddies"), {{kBuddiesRequests, {"/buddiesRequests"}, {}, {}}},
              {{"UnseenBuddiesInvitationsCounterDatabase", {}}}),
       toCome(QStringLiteral("profile"), {{kMyProfile, {}, {}, {}},

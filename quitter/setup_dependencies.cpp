@@ -10,12 +10,14 @@
 #include "common/navigation/route_settings_provider.h"
 #include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/cache_manager.h"
+#include "platform/app_group_store.h"
 #include "platform/device_locale.h"
 #include "platform/http_remote_config.h"
 #include "platform/keychain_secure_store.h"
 #include "platform/linux_local_notification_centre.h"
 #include "platform/linux_notification_permission_center.h"
 #include "platform/local_push_messaging.h"
+#include "platform/native_data_channel.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
@@ -58,6 +60,11 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
       std::make_shared<PreferenceStore>(PreferenceStore::defaultPath()));
   registry.registerSingleton<Scheduler>(std::move(scheduler));
   registry.registerLazySingleton<SecureStore>([] { return std::make_shared<KeychainSecureStore>(); });
+  // The host answers "quitter-updated" by publishing the stored quit data to the app group.
+  auto dataChannel = std::make_shared<NativeDataChannel>(getIt<PreferenceStore>(),
+                                                         std::make_shared<AppGroupStore>());
+  dataChannel->install();
+  registry.registerSingleton<NativeDataChannel>(dataChannel);
   registry.registerFactory<TimeProvider>([] { return std::make_shared<TimeProvider>(); });
   registry.registerLazySingleton<FirebaseRemoteConfigWrapper>([] {
     return std::make_shared<FirebaseRemoteConfigWrapper>(std::make_shared<HttpRemoteConfig>());

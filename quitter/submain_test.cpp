@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QJsonObject>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
 #include <stdexcept>
@@ -16,6 +20,7 @@
 #include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/scaffold/scaffold_services.h"
 #include "platform/app_paths.h"
+#include "platform/app_group_store.h"
 #include "platform/crash_reporter.h"
 #include "platform/detached_task.h"
 #include "platform/local_push_messaging.h"
@@ -53,6 +58,7 @@ class SubmainTest : public ::testing::Test {
     StartUpTrace::instance().clear();
   }
   void TearDown() override {
+    qunsetenv("VELMORA_API_BASE");
     m_app.reset();
     forgetProductionGetIt();
     setCurrentQuitter(std::nullopt);
@@ -68,10 +74,40 @@ class SubmainTest : public ::testing::Test {
     }
   }
 
+  // The screen class of the top page: a placeholder's, else the built screen's own class.
   QString firstScreen() const {
     const Route* route = m_app->navigator()->currentRoute();
-    auto* placeholder = qobject_cast<PlaceholderScreen*>(route ? route->page() : nullptr);
-    return placeholder ? placeholder->screenClass() : QString();
+    if (!route) return {};
+    auto* placeholder = qobject_cast<PlaceholderScreen*>(route->page());
+    return placeholder ? placeholder->screenClass()
+                       : QString::fromLatin1(route->page()->metaObject()->className());
+  }
+
+  // The page of the top route: the screen the user sees.
+  QWidget* topPage() const { return m_app->navigator()->currentRoute()->page(); }
+
+  static void settleApp() {
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  // Taps the visible widget of that name on the top screen.
+  void tap(const QString& name) {
+    QWidget* target = nullptr;
+    for (QWidget* candidate : topPage()->findChildren<QWidget*>(name)) {
+      if (candidate->isVisible()) target = candidate;
+    }
+    ASSERT_TRUE(target) << name.toStdString() << " on " << firstScreen().toStdString();
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    settleApp();
+  }
+
+  void tapNext() { tap("next_button"); }
+
+  void typeKeys(const QString& keys) {
+    for (QChar key : keys) tap(QStringLiteral("keyboard_key_%1").arg(key));
   }
 
   const QStringList& steps() const { return StartUpTrace::instance().steps(); }
@@ -162,13 +198,14 @@ TEST_F(SubmainTest, ATapWhileRunningOpensEachPrefixOfItsRouteOnce) {
     QStringList screens;
     for (const Route* route : m_app->navigator()->routes()) {
       auto* placeholder = qobject_cast<PlaceholderScreen*>(route->page());
-      screens.append(placeholder ? placeholder->screenClass() : QString());
+      screens.append(placeholder ? placeholder->screenClass()
+                                 : QString(route->page()->metaObject()->className()));
     }
     return screens;
   };
   const QStringList before = openedScreens();
-  getIt<SelectNotificationSubject>()->add(
-      PayloadJsonMapper::toJson(Payload{NotificationType::healthImprovement, "7", {}, {}}));
+  getIt<SelectNotificationSubject>()->add(PayloadJsonMapper::toJson(
+      Payload{NotificationType::healthImprovement, "taste_smell", {}, {}}));
   EXPECT_EQ(openedScreens(),
             (QStringList{before.first(), "HealthListScreen", "HealthDetailScreen"}));
   // A new listener (a new home screen) is not sent the same tap again.
@@ -308,6 +345,72 @@ TEST_F(SubmainTest, TheRemoteConfigurationComesFromTheConfiguredAddress) {
             QStringList{"FirebaseRemoteConfig.fetchAndActivate() executed successfully"});
   EXPECT_TRUE(getIt<FirebaseRemoteConfigWrapper>()->getLiveSessionsEnabled());
   EXPECT_EQ(backend.requestsTo("remote_config").size(), 1);
+}
+
+// A new user on a fresh home, answering the questionnaire by tapping its buttons and keys.
+TEST_F(SubmainTest, AnsweredQuestionsLandOnHomeWithTheQuitDataSavedAndPublished) {
+  FakeBackend backend;
+  qputenv("VELMORA_API_BASE", backend.baseAddress().toUtf8());
+  storeQuitData(std::nullopt);
+  m_app = waitForTask(submain(m_clock));
+  m_app->resize(390, 844);
+  m_app->show();
+  settleApp();
+  ASSERT_EQ(firstScreen(), "WelcomeScreen");
+
+  tap("welcome_start_button");
+  ASSERT_EQ(firstScreen(), "OnboardingScreen");
+  // Ten days ago, on the date wheel; the time of day stays.
+  tap("pick_date");
+  auto* wheel = topPage()->findChild<QWidget*>("date")->findChild<QDateTimeEdit*>();
+  ASSERT_TRUE(wheel);
+  wheel->setDate(QDate::currentDate().addDays(-10));
+  tap("pick_date");
+  tapNext();
+  typeKeys("15");
+  tapNext();
+  typeKeys("20");
+  tapNext();
+  // The location's currency is already chosen.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return topPage()->findChild<QLabel*>("currency_symbol_before")->text() == "€" ||
+               topPage()->findChild<QLabel*>("currency_symbol_after")->text() == "€";
+      },
+      5000));
+  typeKeys("6");
+  tap("keyboard_key_decimal");
+  typeKeys("5");
+  tapNext();  // to the first month's figures
+  tapNext();  // to the notification page
+  tap("maybe_later_button");
+  m_clock->advance(500ms);
+  settleApp();
+
+  ASSERT_EQ(m_app->navigator()->routeCount(), 1);
+  EXPECT_EQ(firstScreen(), "HomeScreen");
+  // Ten days at 15 a day in packs of 20 at 6.50.
+  auto shown = [&](const char* name) { return topPage()->findChild<QLabel*>(name)->text(); };
+  EXPECT_EQ(shown("overall_value_calendar"), "10");
+  EXPECT_EQ(shown("overall_value_flame"), "150");
+  EXPECT_TRUE(shown("overall_value_money").contains("48.75")) << shown("overall_value_money").toStdString();
+  // The save completes in the background, then the host publishes it.
+  std::optional<QString> saved;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        saved =
+            PreferenceStore(PreferenceStore::defaultPath()).getString(QStringLiteral("quitter"));
+        return saved.has_value();
+      },
+      5000));
+  const QJsonObject quitter = QJsonDocument::fromJson(saved->toUtf8()).object();
+  EXPECT_EQ(quitter.value("cigarettesPerDay").toInt(), 15);
+  EXPECT_EQ(quitter.value("cigarettesPerPack").toInt(), 20);
+  EXPECT_DOUBLE_EQ(quitter.value("packPrice").toDouble(), 6.5);
+  EXPECT_EQ(quitter.value("currency").toObject().value("code").toString(), "EUR");
+  // The widgets and the watch read the very same text from the app group.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return AppGroupStore().getString(QStringLiteral("flutter.quitter")) == saved; }, 5000));
 }
 
 }  // namespace

@@ -336,6 +336,9 @@ void FakeBackend::addStandardRoutes() {
   // The Dutch call-back request; the back end forwards it and answers the result code.
   addRoute("stichtingstopbewust", "POST", Access::anyone,
            [](const Request&, Session*) { return Reply{200, "0", {}}; });
+  // The online backup of the quit data; the answer carries nothing the app reads.
+  addRoute("users/saveProfileQuitData", "POST", Access::signedIn,
+           [](const Request&, Session*) { return Reply{200, "0", {}}; });
   addRoute("users/exportPersonalData", "GET", Access::signedIn, [this](const Request&, Session*) {
     return Reply{200, exportData, {{"Content-Type", "application/zip"}}};
   });

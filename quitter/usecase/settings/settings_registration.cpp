@@ -26,7 +26,6 @@ FeatureRegistration settingsRegistration() {
       {ScreenNames::kIosWidgets, {}, {}, {}},
       {ScreenNames::kAppleWatchComplications, {}, {}, {}},
       {ScreenNames::kSharedWidgetPreview, {}, {}, {}},
-      {ScreenNames::kRequestEnableNotifications, {}, {}, {}},
   };
   return registration;
 }

@@ -1,0 +1,3 @@
+#include "quitter/usecase/onboarding/onboarding_log.h"
+
+Q_LOGGING_CATEGORY(lcOnboarding, "velmora.onboarding", QtInfoMsg)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The log category of the onboarding.
+Q_DECLARE_LOGGING_CATEGORY(lcOnboarding)

@@ -1,0 +1,112 @@
+#include "quitter/usecase/onboarding/ui/quit_date_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QTimeEdit>
+
+#include "quitter/usecase/onboarding/onboarding_test_support.h"
+#include "quitter/widgets/app_cupertino_date_time_picker.h"
+#include "testing/common/screen_fixture.h"
+
+namespace {
+
+const QDateTime kQuitDate(QDate(2025, 3, 10), QTime(21, 45, 30), Qt::LocalTime);
+
+class QuitDatePageTest : public OnboardingTest {
+ protected:
+  QuitDatePage* show(ScreenFixture& f) {
+    auto* page = new QuitDatePage(
+        kQuitDate, [this](const QDateTime& date) { reported << date; }, [] {}, true);
+    f.screen->layout()->addWidget(page);
+    ScreenFixture::settle();
+    return page;
+  }
+
+  QList<QDateTime> reported;
+};
+
+TEST_F(QuitDatePageTest, APickedDateKeepsTheTimeOfDayAndAPickedTimeKeepsTheDay) {
+  platform->overrideWrappedPlatform(WrappedPlatform::android);
+  ScreenFixture f;
+  QuitDatePage* page = show(f);
+
+  f.click(page->findChild<QWidget*>("pick_date"));
+  auto* calendar = f.find<QCalendarWidget>("date_picker_calendar");
+  ASSERT_TRUE(calendar);
+  EXPECT_EQ(calendar->selectedDate(), kQuitDate.date());
+  EXPECT_EQ(calendar->minimumDate(), QDate(1950, 1, 1));
+  EXPECT_EQ(calendar->maximumDate(), QDate(2500, 1, 1));
+  calendar->setSelectedDate(QDate(2024, 12, 24));
+  f.click(f.find<QWidget>("picker_done"));
+  ASSERT_EQ(reported.size(), 1);
+  EXPECT_EQ(reported[0], QDateTime(QDate(2024, 12, 24), QTime(21, 45), Qt::LocalTime));
+
+  f.click(page->findChild<QWidget*>("pick_time"));
+  auto* time = f.find<QTimeEdit>("time_picker_edit");
+  ASSERT_TRUE(time);
+  EXPECT_EQ(time->time().hour(), 21);
+  time->setTime(QTime(6, 5));
+  f.click(f.find<QWidget>("picker_done"));
+  ASSERT_EQ(reported.size(), 2);
+  EXPECT_EQ(reported[1], QDateTime(QDate(2024, 12, 24), QTime(6, 5), Qt::LocalTime));
+  EXPECT_EQ(page->quitDate(), reported[1]);
+}
+
+TEST_F(QuitDatePageTest, ACancelledPickerChangesNothing) {
+  platform->overrideWrappedPlatform(WrappedPlatform::android);
+  ScreenFixture f;
+  QuitDatePage* page = show(f);
+  f.click(page->findChild<QWidget*>("pick_date"));
+  f.find<QCalendarWidget>("date_picker_calendar")->setSelectedDate(QDate(2024, 1, 1));
+  f.click(f.find<QWidget>("picker_cancel"));
+  EXPECT_TRUE(reported.isEmpty());
+  EXPECT_EQ(page->quitDate(), kQuitDate);
+}
+
+TEST_F(QuitDatePageTest, InlineWheelsOpenInPlaceOfTheIllustration) {
+  ScreenFixture f;
+  QuitDatePage* page = show(f);
+  auto* dateWheel = page->findChild<AppCupertinoDateTimePicker*>("date");
+  auto* timeWheel = page->findChild<AppCupertinoDateTimePicker*>("time");
+  ASSERT_TRUE(dateWheel && timeWheel);
+
+  page->pickDate();
+  EXPECT_TRUE(dateWheel->isOpen());
+  EXPECT_EQ(page->illustrationHeight(), 0);
+  // Opened from none, the date wheel sits below the time wheel's place.
+  EXPECT_FALSE(page->isDateWheelFirst());
+  // Switching to the time wheel puts it first.
+  page->pickTime();
+  EXPECT_FALSE(dateWheel->isOpen());
+  EXPECT_TRUE(timeWheel->isOpen());
+  EXPECT_FALSE(page->isDateWheelFirst());
+  EXPECT_EQ(page->illustrationHeight(), 0);
+  // And back to the date wheel puts that one first.
+  page->pickDate();
+  EXPECT_TRUE(dateWheel->isOpen());
+  EXPECT_FALSE(timeWheel->isOpen());
+  EXPECT_TRUE(page->isDateWheelFirst());
+  // Tapping the open wheel's button closes it and brings the illustration back.
+  page->pickDate();
+  EXPECT_FALSE(dateWheel->isOpen());
+  EXPECT_EQ(page->illustrationHeight(), QuitDatePage::kIllustrationHeight);
+  page->pickTime();
+  EXPECT_TRUE(page->isDateWheelFirst());
+  page->pickTime();
+  EXPECT_FALSE(timeWheel->isOpen());
+  EXPECT_EQ(page->illustrationHeight(), QuitDatePage::kIllustrationHeight);
+}
+
+TEST_F(QuitDatePageTest, AWheelChangeAppliesAtOnceKeepingTheOtherPart) {
+  ScreenFixture f;
+  QuitDatePage* page = show(f);
+  auto* dateWheel = page->findChild<AppCupertinoDateTimePicker*>("date");
+  ASSERT_TRUE(dateWheel->editor());
+  page->pickDate();
+  dateWheel->editor()->setDate(QDate(2025, 2, 1));
+  ASSERT_FALSE(reported.isEmpty());
+  EXPECT_EQ(reported.last(), QDateTime(QDate(2025, 2, 1), QTime(21, 45), Qt::LocalTime));
+}
+
+}  // namespace
