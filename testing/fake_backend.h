@@ -109,6 +109,8 @@ class FakeBackend : public QAbstractHttpServer {
   // What "remote_config" answers (GET, no session needed): the app's remote configuration.
   QJsonObject remoteConfig;
   QList<QByteArray> uploadedImages;
+  // What "dictionary/search" answers for a word (lower case); other words get {"word": word}.
+  QHash<QString, QJsonObject> dictionary;
 
   const QList<Request>& requests() const { return m_requests; }
   QList<Request> requestsTo(const QString& path) const;
