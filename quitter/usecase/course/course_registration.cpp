@@ -1,5 +1,6 @@
 #include "quitter/usecase/course/course_registration.h"
 
+#include "common/widget/autopop_screen.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "quitter/router/screen_names.h"
@@ -7,6 +8,9 @@
 #include "quitter/usecase/course/course_progress_notifier.h"
 #include "quitter/usecase/course/data/course_finder.h"
 #include "quitter/usecase/course/setup_course.h"
+#include "quitter/usecase/course/ui/course_module_title_screen.h"
+#include "quitter/usecase/course/ui/course_pill_detail_screen.h"
+#include "quitter/usecase/course/ui/course_screen.h"
 
 namespace {
 
@@ -35,6 +39,18 @@ std::optional<QString> courseScreenForSlug(const QString& slug) {
   return std::nullopt;
 }
 
+// The module or pill page a slug names; the auto-pop page when it names none.
+QWidget* courseSlugScreen(const QVariantMap& arguments) {
+  const CourseFinderResult found = getIt<CourseFinder>()->findBySlug(arguments.value("slug").toString());
+  if (const auto* module = std::get_if<ModuleFound>(&found)) {
+    return new CourseModuleTitleScreen(module->moduleIndex);
+  }
+  if (const auto* pill = std::get_if<PillFound>(&found)) {
+    return new CoursePillDetailScreen(pill->moduleIndex, pill->pillIndex);
+  }
+  return new AutoPopScreen;
+}
+
 }  // namespace
 
 FeatureRegistration courseRegistration() {
@@ -44,12 +60,15 @@ FeatureRegistration courseRegistration() {
   registration.startUpLoads = {{QStringLiteral("course progress"), loadCourseProgress}};
   registration.startUpChores = {
       {QStringLiteral("course progress channel"), followCourseProgressChannel}};
-  // Declared ahead of their screens: placeholder pages until they are built.
   registration.screens = {
-      {ScreenNames::kCourse, {"/reading-nook"}, {}, {}},
+      {ScreenNames::kCourse, {"/reading-nook"},
+       [](const QVariantMap&) -> QWidget* { return new CourseScreen; },
+       [] { return static_cast<QWidget*>(new CourseScreen); }},
       // Any other route name whose last segment is a module's or a pill's slug.
-      {ScreenNames::kCourseModuleTitle, {}, {}, {}},
-      {ScreenNames::kCoursePillDetail, {}, {}, {}},
+      {ScreenNames::kCourseModuleTitle, {}, courseSlugScreen,
+       [] { return static_cast<QWidget*>(new CourseModuleTitleScreen(1)); }},
+      {ScreenNames::kCoursePillDetail, {}, courseSlugScreen,
+       [] { return static_cast<QWidget*>(new CoursePillDetailScreen(0, 6)); }},
   };
   registration.routeLookups = [](RouteLookups& lookups) {
     lookups.courseScreenForSlug = courseScreenForSlug;

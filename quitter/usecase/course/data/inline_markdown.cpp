@@ -51,6 +51,12 @@ QList<InlineSpan> parseInlineMarkdown(const QString& text) {
   return spans;
 }
 
+QString inlineMarkdownPlainText(const QString& text) {
+  QString plain;
+  for (const InlineSpan& span : parseInlineMarkdown(text)) plain += span.text;
+  return plain;
+}
+
 QString inlineMarkdownHtml(const QString& text, bool darkMode, const QColor& codeBackground) {
   QString html;
   for (const InlineSpan& span : parseInlineMarkdown(text)) {

@@ -17,5 +17,8 @@ struct InlineSpan {
 // markers of the taken matches are dropped.
 QList<InlineSpan> parseInlineMarkdown(const QString& text);
 
+// The text without its markers, for places that show plain text (titles, sheets).
+QString inlineMarkdownPlainText(const QString& text);
+
 // The spans as rich text for a label; the text itself is escaped.
 QString inlineMarkdownHtml(const QString& text, bool darkMode, const QColor& codeBackground);

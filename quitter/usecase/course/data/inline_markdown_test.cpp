@@ -38,4 +38,5 @@ TEST(InlineMarkdownTest, HtmlEscapesTheTextAndDropsMarkers) {
   EXPECT_TRUE(html.startsWith("&lt;b&gt;not bold&lt;/b&gt; ")) << html.toStdString();
   EXPECT_TRUE(html.contains(">bold</span>")) << html.toStdString();
   EXPECT_FALSE(html.contains("**"));
+  EXPECT_EQ(inlineMarkdownPlainText("**Why** *quit*? 5 * 3"), "Why quit? 5 * 3");
 }
