@@ -159,3 +159,31 @@ TEST_F(CourseScreensTest, LeavingBeforeTheHintIsDueCancelsIt) {
   EXPECT_FALSE(getIt<DictionaryHintDatabase>()->wasHintShown());
   EXPECT_FALSE(getIt<CourseProgressNotifier>()->isCompleted(0, 0));
 }
+
+TEST_F(CourseScreensTest, PillOptionsToggleTheReadMarkByHand) {
+  ScreenFixture fixture;
+  auto* screen = new CourseScreen;
+  open(fixture, screen);
+  const auto notifier = getIt<CourseProgressNotifier>();
+  const auto toggleFromList = [&] {
+    QWidget* row = fixture.find<QWidget>("course_pill_0_1");
+    ASSERT_NE(row, nullptr);
+    QContextMenuEvent press(QContextMenuEvent::Mouse, row->rect().center());
+    QCoreApplication::sendEvent(row, &press);
+    fixture.settle();
+    QWidget* option = fixture.find<QWidget>("course_pill_toggle_read");
+    ASSERT_NE(option, nullptr);
+    fixture.click(option);
+    EXPECT_EQ(fixture.topPage(), screen);
+  };
+
+  toggleFromList();
+  EXPECT_TRUE(notifier->isCompleted(0, 1));
+  EXPECT_NE(fixture.find<QWidget>("course_pill_completed"), nullptr);
+  toggleFromList();
+  EXPECT_FALSE(notifier->isCompleted(0, 1));
+  EXPECT_EQ(fixture.find<QWidget>("course_pill_completed"), nullptr);
+  EXPECT_EQ(analytics->eventNames().mid(1),
+            (QStringList{"course_pill_manually_marked_as_read",
+                         "course_pill_manually_marked_as_unread"}));
+}
