@@ -364,6 +364,12 @@ void FakeBackend::addStandardRoutes() {
     m_sessions.removeIf([&](const Session& session) { return session.jwtId == *jwtId; });
     return Reply{200, "0", {}};
   });
+  addRoute("dictionary/search", "POST", Access::anyone, [this](const Request& request, Session*) {
+    const QString word = request.formValue("word").value_or(QString());
+    const QJsonObject entry = dictionary.value(word.toLower(), QJsonObject{{"word", word}});
+    return Reply{200, QJsonDocument(entry).toJson(QJsonDocument::Compact),
+                 {{"Content-Type", "application/json"}}};
+  });
   // The device's push token; the reply's body is not read.
   addRoute("newPushFCM", "POST", Access::signedIn,
            [](const Request&, Session*) { return Reply{200, "0", {}}; });

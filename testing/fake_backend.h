@@ -116,6 +116,8 @@ class FakeBackend : public QAbstractHttpServer {
                            {"region", "North Holland"}, {"regionCode", "NH"},
                            {"city", "Amsterdam"},   {"currency", "EUR"},
                            {"timezone", "Europe/Amsterdam"}};
+  // What "dictionary/search" answers for a word (lower case); other words get {"word": word}.
+  QHash<QString, QJsonObject> dictionary;
 
   const QList<Request>& requests() const { return m_requests; }
   QList<Request> requestsTo(const QString& path) const;

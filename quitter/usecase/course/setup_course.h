@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the course feature's services, screens and route answers. Nothing yet:
-// the feature is still to come.
+// Registers the course feature's services: the course and its look-up, reading progress,
+// analytics, share addresses and the dictionary.
 void setupCourse();
