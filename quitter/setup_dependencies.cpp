@@ -32,6 +32,10 @@
 #include "quitter/router/app_screens.h"
 #include "quitter/router/route_lookups.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/share/app_share_controls.h"
+#include "quitter/share/social_share_host.h"
+#include "quitter/widgets/image_precacher.h"
+#include "quitter/widgets/user_language_provider.h"
 #include "quitter/signed_out_session.h"
 
 namespace {
@@ -94,6 +98,11 @@ void setupGetIt() {
   registry.registerSingleton<RouteLookups>(lookups);
   registry.registerLazySingleton<ScaffoldServices>(
       [] { return std::make_shared<AppScaffoldServices>(); });
+  registry.registerLazySingleton<ShareControls>([] { return std::make_shared<AppShareControls>(); });
+  registry.registerFactory<UserLanguageProvider>(
+      [] { return std::make_shared<UserLanguageProvider>(); });
+  registry.registerFactory<ImagePrecacher>([] { return std::make_shared<ImagePrecacher>(); });
+  SocialShareHost::install();
   registry.registerSingleton<HomeScreenBuilder>(std::make_shared<HomeScreenBuilder>(
       HomeScreenBuilder{[](bool) { return AppScreens::create({ScreenNames::kHome, {}}, "/"); }}));
   setupDatabases();

@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the share library's pictures (network icons, logos of shared pictures) readable under
+// ":/packages/common/assets". Safe to call often.
+void initShareAssets();

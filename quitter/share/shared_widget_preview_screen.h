@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+// The rendered picture full screen on dark grey, with the share button below it. A tap anywhere
+// else closes the page; only the button shares.
+class SharedWidgetPreviewScreen : public QWidget {
+  Q_OBJECT
+ public:
+  SharedWidgetPreviewScreen(const QString& imagePath, std::function<void()> onShare,
+                            QWidget* parent = nullptr);
+
+  static constexpr QRgb kBackground = 0xFF272727;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};

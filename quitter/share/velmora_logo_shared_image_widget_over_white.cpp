@@ -1,0 +1,8 @@
+#include "quitter/share/velmora_logo_shared_image_widget_over_white.h"
+
+VelmoraLogoSharedImageWidgetOverWhite::VelmoraLogoSharedImageWidgetOverWhite(QWidget* parent)
+    : SharedImageLogo(kAsset, parent) {
+  setObjectName("velmora_logo_shared_image_over_white");
+}
+
+QCoro::Task<> VelmoraLogoSharedImageWidgetOverWhite::init() { co_await load(kAsset); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+// The icon of a statistic on the home screen and the lock-screen previews: a coin in the stored
+// currency for "money", else the statistic's picture.
+class StatIcon : public QWidget {
+  Q_OBJECT
+ public:
+  StatIcon(const QString& name, double size, bool lockScreen = false, QWidget* parent = nullptr);
+
+  // The picture of a statistic other than "money".
+  static QString assetFor(const QString& name, bool lockScreen);
+  // The coin's background: translucent white on the lock screen, else yellow.
+  static QColor coinColor(bool lockScreen);
+};
