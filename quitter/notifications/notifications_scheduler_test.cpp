@@ -13,6 +13,7 @@
 #include "quitter/notifications/notification_image_generator.h"
 #include "testing/fake_crash_reporter.h"
 #include "testing/fake_local_notification_centre.h"
+#include "testing/run_on_virtual_time.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
 
@@ -62,25 +63,7 @@ class NotificationsSchedulerTest : public ::testing::Test {
   qint64 msSinceStart() const { return start.msecsTo(clock->now()); }
 
   // Runs the task on virtual time until it ends; rethrows what it threw.
-  void runOnVirtualTime(QCoro::Task<> task) {
-    bool done = false;
-    std::exception_ptr error;
-    auto body = [&]() -> QCoro::Task<> {
-      try {
-        co_await std::move(task);
-      } catch (...) {
-        error = std::current_exception();
-      }
-      done = true;
-    };
-    auto runner = body();
-    for (int step = 0; step < 2000 && !done; ++step) {
-      QCoreApplication::processEvents();
-      clock->advance(10ms);
-    }
-    ASSERT_TRUE(done);
-    if (error) std::rethrow_exception(error);
-  }
+  void runOnVirtualTime(QCoro::Task<> task) { ::runOnVirtualTime(*clock, std::move(task), 10ms, 20s); }
 
   QList<int> pendingIds() const {
     QList<int> ids;

@@ -1,9 +1,32 @@
 #include "quitter/usecase/achievements/setup_achievements.h"
 
 #include "platform/service_registry.h"
+#include "quitter/notifications/notification_image_generator.h"
+#include "quitter/notifications/notifications_scheduler.h"
+#include "quitter/usecase/achievements/achievements_notification_scheduler.h"
+#include "quitter/usecase/achievements/api/achievement.h"
+#include "quitter/usecase/achievements/api/achievement_calculator.h"
+#include "quitter/usecase/achievements/api/achievement_database.h"
+#include "quitter/usecase/achievements/api/achievement_image_provider.h"
 #include "quitter/usecase/achievements/api/achievement_remaining_times_database.h"
 
 void setupAchievements() {
   ServiceRegistry::instance().registerLazySingleton<AchievementRemainingTimesDatabase>(
       [] { return std::make_shared<AchievementRemainingTimesDatabase>(); });
+  getIt<NotificationsScheduler>()->registerKind(
+      {QStringLiteral("achievements"), NotificationsScheduler::kAchievementsPosition,
+       [](QWidget* homeScreen) -> QCoro::Task<> {
+         AchievementsNotificationScheduler scheduler(
+             homeScreen, std::make_shared<const AchievementCalculator>());
+         co_await scheduler.scheduleNotifications();
+       }});
+  getIt<NotificationImageGenerator>()->registerSource(
+      {QStringLiteral("achievements"), [] {
+         QList<NotificationImage> images;
+         const AchievementImageProvider provider;
+         for (const auto& achievement : AchievementDatabase().achievements()) {
+           images.append({achievement->id(), provider.iconPathForAchievement(*achievement)});
+         }
+         return images;
+       }});
 }

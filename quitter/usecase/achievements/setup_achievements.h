@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the achievements' shared stores: the user's money goals and the table of remaining
-// times.
+// Registers the achievements' shared stores (the table of remaining times), their turn in the
+// schedule rebuild and the pictures their notifications carry.
 void setupAchievements();

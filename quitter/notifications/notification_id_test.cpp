@@ -1,0 +1,26 @@
+#include "quitter/notifications/notification_id.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NotificationIdCase {
+  QString itemId;
+  int expected;
+};
+
+TEST(NotificationIdTest, HashesTheIdsCodeUnitsIntoThirtyBits) {
+  const NotificationIdCase cases[] = {
+      {"abc", 756227931},
+      {"ItsQuitTime", 829951485},
+      // Goal ids may hold "¿" and "¡": one code unit each (hashed as UTF-8 bytes: 1052836490).
+      {QString::fromUtf8("¿Ab¡"), 594613916},
+      // The empty text hashes to 0, which is no valid id.
+      {"", 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(notificationIdFor(c.itemId), c.expected) << c.itemId.toStdString();
+  }
+}
+
+}  // namespace

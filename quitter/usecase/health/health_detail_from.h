@@ -1,0 +1,4 @@
+#pragma once
+
+// Where a health improvement's detail screen was opened from.
+enum class HealthDetailFrom { list, notification };
