@@ -49,16 +49,17 @@ struct ScriptedHeartRecoveryHost {
           if (failure) failure();
           if (method == "availability") {
             if (holdAvailability) co_await qCoro(&gate, &HeartRecoveryGate::opened);
-            co_return availability;
+            // Copies: g++ 12 moves members named in co_return.
+            co_return QVariant(QString(availability));
           }
-          if (method == "authorization-status") co_return authorization;
+          if (method == "authorization-status") co_return QVariant(QString(authorization));
           if (method == "request-authorization") {
             authorization = authorizationAfterPrompt;
-            co_return authorization;
+            co_return QVariant(QString(authorization));
           }
           if (method == "read-resting-heart-rate") {
             lastReadArguments = arguments.toMap();
-            co_return readReply;
+            co_return QVariant(readReply);
           }
           if (method == "install-provider") co_return QVariant();
           throw MissingPluginException(method);

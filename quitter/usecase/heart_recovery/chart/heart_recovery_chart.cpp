@@ -15,7 +15,7 @@
 #include "common/theme/app_theme_data.h"
 #include "common/theme/themed_text_label.h"
 #include "common/utils/human_readable_time_formatter.h"
-#include "common/widget/material_icon.h"
+#include "quitter/usecase/heart_recovery/chart/rhr_named_icon.h"
 #include "quitter/usecase/heart_recovery/chart/heart_recovery_empty_state.h"
 
 const QColor HeartRecoveryChart::kBeforeColor = QColor(97, 97, 97);
@@ -26,7 +26,6 @@ namespace {
 constexpr double kChartTop = 14;
 constexpr double kChartRightInset = 8;
 constexpr double kChartBottomInset = 32;
-constexpr char32_t kChartCircleIcon = 0xEF4A;
 
 QDateTime chartMidnight(QDate day) { return QDateTime(day, QTime(0, 0)); }
 
@@ -59,7 +58,11 @@ class HeartRecoveryChartArea : public QWidget {
 
  private:
   void select(QMouseEvent* event) {
-    if (m_chart->points().isEmpty()) return;
+    // A chart that ignores touches (the card's) leaves them to what holds it.
+    if (m_chart->testAttribute(Qt::WA_TransparentForMouseEvents) || m_chart->points().isEmpty()) {
+      event->ignore();
+      return;
+    }
     m_chart->selectAt(event->position().x(), width());
     update();
   }
@@ -217,7 +220,7 @@ QWidget* chartLegendEntry(const QColor& color, const QString& label) {
   auto* row = new QHBoxLayout(entry);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(6);
-  row->addWidget(new MaterialIcon(kChartCircleIcon, 10, color));
+  row->addWidget(new RhrNamedIcon(QStringLiteral("circle"), 10, color));
   row->addWidget(new ThemedTextLabel(
       label, [](const QWidget* w) { return AppThemeData::of(w).textTheme.bodySmall; }));
   return entry;

@@ -12,11 +12,9 @@
 #include "common/infrastructure/locale/number_format.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/themed_text_label.h"
-#include "common/widget/material_icon.h"
+#include "quitter/usecase/heart_recovery/chart/rhr_named_icon.h"
 
 namespace {
-
-constexpr char32_t kEmptyStateHeartIcon = 0xEAA2;  // monitor_heart
 
 // A decorative chart that is not data: grid lines, a wave and a few dots, faint.
 class HeartRecoveryPreview : public QWidget {
@@ -81,7 +79,7 @@ class HeartRecoveryBadge : public QWidget {
     painter.setBrush(fill);
     painter.drawEllipse(rect());
     primary.setAlphaF(0.7f);
-    MaterialIcon::paint(painter, rect(), kEmptyStateHeartIcon, 28, primary, false);
+    RhrNamedIcon::paint(painter, rect(), QStringLiteral("monitor_heart"), 28, primary);
   }
 };
 

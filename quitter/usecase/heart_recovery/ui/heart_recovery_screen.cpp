@@ -32,15 +32,17 @@
 #include "quitter/analytics/firebase_analytics_manager.h"
 #include "quitter/usecase/heart_recovery/chart/heart_recovery_chart.h"
 #include "quitter/usecase/heart_recovery/chart/rhr_chart_point.h"
+#include "quitter/usecase/heart_recovery/chart/rhr_named_icon.h"
 #include "quitter/usecase/heart_recovery/ui/heart_recovery_explanation_sheet.h"
 #include "quitter/usecase/heart_recovery/ui/heart_recovery_loader.h"
 #include "quitter/usecase/heart_recovery/ui/rhr_connect_button.h"
 
 namespace {
 
-constexpr char32_t kScreenInfoIcon = 0xE88E;       // info_outline
-constexpr char32_t kScreenChevronIcon = 0xE5CC;    // chevron_right
-constexpr char32_t kScreenPreviousIcon = 0xE5CB;   // chevron_left
+// The toolkit's code points of navigate_next, arrow_back_ios and arrow_forward_ios.
+constexpr char32_t kScreenChevronIcon = 0xE41D;
+constexpr char32_t kScreenPreviousIcon = 0xE093;
+constexpr char32_t kScreenNextIcon = 0xE09C;
 constexpr int kScreenOverviewBuckets = 15;
 
 ThemedTextLabel* screenText(const QString& text, bool bold = false, bool secondary = false) {
@@ -293,7 +295,7 @@ QWidget* HeartRecoveryScreen::rangeHeader(const RestingHeartRateData& data,
     back->setObjectName("heart_recovery_previous");
     back->setToolTip(tr("Previous page"));
     back->setEnabled(canGoBack());
-    auto* forward = new AppIconButton(kScreenChevronIcon, std::nullopt, true);
+    auto* forward = new AppIconButton(kScreenNextIcon, std::nullopt, true);
     connect(forward, &QAbstractButton::clicked, this, [this] { next(); });
     forward->setObjectName("heart_recovery_next");
     forward->setToolTip(tr("Next page"));
@@ -430,7 +432,7 @@ QWidget* HeartRecoveryScreen::analysisView(const RestingHeartRateData& data) {
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(new MaterialIcon(kScreenInfoIcon, 18,
+    row->addWidget(new RhrNamedIcon(QStringLiteral("warning"), 18,
                                     AppThemeData::of(this).colorScheme.onSurfaceVariant),
                    0, Qt::AlignTop);
     row->addWidget(screenText(text, false, true), 1);

@@ -51,6 +51,8 @@ class HeartRecoveryViewsTest : public AppLanguageTest {
     fixture = std::make_unique<ScreenFixture>(language, dark);
     auto* screen = new HeartRecoveryScreen(quitter());
     fixture->screen->layout()->addWidget(screen);
+    // The load, then the shown parts' first layout.
+    fixture->settle();
     fixture->settle();
     return screen;
   }
@@ -230,22 +232,31 @@ TEST_F(HeartRecoveryViewsTest, CardOpensTheScreenOnlyWithAccess) {
   fixture->settle();
   ASSERT_NE(card->findChild<HeartRecoveryChart*>(), nullptr);
   EXPECT_TRUE(card->findChild<HeartRecoveryChart*>()->compact());
-  fixture->click(card);
-  EXPECT_NE(fixture->topPage()->findChild<HeartRecoveryScreen*>(), nullptr);
+  // A touch on the chart goes to the card.
+  fixture->click(card->findChild<QWidget*>("heart-recovery-chart-interaction"));
+  fixture->settle();
+  EXPECT_FALSE(card->findChild<HeartRecoveryChart*>()->selected().has_value());
+  EXPECT_EQ(fixture->topPage()->objectName(), "heart_recovery_screen");
 
-  auto* second = new HeartRecoveryHealthCard(quitter());
+  fixture.reset();
+  fixture = std::make_unique<ScreenFixture>();
   host.authorization = "not-determined";
+  auto* second = new HeartRecoveryHealthCard(quitter());
   fixture->screen->layout()->addWidget(second);
   fixture->settle();
   EXPECT_NE(second->findChild<QWidget*>("heart_recovery_connect_button"), nullptr);
+  fixture->click(second);
+  EXPECT_EQ(fixture->topPage(), fixture->screen);
 }
 
 TEST_F(HeartRecoveryViewsTest, SixtyDaysLookRightInEveryTheme) {
   giveSixtyDays("phone");
   for (const char* language : {"en", "ar"}) {
     for (bool dark : {false, true}) {
+      fixture.reset();
       openScreen(language, dark);
-      ASSERT_NE(fixture->find("heart-recovery-chart-interaction"), nullptr);
+      ASSERT_NE(fixture->find("heart-recovery-chart-interaction"), nullptr)
+          << language << dark;
       checkGalleryShot(*fixture, {"heart_recovery_ranges", "heart-recovery-chart-interaction",
                                   "heart_recovery_average_recent"},
                        "heart_recovery_screen", language, dark);
