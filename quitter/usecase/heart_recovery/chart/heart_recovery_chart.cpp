@@ -338,11 +338,14 @@ void HeartRecoveryChart::retranslate(const AppLocalizations& texts) {
   m_column->addWidget(m_area);
   if (m_compact) return;
   m_column->addSpacing(8);
-  auto* legend = new QHBoxLayout;
+  auto* legendBox = new QWidget;
+  legendBox->setObjectName("heart_recovery_chart_legend");
+  auto* legend = new QHBoxLayout(legendBox);
+  legend->setContentsMargins(0, 0, 0, 0);
   legend->setSpacing(16);
   legend->addStretch(1);
   legend->addWidget(chartLegendEntry(kBeforeColor, texts.heart_recovery_before_legend()));
   legend->addWidget(chartLegendEntry(kAfterColor, texts.heart_recovery_after_legend()));
   legend->addStretch(1);
-  m_column->addLayout(legend);
+  m_column->addWidget(legendBox);
 }

@@ -24,7 +24,6 @@
 #include "common/widget/circular_progress_indicator.h"
 #include "common/widget/layout/app_card.h"
 #include "common/widget/layout/app_gray_background.h"
-#include "common/widget/layout/app_max_width_container.h"
 #include "common/widget/layout/wrap_layout.h"
 #include "common/widget/material_icon.h"
 #include "common/widget/scaffold/app_scaffold.h"
@@ -44,6 +43,7 @@ constexpr char32_t kScreenChevronIcon = 0xE41D;
 constexpr char32_t kScreenPreviousIcon = 0xE093;
 constexpr char32_t kScreenNextIcon = 0xE09C;
 constexpr int kScreenOverviewBuckets = 15;
+constexpr int kScreenMaxContentWidth = 800;
 
 ThemedTextLabel* screenText(const QString& text, bool bold = false, bool secondary = false) {
   auto* label = new ThemedTextLabel(text, [bold, secondary](const QWidget* w) {
@@ -182,7 +182,16 @@ void HeartRecoveryScreen::rebuild() {
   m_scroll->setWidgetResizable(true);
   m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
-  m_scroll->setWidget(new AppMaxWidthContainer(content));
+  // Centred, at most as wide as the app's content; the scroll area sees its full height.
+  auto* holder = new QWidget;
+  auto* centre = new QHBoxLayout(holder);
+  centre->setContentsMargins(0, 0, 0, 0);
+  centre->setSpacing(0);
+  content->setMaximumWidth(kScreenMaxContentWidth);
+  centre->addStretch(0);
+  centre->addWidget(content, 1);
+  centre->addStretch(0);
+  m_scroll->setWidget(holder);
   m_body->addWidget(m_scroll, 1);
   if (data && data->authorization() != RhrAuthorizationStatus::authorized) {
     m_body->addWidget(connectCard(*data));
@@ -323,24 +332,25 @@ QWidget* HeartRecoveryScreen::rangeHeader(const RestingHeartRateData& data,
   auto* group = new QButtonGroup(ranges);
   group->setExclusive(true);
   const auto addChoice = [&](const QString& label, const QString& key, bool selected, int minHeight,
-                             std::function<void()> choose) {
+                             int sidePadding, std::function<void()> choose) {
     AppButton* button = selected ? static_cast<AppButton*>(new AppElevatedButton(label, choose))
                                  : new AppTextButton(label, choose);
     button->setObjectName(key);
     button->setCheckable(true);
     button->setChecked(selected);
     button->setMinimumHeight(minHeight);
+    button->setButtonPadding(QMargins(sidePadding, 0, sidePadding, 0));
     group->addButton(button);
     row->addWidget(button, 1);
   };
-  addChoice(texts.heart_recovery_overview(), "heart-recovery-overview", m_overview, 42,
+  addChoice(texts.heart_recovery_overview(), "heart-recovery-overview", m_overview, 42, 12,
             [this] { chooseOverview(); });
   const std::pair<int, QString> choices[] = {{30, texts.time_day(30)},
                                              {90, texts.time_day(90)},
                                              {365, texts.time_year(1)}};
   for (const auto& [days, label] : choices) {
     addChoice(label, "heart-recovery-range-" + QString::number(days),
-              !m_overview && m_rangeDays == days, 36, [this, days = days] { chooseRange(days); });
+              !m_overview && m_rangeDays == days, 36, 4, [this, days = days] { chooseRange(days); });
   }
   column->addWidget(ranges);
   return header;

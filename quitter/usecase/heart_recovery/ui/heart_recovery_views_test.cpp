@@ -198,6 +198,13 @@ TEST_F(HeartRecoveryViewsTest, ChartDescribesPointsAndSelectsTheNearest) {
   EXPECT_EQ(chart->describe(week), "Mar 4 – Mar 10: 61.3 bpm");
   EXPECT_EQ(chart->describe(RhrChartPoint{{records[0]}}), "Mar 4: 60 bpm");
 
+  // Built again on every move and language change, never twice over.
+  int afterLegends = 0;
+  for (QLabel* label : chart->findChildren<QLabel*>()) {
+    if (label->text() == "After quitting") ++afterLegends;
+  }
+  EXPECT_EQ(afterLegends, 1);
+
   QWidget* area = fixture->find("heart-recovery-chart-interaction");
   ASSERT_NE(area, nullptr);
   EXPECT_TRUE(area->accessibleName().startsWith("Resting heart rate. Quit date: Jan 1. "));
