@@ -382,6 +382,7 @@ void HomeScreen::rebuildCards() {
   m_communityCard = nullptr;
   m_healthCard = nullptr;
   m_achievementsRow = nullptr;
+  m_achievementsScroll = nullptr;
   m_shownAchievementRow.clear();
   for (HomeScreenItem item : m_cardOrder) {
     if (HomeCard* card = makeCard(item)) m_cardsColumn->addWidget(card);
@@ -417,11 +418,13 @@ HomeCard* HomeScreen::makeCard(HomeScreenItem item) {
                                        [this] { launch(ScreenNames::kAchievementsList, true); });
       seeAll->setObjectName("home_see_all_achievements");
       card->setTrailing(seeAll);
+      // A row that scrolls sideways, as tall as its tiles.
       auto* scroll = new QScrollArea;
       scroll->setFrameShape(QFrame::NoFrame);
       scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       scroll->setWidgetResizable(true);
-      scroll->setFixedHeight(190);
+      m_achievementsScroll = scroll;
       scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
       m_achievementsRow = new QWidget;
       m_achievementsRow->setObjectName("home_achievements_row");
@@ -521,4 +524,5 @@ void HomeScreen::refreshAchievementsRow() {
     launch(ScreenNames::kAchievementsList, true);
   }));
   row->addStretch(1);
+  m_achievementsScroll->setFixedHeight(m_achievementsRow->sizeHint().height());
 }

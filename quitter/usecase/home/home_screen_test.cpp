@@ -7,6 +7,7 @@
 #include "common/infrastructure/permissions/notification_permission_database.h"
 #include "common/infrastructure/permissions/notification_permission_handler.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
+#include "common/widget/app_svg.h"
 #include "platform/native_host.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
@@ -43,6 +44,7 @@
 #include "testing/fake_share_sheet.h"
 #include "testing/fixed_time_zone_provider.h"
 #include "testing/virtual_clock.h"
+#include "testing/widget_image.h"
 #include "testing/wait_for_task.h"
 
 using namespace std::chrono_literals;
@@ -164,8 +166,8 @@ class HomeScreenTest : public ::testing::Test {
   }
 
   // The home as the app's first route.
-  HomeScreen* open() {
-    m_fixture = std::make_unique<ScreenFixture>();
+  HomeScreen* open(const QString& language = "en", bool dark = false, QSize size = {390, 844}) {
+    m_fixture = std::make_unique<ScreenFixture>(language, dark, size);
     m_home = new HomeScreen;
     m_fixture->navigator->pushAndRemoveAll(std::make_unique<Route>(m_home, RouteSettings{"/", {}}));
     ScreenFixture::settle();
@@ -319,6 +321,35 @@ TEST_F(HomeScreenTest, TheScheduleIsRebuiltTwoSecondsAfterStart) {
   EXPECT_TRUE(m_centre->calls.isEmpty());
   advance(200ms);
   EXPECT_FALSE(m_centre->calls.isEmpty()) << "the pass clears the pending notifications";
+}
+
+TEST_F(HomeScreenTest, EveryCardFitsTheWidthAndFollowsTheReadingDirection) {
+  for (const char* language : {"en", "ar"}) {
+    for (bool dark : {false, true}) {
+      // Tall enough to show every card at once.
+      open(language, dark, QSize(390, 1900));
+      const bool rtl = QString(language) == "ar";
+      for (const char* name : {"home_overall_card", "home_card_community", "home_card_achievements",
+                               "home_card_health", "home_card_course", "home_card_cravings",
+                               "home_edit_order"}) {
+        QWidget* widget = find(name);
+        ASSERT_NE(widget, nullptr) << name;
+        const QRect box(widget->mapTo(&m_fixture->window, QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), m_fixture->window.size()).contains(box))
+            << language << " " << name << " at " << box.x() << "," << box.y();
+      }
+      auto* card = find("home_card_course");
+      auto* title = card->findChild<QWidget*>("home_card_title");
+      auto* picture = card->findChild<AppSvg*>();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->mapTo(card, QPoint(0, 0)).x() > title->mapTo(card, QPoint(0, 0)).x(), rtl)
+          << language << ": the picture stands at the start of the line";
+      if (const QByteArray folder = qgetenv("VELMORA_SCREENSHOTS"); !folder.isEmpty()) {
+        widgetImage(m_fixture->window)
+            .save(QString("%1/home_%2_%3.png").arg(folder, language, dark ? "dark" : "light"));
+      }
+    }
+  }
 }
 
 TEST_F(HomeScreenTest, AFullDiskSharesNothing) {
