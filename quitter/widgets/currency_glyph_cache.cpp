@@ -30,8 +30,7 @@ std::optional<CurrencyGlyph> CurrencyGlyphCache::glyph(const CurrencyGlyphKey& k
 QCoro::Task<> CurrencyGlyphCache::load(const CurrencyGlyphKey& key) {
   if (m_glyphs.contains(key)) co_return;
   std::shared_ptr<Pending> pending = m_pending.value(key);
-  const bool starter = !pending;
-  if (starter) {
+  if (!pending) {
     pending = std::make_shared<Pending>();
     pending->future = QtConcurrent::run([key] {
       try {
@@ -44,7 +43,8 @@ QCoro::Task<> CurrencyGlyphCache::load(const CurrencyGlyphKey& key) {
     ++m_rasterisations;
   }
   const std::optional<CurrencyGlyph> result = co_await pending->future;
-  if (starter) {
+  // Whichever waiter resumes first settles the key, so every waiter finds it settled.
+  if (!m_glyphs.contains(key)) {
     m_glyphs.insert(key, result);
     m_pending.remove(key);
   }
