@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
+#include "common/infrastructure/disk/file_manager.h"
 #include "common/infrastructure/permissions/notification_permission_database.h"
 #include "common/infrastructure/permissions/notification_permission_handler.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
@@ -38,13 +41,13 @@
 #include "quitter/usecase/live_sessions/api/update_live_session_banner_use_case.h"
 #include "quitter/usecase/stats/api/quit_stats_change_notifier.h"
 #include "testing/common/app_language_test.h"
+#include "testing/common/gallery_shot.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_local_notification_centre.h"
 #include "testing/fake_notification_permission_center.h"
 #include "testing/fake_share_sheet.h"
 #include "testing/fixed_time_zone_provider.h"
 #include "testing/virtual_clock.h"
-#include "testing/widget_image.h"
 #include "testing/wait_for_task.h"
 
 using namespace std::chrono_literals;
@@ -120,6 +123,7 @@ class HomeScreenTest : public ::testing::Test {
   void registerServices(bool liveSessions) {
     ServiceRegistry& r = ServiceRegistry::instance();
     r.reset();
+    FileManager::initAppDirectories();
     m_language = std::make_unique<AppLanguageServices>();
     r.registerSingleton<TimeZoneProvider>(
         std::make_shared<FixedTimeZoneProvider>(QTimeZone::utc()));
@@ -162,6 +166,9 @@ class HomeScreenTest : public ::testing::Test {
     r.registerSingleton<AchievementRemainingTimesDatabase>(
         std::make_shared<AchievementRemainingTimesDatabase>());
     r.registerSingleton<ShareSheet>(m_shareSheet);
+    r.registerSingleton<UserAvatarDatabase>(std::make_shared<UserAvatarDatabase>(
+        m_store, m_clock, [] { return std::optional<QString>(); },
+        [](const QString& file) { return file; }));
     setCurrentQuitter(Quitter(m_clock->now().addDays(-10), 20, 20, 5.0, std::nullopt));
   }
 
@@ -328,28 +335,43 @@ TEST_F(HomeScreenTest, EveryCardFitsTheWidthAndFollowsTheReadingDirection) {
     for (bool dark : {false, true}) {
       // Tall enough to show every card at once.
       open(language, dark, QSize(390, 1900));
-      const bool rtl = QString(language) == "ar";
-      for (const char* name : {"home_overall_card", "home_card_community", "home_card_achievements",
-                               "home_card_health", "home_card_course", "home_card_cravings",
-                               "home_edit_order"}) {
-        QWidget* widget = find(name);
-        ASSERT_NE(widget, nullptr) << name;
-        const QRect box(widget->mapTo(&m_fixture->window, QPoint(0, 0)), widget->size());
-        EXPECT_TRUE(QRect(QPoint(0, 0), m_fixture->window.size()).contains(box))
-            << language << " " << name << " at " << box.x() << "," << box.y();
-      }
+      checkGalleryShot(*m_fixture,
+                       {"home_overall_card", "home_card_community", "home_card_achievements",
+                        "home_card_health", "home_card_course", "home_card_cravings",
+                        "home_edit_order", "home_clock_value", "home_clock_label"},
+                       "home", language, dark);
       auto* card = find("home_card_course");
+      ASSERT_NE(card, nullptr);
       auto* title = card->findChild<QWidget*>("home_card_title");
       auto* picture = card->findChild<AppSvg*>();
       ASSERT_NE(picture, nullptr);
-      EXPECT_EQ(picture->mapTo(card, QPoint(0, 0)).x() > title->mapTo(card, QPoint(0, 0)).x(), rtl)
+      EXPECT_EQ(picture->mapTo(card, QPoint(0, 0)).x() > title->mapTo(card, QPoint(0, 0)).x(),
+                QString(language) == "ar")
           << language << ": the picture stands at the start of the line";
-      if (const QByteArray folder = qgetenv("VELMORA_SCREENSHOTS"); !folder.isEmpty()) {
-        widgetImage(m_fixture->window)
-            .save(QString("%1/home_%2_%3.png").arg(folder, language, dark ? "dark" : "light"));
-      }
     }
   }
+}
+
+TEST_F(HomeScreenTest, SharingHandsA1000SquarePictureAndTheStatisticsText) {
+  NativeHost::instance().setMethodCallHandler(
+      "storage_info", [](const QString&, const QVariant&) -> QCoro::Task<QVariant> {
+        co_return QVariant::fromValue<qint64>(qint64(5) * 1024 * 1024 * 1024);
+      });
+  HomeScreen* home = open();
+  waitForTask(home->onShareProgress());
+  for (int turn = 0; turn < 500 && m_shareSheet->shares.isEmpty(); ++turn) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
+  ASSERT_EQ(m_shareSheet->shares.size(), 1);
+  const FakeShareSheet::Share& share = m_shareSheet->shares.first();
+  ASSERT_EQ(share.files.size(), 1);
+  EXPECT_EQ(QImage(share.files.first()).size(), QSize(1000, 1000));
+  if (const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !folder.isEmpty()) {
+    QFile::copy(share.files.first(), folder + "/home_shared_progress.png");
+  }
+  ASSERT_TRUE(share.text.has_value());
+  EXPECT_TRUE(share.text->contains("200 cigarettes avoided")) << share.text->toStdString();
+  NativeHost::instance().setMethodCallHandler("storage_info", {});
 }
 
 TEST_F(HomeScreenTest, AFullDiskSharesNothing) {
