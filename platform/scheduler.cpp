@@ -37,7 +37,12 @@ Scheduler::Id Scheduler::schedule(std::chrono::milliseconds delay, std::function
 }
 
 void Scheduler::cancel(Id id) {
-  if (QTimer* timer = m_timers.take(id)) timer->deleteLater();
+  // Stopped first: a timer already due in this turn of the loop would still fire before it is
+  // deleted, into work whose owner may be gone.
+  if (QTimer* timer = m_timers.take(id)) {
+    timer->stop();
+    timer->deleteLater();
+  }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "testing/virtual_clock.h"
@@ -21,6 +22,20 @@ TEST(VirtualSchedulerTest, RunsDueWorkInTimeOrderAndSkipsCancelledWork) {
   clock.advance(std::chrono::seconds(2));
   EXPECT_EQ(ran, (QStringList{"1s", "5s"}));
   EXPECT_EQ(clock.pendingCount(), 0);
+}
+
+TEST(SchedulerTest, WorkCancelledWhileDueDoesNotRun) {
+  Scheduler scheduler;
+  QStringList ran;
+  Scheduler::Id second = 0;
+  // Both are due in the same turn of the loop; the first cancels the second.
+  scheduler.schedule(std::chrono::milliseconds(0), [&] {
+    ran << "first";
+    scheduler.cancel(second);
+  });
+  second = scheduler.schedule(std::chrono::milliseconds(0), [&] { ran << "second"; });
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(ran, QStringList{"first"});
 }
 
 TEST(VirtualSchedulerTest, SleepForResumesWhenVirtualTimePasses) {

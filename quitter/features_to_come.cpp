@@ -22,7 +22,6 @@ std::vector<FeatureRegistration> featuresToCome() {
       toCome(QStringLiteral("onboarding"), {{kWelcome, {"/"}, {}, {}},
                                             {kOnboarding, {"/start"}, {}, {}},
                                             {kEditQuitterData, {}, {}, {}}}),
-      toCome(QStringLiteral("overall_progress"), {{kOverallProgressDetail, {}, {}, {}}}),
       toCome(QStringLiteral("cravings"), {{kCravings, {}, {}, {}},
                                           {kCalmBreatheIntro, {}, {}, {}},
                                           {kCalmBreatheExercise, {}, {}, {}},

@@ -63,10 +63,13 @@ class SubmainTest : public ::testing::Test {
     }
   }
 
+  // The screen class of the top page: a placeholder's, else the built screen's own class.
   QString firstScreen() const {
     const Route* route = m_app->navigator()->currentRoute();
-    auto* placeholder = qobject_cast<PlaceholderScreen*>(route ? route->page() : nullptr);
-    return placeholder ? placeholder->screenClass() : QString();
+    if (!route) return {};
+    auto* placeholder = qobject_cast<PlaceholderScreen*>(route->page());
+    return placeholder ? placeholder->screenClass()
+                       : QString::fromLatin1(route->page()->metaObject()->className());
   }
 
   const QStringList& steps() const { return StartUpTrace::instance().steps(); }

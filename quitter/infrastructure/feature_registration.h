@@ -18,8 +18,11 @@ struct ScreenRegistration {
   QStringList routes;
   // Empty while the feature has not built the screen: a placeholder page stands in.
   AppScreens::Creator creator;
-  // The screen with sample data for the gallery; empty: no sample yet.
+  // The screen with sample data for the gallery; empty: the creator without arguments.
   std::function<QWidget*()> gallerySample;
+  // The stored data the gallery starts the app with for this screen.
+  enum class GalleryData { quitDataTenDaysOld, noQuitData };
+  GalleryData galleryData = GalleryData::quitDataTenDaysOld;
 };
 
 // A store loaded, or a chore started, before the first screen; noted in the start-up trace.

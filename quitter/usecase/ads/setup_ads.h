@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the ads feature's services, screens and route answers. Nothing yet:
-// the feature is still to come.
+// Registers the ads feature's services: for now stand-ins of the interstitials, the consent
+// form and the rating prompt that show nothing (api/).
 void setupAds();

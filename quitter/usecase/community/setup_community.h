@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the community feature's services, screens and route answers. Nothing yet:
-// the feature is still to come.
+// Registers the community feature's services: for now the last chat message and a stand-in
+// of its fetch (api/).
 void setupCommunity();

@@ -1,3 +1,12 @@
 #include "quitter/usecase/home/setup_home.h"
 
-void setupHome() {}
+#include "platform/preference_store.h"
+#include "platform/service_registry.h"
+#include "quitter/usecase/home/home_assets.h"
+#include "quitter/usecase/home/home_screen_order_database.h"
+
+void setupHome() {
+  initHomeAssets();
+  ServiceRegistry::instance().registerLazySingleton<HomeScreenOrderDatabase>(
+      [] { return std::make_shared<HomeScreenOrderDatabase>(getIt<PreferenceStore>()); });
+}

@@ -1,5 +1,4 @@
 #pragma once
 
-// Registers the home feature's services, screens and route answers. Nothing yet:
-// the feature is still to come.
+// Registers the home feature's services: the card order and its pictures.
 void setupHome();

@@ -1,0 +1,120 @@
+#include "quitter/gallery/gallery_renderer.h"
+
+#include <QDir>
+#include <map>
+
+#include "common/navigation/navigator.h"
+#include "common/navigation/route.h"
+#include "common/theme/app_ui_preferences_provider.h"
+#include "platform/service_registry.h"
+#include "quitter/feature_registrations.h"
+#include "quitter/gallery/sample_app.h"
+#include "quitter/velmora_app.h"
+
+namespace {
+
+// The warnings printed while it lives.
+class GalleryWarnings {
+ public:
+  GalleryWarnings() : m_previous(qInstallMessageHandler(collect)) { s_current = this; }
+  ~GalleryWarnings() {
+    qInstallMessageHandler(m_previous);
+    s_current = nullptr;
+  }
+  QStringList take() { return std::exchange(m_lines, {}); }
+
+ private:
+  static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && s_current) s_current->m_lines << message;
+    if (s_current && s_current->m_previous) s_current->m_previous(type, context, message);
+  }
+  static inline GalleryWarnings* s_current = nullptr;
+  QtMessageHandler m_previous;
+  QStringList m_lines;
+};
+
+QString galleryDataName(ScreenRegistration::GalleryData data) {
+  return data == ScreenRegistration::GalleryData::noQuitData ? QStringLiteral("no_quit_data")
+                                                             : QStringLiteral("quit_data");
+}
+
+}  // namespace
+
+const QStringList GalleryRenderer::kThemes = {"light", "dark"};
+const QStringList GalleryRenderer::kLanguages = {"en", "ar"};
+
+GalleryRenderer::GalleryRenderer(QString dir) : m_dir(std::move(dir)) { QDir().mkpath(m_dir); }
+
+QList<GalleryShot> GalleryRenderer::renderAll(const QStringList& themes,
+                                              const QStringList& languages) {
+  std::map<ScreenRegistration::GalleryData, std::vector<ScreenRegistration>> byData;
+  for (const FeatureRegistration& feature : featureRegistrations()) {
+    for (const ScreenRegistration& screen : feature.screens) {
+      if (screen.gallerySample || screen.creator) byData[screen.galleryData].push_back(screen);
+    }
+  }
+  QList<GalleryShot> shots;
+  for (const auto& [data, screens] : byData) {
+    shots += renderWith(data, screens, themes, languages);
+  }
+  return shots;
+}
+
+QList<GalleryShot> GalleryRenderer::renderWith(ScreenRegistration::GalleryData data,
+                                               const std::vector<ScreenRegistration>& screens,
+                                               const QStringList& themes,
+                                               const QStringList& languages) {
+  QList<GalleryShot> shots;
+  GalleryWarnings warnings;
+  SampleApp sample(data, m_homes.filePath(galleryDataName(data)));
+  VelmoraApp* app = sample.app();
+  if (!app) return shots;
+  warnings.take();
+  const auto preferences = getIt<AppUiPreferencesProvider>();
+  for (const ScreenRegistration& screen : screens) {
+    for (const QString& theme : themes) {
+      for (const QString& language : languages) {
+        preferences->setTheme(theme == "dark" ? AppTheme::dark : AppTheme::light);
+        preferences->setLanguageCode(language);
+        SampleApp::settle();
+        warnings.take();
+        QWidget* page = screen.gallerySample ? screen.gallerySample() : screen.creator({});
+        app->navigator()->push(std::make_unique<Route>(page, RouteSettings{screen.screenClass, {}}));
+        SampleApp::settle();
+        GalleryShot shot{screen.screenClass, theme, language,
+                         QStringLiteral("%1_%2_%3.png").arg(screen.screenClass, theme, language),
+                         {}};
+        if (!app->saveScreenshot(QDir(m_dir).filePath(shot.file))) {
+          qWarning("The gallery could not write %s", qPrintable(shot.file));
+        }
+        // Back to the first screen, whatever the sample opened over itself.
+        while (app->navigator()->routeCount() > 1) app->navigator()->pop(std::nullopt);
+        SampleApp::settle();
+        shot.warnings = warnings.take();
+        shots << shot;
+      }
+    }
+  }
+  return shots;
+}
+
+QString GalleryRenderer::indexHtml(const QList<GalleryShot>& shots) {
+  QString html = QStringLiteral(
+      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Velmora gallery</title>\n"
+      "<style>body{font-family:sans-serif;background:#eee}section{margin:24px 0}"
+      "figure{display:inline-block;margin:0 8px;text-align:center}"
+      "img{width:260px;border:1px solid #bbb}</style></head><body>\n<h1>Velmora gallery</h1>\n");
+  QString current;
+  for (const GalleryShot& shot : shots) {
+    if (shot.screen != current) {
+      if (!current.isEmpty()) html += "</section>\n";
+      current = shot.screen;
+      html += "<section><h2>" + current.toHtmlEscaped() + "</h2>\n";
+    }
+    html += QStringLiteral("<figure><img src=\"%1\" alt=\"%2\"><figcaption>%3 %4</figcaption></figure>\n")
+                .arg(shot.file.toHtmlEscaped(), shot.screen.toHtmlEscaped(),
+                     shot.theme.toHtmlEscaped(), shot.language.toHtmlEscaped());
+  }
+  if (!current.isEmpty()) html += "</section>\n";
+  return html + "</body></html>\n";
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// One rendered picture of the gallery.
+struct GalleryShot {
+  QString screen;
+  QString theme;
+  QString language;
+  QString file;
+  // The Qt warnings printed while the screen was made and drawn.
+  QStringList warnings;
+};

@@ -1,0 +1,75 @@
+#include "quitter/gallery/sample_app.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLayout>
+
+#include "common/infrastructure/permissions/notification_permission_database.h"
+#include "platform/detached_task.h"
+#include "platform/preference_store.h"
+#include "platform/scheduler.h"
+#include "quitter/data/current_quitter.h"
+#include "quitter/data/quitter.h"
+#include "quitter/setup_dependencies.h"
+#include "quitter/submain.h"
+#include "quitter/velmora_app.h"
+
+SampleApp::SampleApp(Data data, QString home) : m_homeBefore(qgetenv("VELMORA_HOME")) {
+  QDir().mkpath(home);
+  qputenv("VELMORA_HOME", home.toUtf8());
+  forgetProductionGetIt();
+  setCurrentQuitter(std::nullopt);
+  {
+    PreferenceStore store(PreferenceStore::defaultPath());
+    bool stored = data != Data::quitDataTenDaysOld;
+    // Someone who finished the onboarding today and skipped its notification page: the home
+    // does not offer that page again.
+    auto store10Days = [&]() -> QCoro::Task<> {
+      co_await store.setString("quitter", quitDataDaysOld(10));
+      co_await store.setString(
+          NotificationPermissionDatabase::kSkippedDateKey,
+          QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss.zzz") + "000");
+      stored = true;
+    };
+    if (!stored) runDetached(store10Days(), "Sample quit data");
+    while (!stored) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  bool started = false;
+  auto start = [&]() -> QCoro::Task<> {
+    try {
+      m_app = co_await submain(std::make_shared<Scheduler>());
+    } catch (const std::exception& e) {
+      qWarning("The sample app did not start: %s", e.what());
+    }
+    started = true;
+  };
+  runDetached(start(), "Sample app start");
+  while (!started) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (!m_app) return;
+  m_app->setAttribute(Qt::WA_DontShowOnScreen);
+  m_app->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  m_app->show();
+  settle();
+}
+
+SampleApp::~SampleApp() {
+  m_app.reset();
+  forgetProductionGetIt();
+  setCurrentQuitter(std::nullopt);
+  qputenv("VELMORA_HOME", m_homeBefore);
+}
+
+QString SampleApp::quitDataDaysOld(int days) {
+  const QDateTime quitDate = QDateTime::currentDateTimeUtc().addDays(-days).addSecs(-3 * 3600);
+  return QStringLiteral(R"({"quitDate":"%1","cigarettesPerPack":20,"cigarettesPerDay":20,)"
+                        R"("packPrice":5.0,"currency":null})")
+      .arg(quitDate.toString(Qt::ISODateWithMs));
+}
+
+void SampleApp::settle() {
+  for (int i = 0; i < 4; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "quitter/infrastructure/feature_registration.h"
+
+class VelmoraApp;
+
+// The app started offscreen in a home of its own with sample data: quit data ten days old, or
+// none. The caller owns the app; the home's environment stays set until `stop`.
+class SampleApp {
+ public:
+  using Data = ScreenRegistration::GalleryData;
+
+  SampleApp(Data data, QString home);
+  ~SampleApp();
+  SampleApp(const SampleApp&) = delete;
+  SampleApp& operator=(const SampleApp&) = delete;
+
+  // None when start-up failed (its warning printed).
+  VelmoraApp* app() const { return m_app.get(); }
+
+  // Quit data as the app stores them, with the quit date `days` days (and three hours) ago.
+  static QString quitDataDaysOld(int days);
+  // Lets queued work run: posted events and deferred deletes.
+  static void settle();
+
+ private:
+  QByteArray m_homeBefore;
+  std::unique_ptr<VelmoraApp> m_app;
+};

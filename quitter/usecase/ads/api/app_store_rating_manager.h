@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+// The store-rating dialog, shown when its conditions hold. A stand-in that completes at once
+// until the rating prompt is built.
+class AppStoreRatingManager {
+ public:
+  virtual ~AppStoreRatingManager() = default;
+  virtual QCoro::Task<> showDialogIfNeeded();
+};

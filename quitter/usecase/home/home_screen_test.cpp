@@ -1,0 +1,389 @@
+#include "quitter/usecase/home/home_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "common/infrastructure/disk/file_manager.h"
+#include "common/infrastructure/permissions/notification_permission_database.h"
+#include "common/infrastructure/permissions/notification_permission_handler.h"
+#include "common/infrastructure/platform/platform_wrapper.h"
+#include "common/widget/app_svg.h"
+#include "platform/native_host.h"
+#include "platform/no_screenshot.h"
+#include "platform/preference_store.h"
+#include "platform/service_registry.h"
+#include "platform/share_sheet.h"
+#include "quitter/data/current_quitter.h"
+#include "quitter/data/quitter.h"
+#include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/notifications/home_screen_context.h"
+#include "quitter/notifications/notification_image_generator.h"
+#include "quitter/notifications/notifications_scheduler.h"
+#include "quitter/notifications/payload_json_mapper.h"
+#include "quitter/notifications/select_notification_subject.h"
+#include "quitter/usecase/achievements/api/achievement_remaining_times_database.h"
+#include "quitter/usecase/ads/api/ads_consent_manager.h"
+#include "quitter/usecase/ads/api/app_store_rating_manager.h"
+#include "quitter/usecase/ads/api/interstitial_ads_manager.h"
+#include "quitter/usecase/community/api/fetch_last_message_use_case.h"
+#include "quitter/usecase/community/api/last_chat_message_database.h"
+#include "quitter/usecase/home/home_card.h"
+#include "quitter/usecase/home/home_clock_background.h"
+#include "quitter/usecase/home/home_screen_order_database.h"
+#include "quitter/usecase/live_sessions/api/get_session_streaming_use_case.h"
+#include "quitter/usecase/live_sessions/api/get_sessions_use_case.h"
+#include "quitter/usecase/live_sessions/api/live_session_banner_change_notifier.h"
+#include "quitter/usecase/live_sessions/api/live_sessions_remote_config.h"
+#include "quitter/usecase/live_sessions/api/refresh_upcoming_session_status_use_case.h"
+#include "quitter/usecase/live_sessions/api/update_live_session_banner_use_case.h"
+#include "quitter/usecase/stats/api/quit_stats_change_notifier.h"
+#include "testing/common/app_language_test.h"
+#include "testing/common/gallery_shot.h"
+#include "testing/common/screen_fixture.h"
+#include "testing/fake_local_notification_centre.h"
+#include "testing/fake_notification_permission_center.h"
+#include "testing/fake_share_sheet.h"
+#include "testing/fixed_time_zone_provider.h"
+#include "testing/virtual_clock.h"
+#include "testing/wait_for_task.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class CountingFetchLastMessage : public FetchLastMessageUseCase {
+ public:
+  explicit CountingFetchLastMessage(int* count) : m_count(count) {}
+  QCoro::Task<> launch() override {
+    ++*m_count;
+    co_return;
+  }
+
+ private:
+  int* m_count;
+};
+
+class SwitchedLiveSessions : public LiveSessionsRemoteConfig {
+ public:
+  explicit SwitchedLiveSessions(bool enabled) : LiveSessionsRemoteConfig(nullptr), m_enabled(enabled) {}
+  bool isLiveSessionsEnabled() const override { return m_enabled; }
+
+ private:
+  bool m_enabled;
+};
+
+class KnownSessions : public GetSessionsUseCase {
+ public:
+  explicit KnownSessions(std::vector<LiveSession> sessions) : m_sessions(std::move(sessions)) {}
+  QCoro::Task<std::vector<LiveSession>> launch() override { co_return m_sessions; }
+
+ private:
+  std::vector<LiveSession> m_sessions;
+};
+
+class CountingStreaming : public GetSessionStreamingUseCase {
+ public:
+  explicit CountingStreaming(int* count) : m_count(count) {}
+  QCoro::Task<> launch() override {
+    ++*m_count;
+    co_return;
+  }
+
+ private:
+  int* m_count;
+};
+
+class ShowingBanner : public UpdateLiveSessionBannerUseCase {
+ public:
+  explicit ShowingBanner(std::optional<LiveSession> session) : m_session(std::move(session)) {}
+  QCoro::Task<> launch() override {
+    getIt<LiveSessionBannerChangeNotifier>()->setSession(m_session);
+    co_return;
+  }
+
+ private:
+  std::optional<LiveSession> m_session;
+};
+
+// The home screen with every service it reaches, on virtual time.
+class HomeScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { registerServices(true); }
+  void TearDown() override {
+    m_home = nullptr;
+    m_fixture.reset();
+    setCurrentQuitter(std::nullopt);
+    ServiceRegistry::instance().reset();
+    m_language.reset();
+  }
+
+  void registerServices(bool liveSessions) {
+    ServiceRegistry& r = ServiceRegistry::instance();
+    r.reset();
+    FileManager::initAppDirectories();
+    m_language = std::make_unique<AppLanguageServices>();
+    r.registerSingleton<TimeZoneProvider>(
+        std::make_shared<FixedTimeZoneProvider>(QTimeZone::utc()));
+    r.registerSingleton<TimeProvider>(m_clock);
+    r.registerSingleton<Scheduler>(m_clock);
+    r.registerSingleton<PreferenceStore>(m_store);
+    r.registerLazySingleton<SelectNotificationSubject>(
+        [] { return std::make_shared<SelectNotificationSubject>(); });
+    r.registerSingleton<HomeScreenContext>(m_context);
+    r.registerSingleton<NotificationsScheduler>(std::make_shared<NotificationsScheduler>(
+        m_centre, std::make_shared<NotificationImageGenerator>(), m_context, m_clock));
+    r.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });
+    auto platform = std::make_shared<PlatformWrapper>();
+    auto permissions = std::make_shared<FakeNotificationPermissionCenter>();
+    // Authorised: the permission screen is not offered again.
+    permissions->status = AuthorizationStatus::authorized;
+    auto permissionDatabase =
+        std::make_shared<NotificationPermissionDatabase>(m_store, platform, permissions, m_clock);
+    r.registerSingleton<NotificationPermissionDatabase>(permissionDatabase);
+    r.registerSingleton<NotificationPermissionHandler>(
+        std::make_shared<NotificationPermissionHandler>(permissions, permissionDatabase));
+    r.registerSingleton<LiveSessionsRemoteConfig>(std::make_shared<SwitchedLiveSessions>(liveSessions));
+    r.registerLazySingleton<LiveSessionBannerChangeNotifier>(
+        [] { return std::make_shared<LiveSessionBannerChangeNotifier>(); });
+    r.registerFactory<GetSessionsUseCase>(
+        [this] { return std::make_shared<KnownSessions>(m_sessions); });
+    r.registerFactory<GetSessionStreamingUseCase>(
+        [this] { return std::make_shared<CountingStreaming>(&m_streamingRefreshes); });
+    r.registerFactory<RefreshUpcomingSessionStatusUseCase>(
+        [] { return std::make_shared<RefreshUpcomingSessionStatusUseCase>(); });
+    r.registerFactory<UpdateLiveSessionBannerUseCase>(
+        [this] { return std::make_shared<ShowingBanner>(m_bannerSession); });
+    r.registerSingleton<LastChatMessageDatabase>(std::make_shared<LastChatMessageDatabase>(m_store));
+    r.registerFactory<FetchLastMessageUseCase>(
+        [this] { return std::make_shared<CountingFetchLastMessage>(&m_lastMessageFetches); });
+    r.registerLazySingleton<InterstitialAdsManager>([] { return std::make_shared<InterstitialAdsManager>(); });
+    r.registerFactory<AdsConsentManager>([] { return std::make_shared<AdsConsentManager>(); });
+    r.registerFactory<AppStoreRatingManager>([] { return std::make_shared<AppStoreRatingManager>(); });
+    r.registerSingleton<HomeScreenOrderDatabase>(std::make_shared<HomeScreenOrderDatabase>(m_store));
+    r.registerSingleton<AchievementRemainingTimesDatabase>(
+        std::make_shared<AchievementRemainingTimesDatabase>());
+    r.registerSingleton<ShareSheet>(m_shareSheet);
+    r.registerSingleton<UserAvatarDatabase>(std::make_shared<UserAvatarDatabase>(
+        m_store, m_clock, [] { return std::optional<QString>(); },
+        [](const QString& file) { return file; }));
+    setCurrentQuitter(Quitter(m_clock->now().addDays(-10), 20, 20, 5.0, std::nullopt));
+  }
+
+  // The home as the app's first route.
+  HomeScreen* open(const QString& language = "en", bool dark = false, QSize size = {390, 844}) {
+    m_fixture = std::make_unique<ScreenFixture>(language, dark, size);
+    m_home = new HomeScreen;
+    m_fixture->navigator->pushAndRemoveAll(std::make_unique<Route>(m_home, RouteSettings{"/", {}}));
+    ScreenFixture::settle();
+    return m_home;
+  }
+  // Moves virtual time on and lets the event loop run what became due.
+  void advance(std::chrono::milliseconds by) {
+    m_clock->advance(by);
+    ScreenFixture::settle();
+  }
+  template <class T = QWidget>
+  T* find(const QString& name) const {
+    return m_fixture->find<T>(name);
+  }
+
+  // 12:00:00.000 UTC: a second that is a multiple of 5.
+  std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
+  QTemporaryDir m_dir;
+  std::shared_ptr<PreferenceStore> m_store =
+      std::make_shared<PreferenceStore>(m_dir.filePath("p.sqlite"));
+  std::shared_ptr<HomeScreenContext> m_context = std::make_shared<HomeScreenContext>();
+  std::shared_ptr<FakeLocalNotificationCentre> m_centre = std::make_shared<FakeLocalNotificationCentre>();
+  std::shared_ptr<FakeShareSheet> m_shareSheet = std::make_shared<FakeShareSheet>();
+  std::vector<LiveSession> m_sessions;
+  std::optional<LiveSession> m_bannerSession;
+  int m_lastMessageFetches = 0;
+  int m_streamingRefreshes = 0;
+  std::unique_ptr<AppLanguageServices> m_language;
+  std::unique_ptr<ScreenFixture> m_fixture;
+  HomeScreen* m_home = nullptr;
+};
+
+TEST_F(HomeScreenTest, TheLastChatMessageIsFetchedOnSecondsThatAreMultiplesOfFive) {
+  m_clock->setNow(m_clock->now().addMSecs(400));  // 12:00:00.4 rounds to 12:00:00
+  open();
+  const int atStart = m_lastMessageFetches;
+  EXPECT_EQ(atStart, 1) << "once at start";
+  // Ticks at .4 of seconds 1..4 round down: no fetch.
+  advance(4s);
+  EXPECT_EQ(m_lastMessageFetches, atStart);
+  // 12:00:05.4 rounds to second 5.
+  advance(1s);
+  EXPECT_EQ(m_lastMessageFetches, atStart + 1);
+  advance(4s);
+  EXPECT_EQ(m_lastMessageFetches, atStart + 1);
+  advance(1s);
+  EXPECT_EQ(m_lastMessageFetches, atStart + 2);
+}
+
+TEST_F(HomeScreenTest, HalfASecondRoundsAwayFromZero) {
+  m_clock->setNow(m_clock->now().addMSecs(3500));  // ticks at x.5: second 4.5 rounds to 5
+  open();
+  const int atStart = m_lastMessageFetches;
+  advance(1s);
+  EXPECT_EQ(m_lastMessageFetches, atStart + 1);
+}
+
+TEST_F(HomeScreenTest, BackgroundStopsBothTimersAndResumeUpdatesAtOnce) {
+  HomeScreen* home = open();
+  ASSERT_TRUE(home->secondTimerActive());
+  ASSERT_TRUE(home->liveSessionTimerActive());
+  home->didChangeAppLifecycleState(Qt::ApplicationHidden);
+  EXPECT_FALSE(home->secondTimerActive());
+  EXPECT_FALSE(home->liveSessionTimerActive());
+  const QDateTime shownAt = home->stats()->quitStats().now();
+  advance(30s);
+  EXPECT_EQ(home->stats()->quitStats().now(), shownAt) << "nothing ticks in the background";
+  home->didChangeAppLifecycleState(Qt::ApplicationActive);
+  EXPECT_EQ(home->stats()->quitStats().now(), m_clock->now()) << "updated before the first tick";
+  EXPECT_TRUE(home->secondTimerActive());
+  EXPECT_TRUE(home->liveSessionTimerActive());
+}
+
+TEST_F(HomeScreenTest, TheClockRunsOnTheOneSecondTimer) {
+  HomeScreen* home = open();
+  const double before = find<HomeClockBackground>("home_clock_background")->currentHandAngle();
+  advance(1s);
+  EXPECT_EQ(home->stats()->quitStats().now(), m_clock->now());
+  EXPECT_GT(find<HomeClockBackground>("home_clock_background")->currentHandAngle(), before);
+}
+
+TEST_F(HomeScreenTest, LiveSessionsSwitchedOffMeanNoTimerNoCardNoBannerNoRefresh) {
+  registerServices(false);
+  m_sessions = {{"1", "Breathing together", m_clock->now().addSecs(3600), {}}};
+  m_bannerSession = m_sessions.front();
+  waitForTask(getIt<HomeScreenOrderDatabase>()->save(HomeScreenOrderDatabase::getDefaultOrder()));
+  HomeScreen* home = open();
+  advance(11s);
+  EXPECT_FALSE(home->liveSessionTimerActive());
+  EXPECT_EQ(find("home_card_liveSessions"), nullptr);
+  EXPECT_EQ(find("home_live_session_banner"), nullptr);
+  EXPECT_EQ(m_streamingRefreshes, 0);
+  EXPECT_NE(find("home_card_community"), nullptr) << "the other cards are there";
+}
+
+TEST_F(HomeScreenTest, LiveSessionsOnShowTheCardTheBannerAndRefreshEveryTenSeconds) {
+  m_sessions = {{"1", "Breathing together", m_clock->now().addSecs(3600), {}}};
+  m_bannerSession = m_sessions.front();
+  HomeScreen* home = open();
+  auto* card = find<HomeCard>("home_card_liveSessions");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->secondLine().isEmpty(), false);
+  advance(1s);
+  EXPECT_EQ(m_streamingRefreshes, 1) << "one second after start";
+  EXPECT_TRUE(find("home_live_session_banner")->isVisible());
+  advance(10s);
+  EXPECT_EQ(m_streamingRefreshes, 2);
+  EXPECT_TRUE(home->liveSessionTimerActive());
+}
+
+TEST_F(HomeScreenTest, CardsFollowTheStoredOrder) {
+  waitForTask(m_store->setString(HomeScreenOrderDatabase::kKey, R"(["cravings","community"])"));
+  open();
+  std::vector<QString> shown;
+  for (QWidget* w : find("home_card_cravings")->parentWidget()->findChildren<QWidget*>(
+           QString(), Qt::FindDirectChildrenOnly)) {
+    if (w->objectName().startsWith("home_card_") && w->isVisibleTo(w->parentWidget())) {
+      shown.push_back(w->objectName());
+    }
+  }
+  // No live-session card without a session to show.
+  EXPECT_EQ(shown, (std::vector<QString>{"home_card_course", "home_card_health",
+                                         "home_card_achievements", "home_card_cravings",
+                                         "home_card_community"}));
+}
+
+TEST_F(HomeScreenTest, TheCommunityCardShowsTheHeldMessageElseTheInvitation) {
+  open();
+  auto* card = find<HomeCard>("home_card_community");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->firstLine(), m_fixture->texts->community_user_invitationtochat());
+  waitForTask(getIt<LastChatMessageDatabase>()->save(LastChatMessage{"ana", "Day 3 and going"}));
+  EXPECT_EQ(card->firstLine(), "ana");
+  EXPECT_EQ(card->secondLine(), "Day 3 and going");
+}
+
+TEST_F(HomeScreenTest, ATappedNotificationOpensItsScreenOverTheHome) {
+  open();
+  getIt<SelectNotificationSubject>()->add(
+      PayloadJsonMapper::toJson(Payload{NotificationType::healthImprovement, "7", {}, {}}));
+  ScreenFixture::settle();
+  ASSERT_EQ(m_fixture->navigator->routeCount(), 3) << "home, health list, detail";
+  EXPECT_EQ(m_fixture->navigator->routes().first()->page(), m_home);
+}
+
+TEST_F(HomeScreenTest, TheScheduleIsRebuiltTwoSecondsAfterStart) {
+  open();
+  EXPECT_EQ(m_context->get(), m_home);
+  // The pass waits its own gap before it clears what is pending.
+  advance(2s + NotificationsScheduler::kGap - 100ms);
+  EXPECT_TRUE(m_centre->calls.isEmpty());
+  advance(200ms);
+  EXPECT_FALSE(m_centre->calls.isEmpty()) << "the pass clears the pending notifications";
+}
+
+TEST_F(HomeScreenTest, EveryCardFitsTheWidthAndFollowsTheReadingDirection) {
+  for (const char* language : {"en", "ar"}) {
+    for (bool dark : {false, true}) {
+      // Tall enough to show every card at once.
+      open(language, dark, QSize(390, 1900));
+      checkGalleryShot(*m_fixture,
+                       {"home_overall_card", "home_card_community", "home_card_achievements",
+                        "home_card_health", "home_card_course", "home_card_cravings",
+                        "home_edit_order", "home_clock_value", "home_clock_label"},
+                       "home", language, dark);
+      auto* card = find("home_card_course");
+      ASSERT_NE(card, nullptr);
+      auto* title = card->findChild<QWidget*>("home_card_title");
+      auto* picture = card->findChild<AppSvg*>();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->mapTo(card, QPoint(0, 0)).x() > title->mapTo(card, QPoint(0, 0)).x(),
+                QString(language) == "ar")
+          << language << ": the picture stands at the start of the line";
+    }
+  }
+}
+
+TEST_F(HomeScreenTest, SharingHandsA1000SquarePictureAndTheStatisticsText) {
+  NativeHost::instance().setMethodCallHandler(
+      "storage_info", [](const QString&, const QVariant&) -> QCoro::Task<QVariant> {
+        co_return QVariant::fromValue<qint64>(qint64(5) * 1024 * 1024 * 1024);
+      });
+  HomeScreen* home = open();
+  waitForTask(home->onShareProgress());
+  for (int turn = 0; turn < 500 && m_shareSheet->shares.isEmpty(); ++turn) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
+  ASSERT_EQ(m_shareSheet->shares.size(), 1);
+  const FakeShareSheet::Share& share = m_shareSheet->shares.first();
+  ASSERT_EQ(share.files.size(), 1);
+  EXPECT_EQ(QImage(share.files.first()).size(), QSize(1000, 1000));
+  if (const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !folder.isEmpty()) {
+    QFile::copy(share.files.first(), folder + "/home_shared_progress.png");
+  }
+  ASSERT_TRUE(share.text.has_value());
+  EXPECT_TRUE(share.text->contains("200 cigarettes avoided")) << share.text->toStdString();
+  NativeHost::instance().setMethodCallHandler("storage_info", {});
+}
+
+TEST_F(HomeScreenTest, AFullDiskSharesNothing) {
+  NativeHost::instance().setMethodCallHandler(
+      "storage_info", [](const QString&, const QVariant&) -> QCoro::Task<QVariant> {
+        co_return QVariant::fromValue<qint64>(10 * 1024 * 1024);
+      });
+  HomeScreen* home = open();
+  waitForTask(home->onShareProgress());
+  ScreenFixture::settle();
+  EXPECT_TRUE(m_shareSheet->shares.isEmpty());
+  NativeHost::instance().setMethodCallHandler("storage_info", {});
+}
+
+}  // namespace
