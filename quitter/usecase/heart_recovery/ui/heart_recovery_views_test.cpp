@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "common/widget/button/app_button.h"
 #include "quitter/data/quitter.h"
@@ -267,6 +268,34 @@ TEST_F(HeartRecoveryViewsTest, SixtyDaysLookRightInEveryTheme) {
       checkGalleryShot(*fixture, {"heart_recovery_ranges", "heart-recovery-chart-interaction",
                                   "heart_recovery_average_recent"},
                        "heart_recovery_screen", language, dark);
+    }
+  }
+}
+
+TEST_F(HeartRecoveryViewsTest, ConnectionViewAndCardLookRightInEveryTheme) {
+  host.authorization = "not-determined";
+  for (const char* language : {"en", "ar"}) {
+    for (bool dark : {false, true}) {
+      fixture.reset();
+      openScreen(language, dark);
+      ASSERT_NE(fixture->find("heart_recovery_connection_view"), nullptr) << language << dark;
+      checkGalleryShot(*fixture, {"heart_recovery_connect_button", "heart_recovery_feature_row"},
+                       "heart_recovery_connection", language, dark);
+    }
+  }
+  host.authorization = "authorized";
+  giveSixtyDays();
+  for (const char* language : {"en", "ar"}) {
+    for (bool dark : {false, true}) {
+      fixture.reset();
+      fixture = std::make_unique<ScreenFixture>(language, dark);
+      fixture->screen->layout()->addWidget(new HeartRecoveryHealthCard(quitter()));
+      qobject_cast<QVBoxLayout*>(fixture->screen->layout())->addStretch(1);
+      fixture->settle();
+      fixture->settle();
+      ASSERT_NE(fixture->find("heart-recovery-chart-interaction"), nullptr) << language << dark;
+      checkGalleryShot(*fixture, {"health-heart-recovery-card"}, "heart_recovery_card", language,
+                       dark);
     }
   }
 }
