@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/app_paths.h"
+#include "platform/native_host_heart_recovery.h"
 #include "platform/platform_exception.h"
 
 #include "platform/service_registry.h"
@@ -35,6 +36,7 @@ NativeHost::NativeHost() {
                          }
                          co_return false;
                        });
+  new NativeHostHeartRecovery(this);
 }
 
 void NativeHost::setMethodCallHandler(const QString& channel, MethodHandler handler) {

@@ -28,6 +28,7 @@
 #include "quitter/usecase/health/health_detail_screen.h"
 #include "quitter/usecase/health/health_sources_bottom_sheet.h"
 #include "quitter/usecase/health/who_logo.h"
+#include "quitter/usecase/heart_recovery/api/heart_recovery_card_factory.h"
 #include "quitter/usecase/stats/api/quit_stats_calculator.h"
 #include "platform/detached_task.h"
 
@@ -127,7 +128,12 @@ QWidget* HealthListScreen::buildList() {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(16, 8, 16, 16);
   column->setSpacing(8);
-  // The heart-recovery card would stand here where the platform has a heart-rate source.
+  // Only for the user's own data, where the platform has a heart-rate source.
+  if (!m_profileNick && ServiceRegistry::instance().isRegistered<HeartRecoveryCardFactory>()) {
+    if (QWidget* heart = getIt<HeartRecoveryCardFactory>()->create(m_quitter)) {
+      column->addWidget(heart);
+    }
+  }
   for (const HealthImprovement& improvement : m_improvements) {
     auto* inner = new QWidget;
     auto* stack = new QVBoxLayout(inner);

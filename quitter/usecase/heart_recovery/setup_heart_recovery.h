@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the heart recovery feature's services, screens and route answers. Nothing yet:
-// the feature is still to come.
+// Registers the heart recovery feature's services: the sample sync (one instance), the mapper,
+// the repository and the use case (factories) and the health card's factory.
 void setupHeartRecovery();

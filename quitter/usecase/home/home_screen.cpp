@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "common/generated/app_localizations.h"
+#include "common/infrastructure/locale/app_locale.h"
 #include "common/infrastructure/permissions/notification_permission_database.h"
 #include "common/infrastructure/permissions/notification_permission_handler.h"
 #include "common/navigation/app_navigator.h"
 #include "common/utils/human_readable_time_formatter.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widget/app_texts.h"
 #include "common/widget/app_top_banner.h"
 #include "common/widget/button/app_icon_button.h"
 #include "common/widget/button/app_text_button.h"
@@ -41,6 +43,7 @@
 #include "quitter/usecase/health/api/health_database.h"
 #include "quitter/usecase/health/api/health_text_mapper.h"
 #include "quitter/usecase/home/home_achievement_item.h"
+#include "quitter/usecase/home/home_assets.h"
 #include "quitter/usecase/home/home_card.h"
 #include "quitter/usecase/home/home_clock_view.h"
 #include "quitter/usecase/home/home_page_colors.h"
@@ -48,6 +51,7 @@
 #include "quitter/usecase/home/overall_row.h"
 #include "quitter/usecase/home/periodic_timer.h"
 #include "quitter/usecase/home/see_all_achievements_widget.h"
+#include "quitter/usecase/home/share_stats_text_generator.h"
 #include "quitter/usecase/home/home_progress_sharer.h"
 #include "quitter/usecase/live_sessions/api/get_session_for_home_row_use_case.h"
 #include "quitter/usecase/live_sessions/api/get_session_streaming_use_case.h"
@@ -56,6 +60,7 @@
 #include "quitter/usecase/live_sessions/api/live_sessions_remote_config.h"
 #include "quitter/usecase/live_sessions/api/refresh_upcoming_session_status_use_case.h"
 #include "quitter/usecase/live_sessions/api/update_live_session_banner_use_case.h"
+#include "quitter/usecase/share_texts/social_media_share_text_generator.h"
 #include "quitter/usecase/stats/api/quit_stats_change_notifier.h"
 
 using namespace std::chrono_literals;
@@ -83,6 +88,7 @@ HomeScreen::HomeScreen(QWidget* parent)
       m_time(getIt<TimeProvider>()),
       m_remainingTimes(getIt<AchievementRemainingTimesDatabase>()) {
   setObjectName("home_screen");
+  initHomeAssets();
   m_layout = new QVBoxLayout(this);
   m_layout->setContentsMargins(0, 0, 0, 0);
   m_stats = new QuitStatsChangeNotifier(homeQuitterOrNow(*m_time), this);
@@ -269,7 +275,13 @@ void HomeScreen::updateAchievementsRemainingTimes() {
 }
 
 QCoro::Task<> HomeScreen::onShareProgress() {
-  const QString text = QString();  // FIXME share text generator
+  const AppLocalizations& texts = appTexts(this);
+  const QString stats =
+      ShareStatsTextGenerator(texts, m_stats->quitter(), m_stats->quitStats()).generate();
+  // Without the network location's country the web address follows the app language alone.
+  const QString text =
+      SocialMediaShareTextGenerator(texts, getIt<AppLocale>()->locale(), std::nullopt)
+          .generateShareStatsText(stats);
   HomeProgressSharer sharer(this);
   co_await sharer.share(m_stats->quitter(), m_stats->quitStats(), text);
 }
@@ -382,6 +394,7 @@ void HomeScreen::rebuildCards() {
   m_communityCard = nullptr;
   m_healthCard = nullptr;
   m_achievementsRow = nullptr;
+  m_achievementsScroll = nullptr;
   m_shownAchievementRow.clear();
   for (HomeScreenItem item : m_cardOrder) {
     if (HomeCard* card = makeCard(item)) m_cardsColumn->addWidget(card);
@@ -417,11 +430,13 @@ HomeCard* HomeScreen::makeCard(HomeScreenItem item) {
                                        [this] { launch(ScreenNames::kAchievementsList, true); });
       seeAll->setObjectName("home_see_all_achievements");
       card->setTrailing(seeAll);
+      // A row that scrolls sideways, as tall as its tiles.
       auto* scroll = new QScrollArea;
       scroll->setFrameShape(QFrame::NoFrame);
       scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       scroll->setWidgetResizable(true);
-      scroll->setFixedHeight(190);
+      m_achievementsScroll = scroll;
       scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
       m_achievementsRow = new QWidget;
       m_achievementsRow->setObjectName("home_achievements_row");
@@ -521,4 +536,5 @@ void HomeScreen::refreshAchievementsRow() {
     launch(ScreenNames::kAchievementsList, true);
   }));
   row->addStretch(1);
+  m_achievementsScroll->setFixedHeight(m_achievementsRow->sizeHint().height());
 }

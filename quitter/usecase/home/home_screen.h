@@ -99,4 +99,5 @@ class HomeScreen : public LocalizedWidget {
   HomeCard* m_communityCard = nullptr;
   HomeCard* m_healthCard = nullptr;
   QWidget* m_achievementsRow = nullptr;
+  QScrollArea* m_achievementsScroll = nullptr;
 };

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
+#include "common/infrastructure/disk/file_manager.h"
 #include "common/infrastructure/permissions/notification_permission_database.h"
 #include "common/infrastructure/permissions/notification_permission_handler.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
+#include "common/widget/app_svg.h"
 #include "platform/native_host.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
@@ -37,6 +41,7 @@
 #include "quitter/usecase/live_sessions/api/update_live_session_banner_use_case.h"
 #include "quitter/usecase/stats/api/quit_stats_change_notifier.h"
 #include "testing/common/app_language_test.h"
+#include "testing/common/gallery_shot.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_local_notification_centre.h"
 #include "testing/fake_notification_permission_center.h"
@@ -118,6 +123,7 @@ class HomeScreenTest : public ::testing::Test {
   void registerServices(bool liveSessions) {
     ServiceRegistry& r = ServiceRegistry::instance();
     r.reset();
+    FileManager::initAppDirectories();
     m_language = std::make_unique<AppLanguageServices>();
     r.registerSingleton<TimeZoneProvider>(
         std::make_shared<FixedTimeZoneProvider>(QTimeZone::utc()));
@@ -160,12 +166,15 @@ class HomeScreenTest : public ::testing::Test {
     r.registerSingleton<AchievementRemainingTimesDatabase>(
         std::make_shared<AchievementRemainingTimesDatabase>());
     r.registerSingleton<ShareSheet>(m_shareSheet);
+    r.registerSingleton<UserAvatarDatabase>(std::make_shared<UserAvatarDatabase>(
+        m_store, m_clock, [] { return std::optional<QString>(); },
+        [](const QString& file) { return file; }));
     setCurrentQuitter(Quitter(m_clock->now().addDays(-10), 20, 20, 5.0, std::nullopt));
   }
 
   // The home as the app's first route.
-  HomeScreen* open() {
-    m_fixture = std::make_unique<ScreenFixture>();
+  HomeScreen* open(const QString& language = "en", bool dark = false, QSize size = {390, 844}) {
+    m_fixture = std::make_unique<ScreenFixture>(language, dark, size);
     m_home = new HomeScreen;
     m_fixture->navigator->pushAndRemoveAll(std::make_unique<Route>(m_home, RouteSettings{"/", {}}));
     ScreenFixture::settle();
@@ -319,6 +328,50 @@ TEST_F(HomeScreenTest, TheScheduleIsRebuiltTwoSecondsAfterStart) {
   EXPECT_TRUE(m_centre->calls.isEmpty());
   advance(200ms);
   EXPECT_FALSE(m_centre->calls.isEmpty()) << "the pass clears the pending notifications";
+}
+
+TEST_F(HomeScreenTest, EveryCardFitsTheWidthAndFollowsTheReadingDirection) {
+  for (const char* language : {"en", "ar"}) {
+    for (bool dark : {false, true}) {
+      // Tall enough to show every card at once.
+      open(language, dark, QSize(390, 1900));
+      checkGalleryShot(*m_fixture,
+                       {"home_overall_card", "home_card_community", "home_card_achievements",
+                        "home_card_health", "home_card_course", "home_card_cravings",
+                        "home_edit_order", "home_clock_value", "home_clock_label"},
+                       "home", language, dark);
+      auto* card = find("home_card_course");
+      ASSERT_NE(card, nullptr);
+      auto* title = card->findChild<QWidget*>("home_card_title");
+      auto* picture = card->findChild<AppSvg*>();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->mapTo(card, QPoint(0, 0)).x() > title->mapTo(card, QPoint(0, 0)).x(),
+                QString(language) == "ar")
+          << language << ": the picture stands at the start of the line";
+    }
+  }
+}
+
+TEST_F(HomeScreenTest, SharingHandsA1000SquarePictureAndTheStatisticsText) {
+  NativeHost::instance().setMethodCallHandler(
+      "storage_info", [](const QString&, const QVariant&) -> QCoro::Task<QVariant> {
+        co_return QVariant::fromValue<qint64>(qint64(5) * 1024 * 1024 * 1024);
+      });
+  HomeScreen* home = open();
+  waitForTask(home->onShareProgress());
+  for (int turn = 0; turn < 500 && m_shareSheet->shares.isEmpty(); ++turn) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
+  ASSERT_EQ(m_shareSheet->shares.size(), 1);
+  const FakeShareSheet::Share& share = m_shareSheet->shares.first();
+  ASSERT_EQ(share.files.size(), 1);
+  EXPECT_EQ(QImage(share.files.first()).size(), QSize(1000, 1000));
+  if (const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !folder.isEmpty()) {
+    QFile::copy(share.files.first(), folder + "/home_shared_progress.png");
+  }
+  ASSERT_TRUE(share.text.has_value());
+  EXPECT_TRUE(share.text->contains("200 cigarettes avoided")) << share.text->toStdString();
+  NativeHost::instance().setMethodCallHandler("storage_info", {});
 }
 
 TEST_F(HomeScreenTest, AFullDiskSharesNothing) {

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include "common/generated/app_localizations.h"
@@ -94,6 +95,9 @@ SharedProgressWidget::SharedProgressWidget(Quitter quitter, QuitStats stats, QPi
   QFont sloganFont = slogan->label()->font();
   sloganFont.setPixelSize(24);
   slogan->label()->setFont(sloganFont);
+  QPalette sloganPalette = slogan->label()->palette();
+  sloganPalette.setColor(QPalette::WindowText, kSharedTextColor);
+  slogan->label()->setPalette(sloganPalette);
   column->addWidget(slogan, 0, Qt::AlignHCenter);
   column->addSpacing(16);
   column->addWidget(new VelmoraLogoSharedImageWidgetOverWhite, 0, Qt::AlignHCenter);
@@ -104,9 +108,11 @@ void SharedProgressWidget::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.fillRect(rect(), Qt::white);
-  AppSvg background("packages/common/assets/share/progress_background.svg", {});
-  background.resize(size());
-  background.render(&painter);
+  if (QSvgRenderer* background =
+          m_pictures.get("packages/common/assets/share/progress_background.svg");
+      background->isValid()) {
+    background->render(&painter, QRectF(rect()));
+  }
   if (!m_avatar.isNull()) {
     const QRect circle(kSharedAvatarCorner, QSize(kSharedAvatarSize, kSharedAvatarSize));
     QPainterPath clip;

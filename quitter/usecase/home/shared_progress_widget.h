@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "quitter/data/quitter.h"
+#include "quitter/usecase/home/svg_picture_cache.h"
 #include "quitter/usecase/stats/api/quit_stats.h"
 
 // The picture of the user's progress that is shared: 1000 × 1000 on white, the avatar in a
@@ -23,4 +24,5 @@ class SharedProgressWidget : public QWidget {
   Quitter m_quitter;
   QuitStats m_stats;
   QPixmap m_avatar;
+  SvgPictureCache m_pictures;
 };
