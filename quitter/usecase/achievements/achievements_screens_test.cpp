@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -15,7 +16,6 @@
 #include "common/widget/autopop_screen.h"
 #include "common/widget/circular_percent_indicator.h"
 #include "common/widget/text/app_text_form_field.h"
-#include "platform/app_paths.h"
 #include "platform/detached_task.h"
 #include "platform/local_notification_centre.h"
 #include "platform/preference_store.h"
@@ -65,7 +65,14 @@ class AchievementsScreensTest : public ::testing::Test {
     registry.registerSingleton<Analytics>(analytics);
     setupNotifications();
     setupAchievements();
-    waitForTask(CustomAchievementsDatabase::instance()->load());
+    goals = CustomAchievementsDatabase::instance();
+    waitForTask(goals->load());
+  }
+  // The language services go with the fixture: the registry lets go of them first. A goal's
+  // write started in the background ends first: writes land in order.
+  void TearDown() override {
+    waitForTask(goals->save(goals->achievements()));
+    ServiceRegistry::instance().reset();
   }
 
   Quitter quitAgo(std::chrono::seconds ago) const {
@@ -96,6 +103,14 @@ class AchievementsScreensTest : public ::testing::Test {
     for (const auto& achievement : list.achievements()) ids << achievement->id();
     return ids;
   }
+  // Waits for the goals' background write.
+  void waitForStoredGoals(const std::function<bool(const QString& stored)>& done) {
+    for (int turn = 0; turn < 200; ++turn) {
+      if (done(store->getString(CustomAchievementsDatabase::kPreferenceKey).value_or(""))) return;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    ADD_FAILURE() << "the goals were not written";
+  }
   CustomAchievement addGoal(const QString& title, double amount) {
     const CustomAchievement goal(QString("goal¿%1").arg(title), title, amount, clock->now());
     waitForTask(CustomAchievementsDatabase::instance()->add(goal));
@@ -104,8 +119,10 @@ class AchievementsScreensTest : public ::testing::Test {
 
   AppLanguageServices language;
   std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+  QTemporaryDir folder;
   std::shared_ptr<PreferenceStore> store =
-      std::make_shared<PreferenceStore>(AppPaths::home() + "/achievements.sqlite");
+      std::make_shared<PreferenceStore>(folder.filePath("achievements.sqlite"));
+  std::shared_ptr<CustomAchievementsDatabase> goals;
   std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
 };
 
@@ -181,6 +198,7 @@ TEST_F(AchievementsScreensTest, ADeletedGoalLeavesTheListWhenTheDetailClosesDone
   EXPECT_EQ(f.topPage(), list);
   EXPECT_FALSE(listedIds(*list).contains(goal.id()));
   EXPECT_EQ(f.find("achievement_item_" + goal.id()), nullptr);
+  waitForStoredGoals([&goal](const QString& stored) { return !stored.contains(goal.id()); });
 }
 
 TEST_F(AchievementsScreensTest, ABuiltInAchievementHasNoDeleteAndNoAnswerKeepsTheGoal) {
@@ -261,6 +279,7 @@ TEST_F(AchievementsScreensTest, TheCreateDialogNamesWhatIsMissing) {
   EXPECT_EQ(created->title(), "Bike");
   EXPECT_DOUBLE_EQ(created->amount(), 250.0);
   EXPECT_EQ(created->id().size(), 16);
+  waitForStoredGoals([&created](const QString& stored) { return stored.contains(created->id()); });
 }
 
 TEST_F(AchievementsScreensTest, ATapOnADeletedGoalsNotificationOpensNoDetail) {
