@@ -1,12 +1,12 @@
 #include "quitter/usecase/achievements/api/achievement_calculator.h"
 
 #include <QTimeZone>
-#include <algorithm>
 #include <cmath>
 
 #include "platform/service_registry.h"
 #include "platform/time_zone_provider.h"
 #include "quitter/data/quitter.h"
+#include "quitter/usecase/achievements/api/calendar_month_targets.h"
 #include "quitter/usecase/achievements/api/cigarettes_achievement.h"
 #include "quitter/usecase/achievements/api/money_achievement.h"
 #include "quitter/usecase/achievements/api/monthly_quit_time_achievement.h"
@@ -14,7 +14,6 @@
 #include "quitter/usecase/achievements/api/saved_time_achievement.h"
 #include "quitter/usecase/achievements/api/yearly_quit_time_achievement.h"
 #include "quitter/usecase/stats/api/quit_stats.h"
-#include "quitter/usecase/stats/api/wall_clock_time.h"
 
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
@@ -34,25 +33,16 @@ microseconds roundedSecondsOrNever(double value) {
   return seconds(std::llround(value));
 }
 
-// `months` calendar months after the instant, on the zone's calendar, on the last day of a
-// shorter month.
-QDateTime addCalendarMonths(const QDateTime& instant, int months, const QTimeZone& zone) {
-  const QDateTime local = instant.toTimeZone(zone);
-  const int index = local.date().month() - 1 + months;
-  const int year = local.date().year() + index / 12;
-  const int month = (index % 12 + 12) % 12 + 1;
-  const int day = std::min(local.date().day(), QDate(year, month, 1).daysInMonth());
-  return wallClockTime(QDate(year, month, day), local.time(), zone);
-}
-
 }  // namespace
 
 microseconds AchievementCalculator::calendarMonthsRemaining(int months, const Quitter& quitter,
                                                             const QuitStats& stats) const {
   if (!m_zone) m_zone = getIt<TimeZoneProvider>()->localTimeZone();
   const QDateTime& quitDate = quitter.quitDate();
-  const microseconds target =
-      milliseconds(quitDate.msecsTo(addCalendarMonths(quitDate, months, *m_zone)));
+  const QDateTime targetDate =
+      ServiceRegistry::instance().getOrRegister<CalendarMonthTargets>()->after(quitDate, months,
+                                                                               *m_zone);
+  const microseconds target = milliseconds(quitDate.msecsTo(targetDate));
   return target - stats.timeSinceLastCigarette();
 }
 

@@ -84,6 +84,24 @@ TEST_F(AchievementCalculatorTest, CalendarMonthsEndOnTheLastDayOfAShorterMonth) 
       local(2024, 2, 29, 22));
 }
 
+TEST_F(AchievementCalculatorTest, CalendarTargetsFollowANewQuitDateAndZone) {
+  const AchievementCalculator calculator;
+  const auto oneMonthAfter = [&](const QDateTime& quitDate) {
+    const Quitter quit = quitter(quitDate);
+    return calculator.unlockTime(*find("ach_quit_time_1mo"), quit, statsAt(quit, quitDate));
+  };
+  EXPECT_EQ(oneMonthAfter(local(2025, 1, 31, 22)), local(2025, 2, 28, 22));
+  EXPECT_EQ(oneMonthAfter(local(2025, 3, 15, 9)), local(2025, 4, 15, 9)) << "an edited quit date";
+  // 23:30 UTC on 31 January is already 1 February in Madrid.
+  const QDateTime quitDate(QDate(2025, 1, 31), QTime(23, 30), Qt::UTC);
+  EXPECT_EQ(oneMonthAfter(quitDate), QDateTime(QDate(2025, 2, 28), QTime(23, 30), Qt::UTC));
+  setZone("Europe/Madrid");
+  EXPECT_EQ(AchievementCalculator().unlockTime(*find("ach_quit_time_1mo"), quitter(quitDate),
+                                               statsAt(quitter(quitDate), quitDate)),
+            local(2025, 3, 1, 0, 30))
+      << "a device that moved to another zone";
+}
+
 TEST_F(AchievementCalculatorTest, AQuitDateAheadKeepsEverythingLocked) {
   const Quitter quit = quitter(kCalculatorQuitDate);
   const QuitStats before = statsAt(quit, kCalculatorQuitDate.addSecs(-3600));

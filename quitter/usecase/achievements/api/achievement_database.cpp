@@ -56,8 +56,8 @@ AchievementList AchievementDatabase::savedTimeAchievements() {
 
 AchievementList AchievementDatabase::achievements() const {
   const std::shared_ptr<AchievementCatalogue> catalogue = builtInAchievements();
-  const std::vector<CustomAchievement>& goals =
-      CustomAchievementsDatabase::instance()->achievements();
+  const std::shared_ptr<CustomAchievementsDatabase> custom = CustomAchievementsDatabase::instance();
+  const auto& goals = custom->moneyAchievements();
   AchievementList list;
   list.reserve(catalogue->money.size() + catalogue->cigarettes.size() + catalogue->quitTime.size() +
                catalogue->savedTime.size() + goals.size());
@@ -65,9 +65,7 @@ AchievementList AchievementDatabase::achievements() const {
        {&catalogue->money, &catalogue->cigarettes, &catalogue->quitTime, &catalogue->savedTime}) {
     list.insert(list.end(), part->begin(), part->end());
   }
-  for (const CustomAchievement& goal : goals) {
-    list.push_back(std::make_shared<MoneyAchievement>(goal.amount(), goal.id(), true));
-  }
+  list.insert(list.end(), goals.begin(), goals.end());
   return list;
 }
 

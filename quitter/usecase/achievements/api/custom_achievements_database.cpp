@@ -56,9 +56,18 @@ std::shared_ptr<PreferenceStore> CustomAchievementsDatabase::store() {
 std::vector<CustomAchievement> CustomAchievementsDatabase::loadNow() {
   if (m_loaded) return m_achievements;
   const std::optional<QString> text = store()->getString(kPreferenceKey);
-  m_achievements = text ? decodeCustomAchievements(*text) : std::vector<CustomAchievement>();
-  m_loaded = true;
+  setAchievements(text ? decodeCustomAchievements(*text) : std::vector<CustomAchievement>());
   return m_achievements;
+}
+
+void CustomAchievementsDatabase::setAchievements(std::vector<CustomAchievement> list) {
+  m_achievements = std::move(list);
+  m_moneyAchievements.clear();
+  for (const CustomAchievement& goal : m_achievements) {
+    m_moneyAchievements.push_back(
+        std::make_shared<MoneyAchievement>(goal.amount(), goal.id(), true));
+  }
+  m_loaded = true;
 }
 
 QCoro::Task<std::vector<CustomAchievement>> CustomAchievementsDatabase::load() {
@@ -66,8 +75,7 @@ QCoro::Task<std::vector<CustomAchievement>> CustomAchievementsDatabase::load() {
 }
 
 QCoro::Task<> CustomAchievementsDatabase::save(std::vector<CustomAchievement> list) {
-  m_achievements = list;
-  m_loaded = true;
+  setAchievements(list);
   co_await write(std::move(list));
 }
 

@@ -26,6 +26,10 @@ class CustomAchievementsDatabase {
 
   // The loaded list; empty before the first load.
   const std::vector<CustomAchievement>& achievements() const { return m_achievements; }
+  // The same goals as money achievements of the catalogue, made once per change.
+  const std::vector<std::shared_ptr<const MoneyAchievement>>& moneyAchievements() const {
+    return m_moneyAchievements;
+  }
 
   // The in-memory list once loaded; else the stored one. Throws InvalidCustomAchievement when
   // the stored text is not an array of goals.
@@ -40,11 +44,13 @@ class CustomAchievementsDatabase {
 
  private:
   std::vector<CustomAchievement> loadNow();
+  void setAchievements(std::vector<CustomAchievement> list);
   QCoro::Task<> write(std::vector<CustomAchievement> list);
   std::shared_ptr<PreferenceStore> store();
 
   std::shared_ptr<PreferenceStore> m_store;
   std::vector<CustomAchievement> m_achievements;
+  std::vector<std::shared_ptr<const MoneyAchievement>> m_moneyAchievements;
   bool m_loaded = false;
   AsyncMutex m_changes;
 };
