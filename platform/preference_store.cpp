@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -125,6 +126,72 @@ bool allValidUtf16(const QStringList& list) {
 
 QCoro::Task<bool> refusedPreferenceWrite() { co_return false; }
 
+// The column value of a typed preference (the type numbers are PreferenceStore::Type's).
+QVariant encodeStored(int type, const QVariant& value) {
+  switch (type) {
+    case 0: return QString(value.toBool() ? "1" : "0");
+    case 1: return QString::number(value.toLongLong());
+    case 2: return QString::number(value.toDouble(), 'g', 17);
+    case 3: return value.toString().isValidUtf16() ? value : QVariant(exactBytes(value));
+    case 4:
+      return allValidUtf16(value.toStringList()) ? QVariant(encodeList(value.toStringList()))
+                                                 : QVariant(exactBytes(value));
+    default: return {};
+  }
+}
+
+// The value of a stored column; invalid for an unknown type or a value that does not decode.
+QVariant decodeStored(int type, const QVariant& stored) {
+  const bool exact = stored.typeId() == QMetaType::QByteArray;
+  QVariant value;
+  switch (type) {
+    case 0: return stored.toString() == "1";
+    case 1: return stored.toString().toLongLong();
+    case 2: return stored.toString().toDouble();
+    case 3:
+      value = exact ? fromExactBytes(stored.toByteArray()) : stored.toString();
+      return value.typeId() == QMetaType::QString ? value : QVariant();
+    case 4:
+      value = exact ? fromExactBytes(stored.toByteArray()) : decodeList(stored.toString());
+      return value.typeId() == QMetaType::QStringList ? value : QVariant();
+    default: return {};
+  }
+}
+
+// One key's stored value (invalid when absent or of another type), changed by `change` when
+// there is one; inside one transaction that holds the write lock from the start.
+QSqlError readAndChangeStored(const QString& connection, const QString& key, int type,
+                              const std::function<QVariant(QVariant)>& change, QVariant& result) {
+  QSqlQuery query(QSqlDatabase::database(connection));
+  if (!query.exec(change ? "BEGIN IMMEDIATE" : "BEGIN")) return query.lastError();
+  const QSqlError error = [&] {
+    query.prepare("SELECT type, value FROM preferences WHERE key = ?");
+    query.addBindValue(key);
+    if (!query.exec()) return query.lastError();
+    QVariant current;
+    if (query.next() && query.value(0).toInt() == type) {
+      current = decodeStored(type, query.value(1));
+    }
+    query.finish();
+    if (!change) {
+      result = current;
+      return QSqlError();
+    }
+    const QVariant next = change(current);
+    query.prepare("INSERT OR REPLACE INTO preferences(key, type, value) VALUES (?, ?, ?)");
+    query.addBindValue(key);
+    query.addBindValue(type);
+    query.addBindValue(encodeStored(type, next));
+    if (!query.exec()) return query.lastError();
+    result = next;
+    return QSqlError();
+  }();
+  if (!error.isValid() && query.exec("COMMIT")) return {};
+  const QSqlError failure = error.isValid() ? error : query.lastError();
+  query.exec("ROLLBACK");
+  return failure;
+}
+
 void reportPreferenceWriteFailure(const QString& path, const QSqlError& error) {
   CrashReporter::instance().recordNonFatal("A preference write failed",
                                            path + ": " + error.text());
@@ -221,23 +288,9 @@ QSqlError PreferenceStore::readAll(const QString& connection, bool asItIs) {
   }
   while (query.next()) {
     const auto type = static_cast<Type>(query.value(1).toInt());
-    const QVariant stored = query.value(2);
-    const bool exact = stored.typeId() == QMetaType::QByteArray;
-    QVariant value;
-    switch (type) {
-      case Type::Bool: value = stored.toString() == "1"; break;
-      case Type::Int: value = stored.toString().toLongLong(); break;
-      case Type::Double: value = stored.toString().toDouble(); break;
-      case Type::String:
-        value = exact ? fromExactBytes(stored.toByteArray()) : stored.toString();
-        if (value.typeId() != QMetaType::QString) continue;
-        break;
-      case Type::StringList:
-        value = exact ? fromExactBytes(stored.toByteArray()) : decodeList(stored.toString());
-        if (value.typeId() != QMetaType::QStringList) continue;
-        break;
-      default: continue;  // a type written by a newer version: leave it alone
-    }
+    const QVariant value = decodeStored(static_cast<int>(type), query.value(2));
+    // A type written by a newer version, or a damaged value: left alone.
+    if (!value.isValid()) continue;
     m_values.insert(query.value(0).toString(), Value{type, value});
   }
   // The rows stop at a damaged page as they stop at the end: only the error tells them apart.
@@ -306,19 +359,7 @@ QCoro::Task<bool> PreferenceStore::setStringList(const QString& key, const QStri
 QCoro::Task<bool> PreferenceStore::write(const QString& key, Type type, const QVariant& value) {
   if (isReadOnly() || !key.isValidUtf16()) return refusedPreferenceWrite();
   m_values.insert(key, Value{type, value});
-  QVariant stored;
-  switch (type) {
-    case Type::Bool: stored = QString(value.toBool() ? "1" : "0"); break;
-    case Type::Int: stored = QString::number(value.toLongLong()); break;
-    case Type::Double: stored = QString::number(value.toDouble(), 'g', 17); break;
-    case Type::String:
-      stored = value.toString().isValidUtf16() ? value : QVariant(exactBytes(value));
-      break;
-    case Type::StringList:
-      stored = allValidUtf16(value.toStringList()) ? QVariant(encodeList(value.toStringList()))
-                                                   : QVariant(exactBytes(value));
-      break;
-  }
+  const QVariant stored = encodeStored(static_cast<int>(type), value);
   // A null key would be bound as SQL NULL.
   const QString boundKey = key.isNull() ? QStringLiteral("") : key;
   return runOnWriter([boundKey, type, stored](const QString& connection) {
@@ -329,6 +370,66 @@ QCoro::Task<bool> PreferenceStore::write(const QString& key, Type type, const QV
     query.addBindValue(stored);
     return query.exec() ? QSqlError() : query.lastError();
   });
+}
+
+QCoro::Task<std::optional<QString>> PreferenceStore::updateString(
+    const QString& key, std::function<QString(std::optional<QString>)> change) {
+  std::function<QVariant(QVariant)> typed = [change = std::move(change)](QVariant current) {
+    const QString next =
+        change(current.isValid() ? std::optional<QString>(current.toString()) : std::nullopt);
+    return QVariant(next.isNull() ? QStringLiteral("") : next);
+  };
+  const std::optional<QVariant> written = co_await readAndChange(key, Type::String, std::move(typed));
+  if (!written || !written->isValid()) co_return std::nullopt;
+  co_return written->toString();
+}
+
+QCoro::Task<std::optional<qint64>> PreferenceStore::updateInt(
+    const QString& key, std::function<qint64(std::optional<qint64>)> change) {
+  std::function<QVariant(QVariant)> typed = [change = std::move(change)](QVariant current) {
+    return QVariant(
+        change(current.isValid() ? std::optional<qint64>(current.toLongLong()) : std::nullopt));
+  };
+  const std::optional<QVariant> written = co_await readAndChange(key, Type::Int, std::move(typed));
+  if (!written || !written->isValid()) co_return std::nullopt;
+  co_return written->toLongLong();
+}
+
+QCoro::Task<std::optional<QString>> PreferenceStore::reloadString(const QString& key) {
+  const std::optional<QVariant> stored = co_await readAndChange(key, Type::String, nullptr);
+  // A file that cannot be read now leaves the memory copy as the best answer.
+  if (!stored) co_return getString(key);
+  if (!stored->isValid()) co_return std::nullopt;
+  co_return stored->toString();
+}
+
+QCoro::Task<std::optional<qint64>> PreferenceStore::reloadInt(const QString& key) {
+  const std::optional<QVariant> stored = co_await readAndChange(key, Type::Int, nullptr);
+  if (!stored) co_return getInt(key);
+  if (!stored->isValid()) co_return std::nullopt;
+  co_return stored->toLongLong();
+}
+
+QCoro::Task<std::optional<QVariant>> PreferenceStore::readAndChange(
+    QString key, Type type, std::function<QVariant(QVariant)> change) {
+  if (change && (isReadOnly() || !key.isValidUtf16())) co_return std::nullopt;
+  auto result = std::make_shared<QVariant>();
+  const QPointer<PreferenceStore> self(this);
+  // Named before the await: g++ 12 would destroy the captures of a temporary twice.
+  std::function<QSqlError(const QString&)> job = [key, type, change = std::move(change),
+                                                  result](const QString& connection) {
+    return readAndChangeStored(connection, key, static_cast<int>(type), change, *result);
+  };
+  const bool done = co_await runOnWriter(std::move(job));
+  if (!done) co_return std::nullopt;
+  if (self) {
+    if (result->isValid()) {
+      m_values.insert(key, Value{type, *result});
+    } else if (m_values.contains(key) && m_values.value(key).type == type) {
+      m_values.remove(key);
+    }
+  }
+  co_return *result;
 }
 
 QCoro::Task<bool> PreferenceStore::remove(const QString& key) {

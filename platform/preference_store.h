@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,20 @@ class PreferenceStore : public QObject {
   QCoro::Task<bool> remove(const QString& key);
   QCoro::Task<bool> clear();
 
+  // Read-modify-write for values that another process of the same home also writes: reads the
+  // key from the file (absent, or not of this type, gives none), hands it to `change` and writes
+  // the answer, all in one transaction, so no concurrent update in this or another process is
+  // lost. The memory copy takes the written value. Completes with it, or none when the write
+  // failed. `change` runs on the store's writer thread: it only computes its answer.
+  QCoro::Task<std::optional<QString>> updateString(
+      const QString& key, std::function<QString(std::optional<QString>)> change);
+  QCoro::Task<std::optional<qint64>> updateInt(const QString& key,
+                                               std::function<qint64(std::optional<qint64>)> change);
+  // The key's value as the file holds it now (another process may have written it since this
+  // store read it); the memory copy follows the file.
+  QCoro::Task<std::optional<QString>> reloadString(const QString& key);
+  QCoro::Task<std::optional<qint64>> reloadInt(const QString& key);
+
   bool recoveredFromDamage() const { return m_recoveredFromDamage; }
   // Why the store refuses writes; empty while it takes them.
   QString problem() const { return m_problem; }
@@ -74,6 +89,9 @@ class PreferenceStore : public QObject {
   bool moveAside(const QString& reason);
   void refuseWrites(const QString& why, const QSqlError& error);
   QCoro::Task<bool> write(const QString& key, Type type, const QVariant& value);
+  // `change` of null only reads. Answers the value the file holds afterwards, null when absent.
+  QCoro::Task<std::optional<QVariant>> readAndChange(QString key, Type type,
+                                                     std::function<QVariant(QVariant)> change);
   QCoro::Task<bool> runOnWriter(std::function<QSqlError(const QString& connection)> job);
   template <class T>
   std::optional<T> typed(const QString& key, Type type) const;

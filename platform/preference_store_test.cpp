@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <iostream>
@@ -454,3 +455,59 @@ TEST_F(PreferenceStoreTest, AnAcknowledgedWriteSurvivesSigkill) {
 }
 
 }  // namespace
+
+// Two stores on one file stand for two processes of one home, each with its own memory copy.
+TEST_F(PreferenceStoreTest, UpdatesFromTwoStoresOnOneFileInterleavedLoseNone) {
+  PreferenceStore first(path());
+  PreferenceStore second(path());
+  const auto append = [](const QString& item) {
+    return [item](std::optional<QString> current) {
+      return current && !current->isEmpty() ? *current + "," + item : item;
+    };
+  };
+  std::vector<QCoro::Task<std::optional<QString>>> running;
+  for (int i = 0; i < 25; ++i) {
+    running.push_back(first.updateString("list", append(QString("a%1").arg(i))));
+    running.push_back(second.updateString("list", append(QString("b%1").arg(i))));
+  }
+  for (auto& task : running) ASSERT_TRUE(waitForTask(std::move(task)).has_value());
+  const QStringList items = waitForTask(first.reloadString("list")).value_or("").split(',');
+  EXPECT_EQ(items.size(), 50);
+  EXPECT_EQ(QSet<QString>(items.begin(), items.end()).size(), 50);
+  // Each store's memory copy follows the file once it has read or written it.
+  EXPECT_EQ(first.getString("list"), waitForTask(second.reloadString("list")));
+}
+
+TEST_F(PreferenceStoreTest, ReloadSeesAnotherStoresWriteAndItsRemoval) {
+  PreferenceStore reader(path());
+  {
+    PreferenceStore writer(path());
+    ASSERT_TRUE(waitForTask(writer.setInt("count", 7)));
+    ASSERT_TRUE(waitForTask(writer.setString("text", "x")));
+  }
+  EXPECT_EQ(reader.getInt("count"), std::nullopt) << "the memory copy was read at construction";
+  EXPECT_EQ(waitForTask(reader.reloadInt("count")), 7);
+  EXPECT_EQ(reader.getInt("count"), 7);
+  EXPECT_EQ(waitForTask(reader.updateInt("count", [](auto n) { return n.value_or(0) + 1; })), 8);
+  {
+    PreferenceStore remover(path());
+    ASSERT_TRUE(waitForTask(remover.remove("text")));
+  }
+  ASSERT_TRUE(waitForTask(reader.reloadString("text")) == std::nullopt);
+  EXPECT_FALSE(reader.containsKey("text"));
+  PreferenceStore later(path());
+  EXPECT_EQ(later.getInt("count"), 8);
+}
+
+TEST_F(PreferenceStoreTest, AnUpdateOfAValueOfAnotherTypeStartsFromNone) {
+  PreferenceStore store(path());
+  ASSERT_TRUE(waitForTask(store.setString("count", "seven")));
+  std::optional<qint64> seen = -1;
+  EXPECT_EQ(waitForTask(store.updateInt("count", [&seen](auto n) {
+              seen = n;
+              return qint64(1);
+            })),
+            1);
+  EXPECT_EQ(seen, std::nullopt);
+  EXPECT_EQ(store.getInt("count"), 1);
+}

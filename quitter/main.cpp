@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QLayout>
 #include <QTimer>
 #include <cstdio>
@@ -7,6 +8,8 @@
 
 #include "common/fonts/fonts.h"
 #include "platform/app_paths.h"
+#include "platform/push_frame_reader.h"
+#include "quitter/background_push_worker.h"
 #include "platform/detached_task.h"
 #include "platform/linux_local_notification_centre.h"
 #include "platform/scheduler.h"
@@ -64,9 +67,30 @@ int main(int argc, char** argv) {
   QCommandLineOption notificationPayload(
       LinuxLocalNotificationCentre::kPayloadOption,
       "Start as a tap on a notification carrying PAYLOAD (its JSON text) would.", "PAYLOAD");
+  QCommandLineOption pushMessage(BackgroundPushWorker::kOption,
+                                 "Handle the push message on standard input as the app's "
+                                 "background worker, then exit.");
   parser.addOption(route);
   parser.addOption(notificationPayload);
+  parser.addOption(pushMessage);
   parser.process(application);
+
+  // The worker of a running app: it shares the app's home and takes no lock of its own.
+  if (parser.isSet(pushMessage)) {
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) return 1;
+    const QByteArray message = input.read(PushFrameReader::kMaxFrameSize + 1);
+    int code = 1;
+    auto handle = [&]() -> QCoro::Task<> {
+      code = co_await BackgroundPushWorker::backgroundFirebaseMessageHandler(message);
+      // Queued: the handling may be over before the event loop has started.
+      QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    };
+    runDetached(handle(), "Handling a push message failed");
+    QApplication::exec();
+    forgetProductionGetIt();
+    return code;
+  }
 
   // Two apps on one home would write one store at once.
   SingleInstanceLock instance(AppPaths::home());

@@ -14,6 +14,7 @@
 #include "platform/http_remote_config.h"
 #include "platform/linux_local_notification_centre.h"
 #include "platform/linux_notification_permission_center.h"
+#include "platform/local_push_messaging.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
@@ -27,6 +28,7 @@
 #include "quitter/infrastructure/app_availability_database.h"
 #include "quitter/infrastructure/user_avatar_database.h"
 #include "quitter/notifications/setup_notifications.h"
+#include "quitter/push/setup_push.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/router/app_analytics_route_settings.h"
 #include "quitter/router/app_screens.h"
@@ -71,6 +73,9 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
   registry.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });
   registry.registerLazySingleton<NotificationPermissionCenter>(
       [] { return std::make_shared<LinuxNotificationPermissionCenter>(); });
+  registry.registerLazySingleton<LocalPushMessaging>(
+      [] { return std::make_shared<LocalPushMessaging>(); });
+  registry.registerAlias<PushMessaging, LocalPushMessaging>();
   setupGetIt();
 }
 
@@ -108,6 +113,7 @@ void setupGetIt() {
   setupDatabases();
   // Before the features: they register their notification kinds and pictures.
   setupNotifications();
+  setupPush();
   for (const FeatureRegistration& feature : features) {
     if (feature.setUp) feature.setUp();
   }

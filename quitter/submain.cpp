@@ -10,10 +10,12 @@
 #include "platform/crash_reporter.h"
 #include "platform/detached_task.h"
 #include "platform/local_notification_centre.h"
+#include "platform/local_push_messaging.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "quitter/data/quitter.h"
+#include "quitter/background_push_worker.h"
 #include "quitter/init_app_data.h"
 #include "quitter/notifications/launch_notification.h"
 #include "quitter/notifications/live_app_notification_click_handler.h"
@@ -21,6 +23,7 @@
 #include "quitter/notifications/notification_payload_route_mapper.h"
 #include "quitter/notifications/opened_notifications_database.h"
 #include "quitter/notifications/select_notification_subject.h"
+#include "quitter/push/firebase_messaging_wrapper.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/start_up_trace.h"
@@ -60,6 +63,14 @@ QCoro::Task<> initLocalNotifications() {
   }
 }
 
+// Messages that come while the app is not in the foreground go to a worker of their own.
+void registerPushBackgroundHandler() {
+  QObject::connect(getIt<PushMessaging>().get(), &PushMessaging::backgroundMessage,
+                   [](const RemoteMessage& message) {
+                     BackgroundPushWorker::start(message);
+                   });
+}
+
 }  // namespace
 
 QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> scheduler,
@@ -74,8 +85,10 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   waiting("main worker error listener");
   trace("start preload home pictures");
   runDetached(SvgPreloader().preloadHome(), "Preloading the home pictures failed");
-  waiting("register push background handler");
-  waiting("start push back end");
+  trace("register push background handler");
+  registerPushBackgroundHandler();
+  trace("start push back end");
+  getIt<LocalPushMessaging>()->listen();
   trace("start analytics back end");
   Analytics::instance();
   trace("start app data");
@@ -103,7 +116,10 @@ QCoro::Task<std::unique_ptr<VelmoraApp>> submain(std::shared_ptr<Scheduler> sche
   trace("start remote configuration");
   runDetached(getIt<FirebaseRemoteConfigWrapper>()->init(), "Starting remote configuration failed");
   trace("schedule deferred jobs");
-  deferred(*scheduler, 1s, "push messaging");
+  scheduler->schedule(1s, [] {
+    trace("deferred push messaging");
+    getIt<FirebaseMessagingWrapper>()->init();
+  });
   deferred(*scheduler, 1s, "live sessions");
   deferred(*scheduler, 1s, "location info");
   deferred(*scheduler, 3s, "rating prompt");

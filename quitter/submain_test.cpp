@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <stdexcept>
@@ -14,8 +15,10 @@
 #include "common/navigation/route.h"
 #include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/scaffold/scaffold_services.h"
+#include "platform/app_paths.h"
 #include "platform/crash_reporter.h"
 #include "platform/detached_task.h"
+#include "platform/local_push_messaging.h"
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
@@ -237,10 +240,15 @@ TEST_F(SubmainTest, RemoteConfigurationAnalyticsAndCrashKeysStart) {
                              "start CrashlyticsKeysInitializer"}) {
     EXPECT_GE(indexOf(step), 0) << step.toStdString();
   }
-  EXPECT_GE(indexOf("start push back end (waiting for feature)"), 0) << "push comes later";
+  for (const QString step : {"register push background handler", "start push back end"}) {
+    EXPECT_GE(indexOf(step), 0) << step.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo::exists(LocalPushMessaging::socketPath(AppPaths::home())))
+      << "pushes are taken from the start";
   for (const QString& step : steps()) {
     EXPECT_FALSE(step.contains("waiting for feature") &&
                  (step.contains("remote configuration") || step.contains("analytics") ||
+                  step.contains("push") || step.contains("UnseenMentions") ||
                   step.contains("Crashlytics")))
         << step.toStdString();
   }

@@ -354,6 +354,9 @@ void FakeBackend::addStandardRoutes() {
     m_sessions.removeIf([&](const Session& session) { return session.jwtId == *jwtId; });
     return Reply{200, "0", {}};
   });
+  // The device's push token; the reply's body is not read.
+  addRoute("newPushFCM", "POST", Access::signedIn,
+           [](const Request&, Session*) { return Reply{200, "0", {}}; });
   addRoute("session/logOutAllExceptCurrentOne", "POST", Access::signedIn,
            [this](const Request&, Session* current) {
              const QString keep = current->jwtId;

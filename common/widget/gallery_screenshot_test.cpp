@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include "common/navigation/app_navigator.h"
 #include "common/navigation/navigator.h"
 #include "common/navigation/route.h"
@@ -28,6 +26,7 @@
 #include "platform/detached_task.h"
 #include "platform/in_app_notification_banner.h"
 #include "platform/service_registry.h"
+#include "testing/common/gallery_shot.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/virtual_clock.h"
 
@@ -162,7 +161,6 @@ class GalleryTest : public ::testing::TestWithParam<std::tuple<std::string, bool
 TEST_P(GalleryTest, DialogsAndSheetsRenderInsideTheWindow) {
   const QString language = QString::fromStdString(std::get<0>(GetParam()));
   const bool dark = std::get<1>(GetParam());
-  const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
   for (const Shot& shot : kShots) {
     ScreenFixture f(language, dark);
     QWidget* screen = gallerySampleScreen();
@@ -170,23 +168,11 @@ TEST_P(GalleryTest, DialogsAndSheetsRenderInsideTheWindow) {
     f.settle();
     shot.show(screen);
     f.settle();
-    const QImage image = f.window.grab().toImage();
-    ASSERT_EQ(image.size(), f.window.size() * image.devicePixelRatio()) << shot.name;
     // Whatever opened lies inside the window.
-    for (const char* name : {"alert_dialog", "app_bottom_sheet", "snack_bar", "overlay_toast",
-                             "inAppNotificationBanner"}) {
-      for (const QWidget* part : f.window.findChildren<QWidget*>(name)) {
-        if (!part->isVisible()) continue;
-        const QRect box(part->mapTo(&f.window, QPoint()), part->size());
-        EXPECT_TRUE(f.window.rect().contains(box)) << shot.name << " " << name;
-      }
-    }
-    if (!folder.isEmpty()) {
-      QDir().mkpath(folder);
-      const QString file =
-          QString("%1/%2_%3_%4.png").arg(folder, shot.name, language, dark ? "dark" : "light");
-      EXPECT_TRUE(image.save(file)) << file.toStdString();
-    }
+    checkGalleryShot(f,
+                     {"alert_dialog", "app_bottom_sheet", "snack_bar", "overlay_toast",
+                      "inAppNotificationBanner"},
+                     shot.name, language, dark);
   }
 }
 

@@ -3,49 +3,32 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include "common/generated/app_localizations.h"
 #include "common/navigation/app_navigator.h"
 #include "common/widget/app_texts.h"
 #include "common/widget/button/primary_button.h"
+#include "quitter/share/rounded_picture.h"
 
 namespace {
 
 constexpr double kPreviewImageRadius = 8.0;
 
 // The picture, as large as fits, round corners; it passes taps on to the page (which closes).
-class PreviewScreenImage : public QWidget {
+class PreviewScreenImage : public RoundedPicture {
  public:
-  explicit PreviewScreenImage(const QString& path) : m_image(path) {
+  explicit PreviewScreenImage(const QString& path) : RoundedPicture(path, kPreviewImageRadius) {
     setObjectName("shared_widget_preview_image");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override {
-    if (m_image.isNull() || m_image.width() == 0) return 0;
-    return width * m_image.height() / m_image.width();
+    if (image().isNull() || image().width() == 0) return 0;
+    return width * image().height() / image().width();
   }
   QSize sizeHint() const override { return {300, heightForWidth(300)}; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (m_image.isNull()) return;
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);
-    const QRectF box(QPointF((width() - fitted.width()) / 2.0, (height() - fitted.height()) / 2.0),
-                     fitted);
-    QPainterPath clip;
-    clip.addRoundedRect(box, kPreviewImageRadius, kPreviewImageRadius);
-    painter.setClipPath(clip);
-    painter.drawImage(box, m_image);
-  }
-
- private:
-  QImage m_image;
 };
 
 }  // namespace

@@ -5,9 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/generated/app_localizations.h"
@@ -19,6 +17,7 @@
 #include "common/widget/dialogs/alert_dialog.h"
 #include "common/widget/dialogs/scrolling_dialog_content.h"
 #include "common/widget/modal_route_page.h"
+#include "quitter/share/rounded_picture.h"
 
 namespace {
 
@@ -47,38 +46,18 @@ class PreviewFrame : public QWidget {
 };
 
 // The picture scaled to fit 80 % of the screen's width and 40 % of its height, round corners.
-class PreviewPicture : public QWidget {
+class PreviewPicture : public RoundedPicture {
  public:
-  explicit PreviewPicture(const QString& path) : m_image(path) {
+  explicit PreviewPicture(const QString& path) : RoundedPicture(path, kPreviewFrameRadius) {
     setObjectName("social_share_preview_image");
   }
   QSize sizeHint() const override {
-    const QSize screen = screenSize();
-    if (m_image.isNull()) return {0, 0};
-    return m_image.size().scaled(QSize(screen.width() * 8 / 10, screen.height() * 4 / 10),
-                                 Qt::KeepAspectRatio);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);
-    const QRectF box(QPointF((width() - fitted.width()) / 2.0, (height() - fitted.height()) / 2.0),
-                     fitted);
-    QPainterPath clip;
-    clip.addRoundedRect(box, kPreviewFrameRadius, kPreviewFrameRadius);
-    painter.setClipPath(clip);
-    painter.drawImage(box, m_image);
-  }
-
- private:
-  QSize screenSize() const {
+    if (image().isNull()) return {0, 0};
     const QWidget* top = window();
-    if (top && top != this) return top->size();
-    return screen() ? screen()->size() : QSize(400, 800);
+    const QSize screenSize = top && top != this ? top->size() : QSize(400, 800);
+    return image().size().scaled(
+        QSize(screenSize.width() * 8 / 10, screenSize.height() * 4 / 10), Qt::KeepAspectRatio);
   }
-  QImage m_image;
 };
 
 // "Don't show again": a tap anywhere on the row toggles the box.

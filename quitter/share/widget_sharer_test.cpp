@@ -131,6 +131,20 @@ TEST_F(SharingTest, ShareOpensTheShareSheetWithThePictureAndTheText) {
   EXPECT_EQ(share.origin, QRect(0, 0, m_app.window.width(), m_app.window.height() / 2));
 }
 
+TEST_F(SharingTest, ThePreviewShowsThePictureAndItsButtonShares) {
+  QCoro::Task<> preview = m_sharer.preview(m_app.screen, sharedCard, kSharedText);
+  settleUntil([&] { return m_app.find("shared_widget_preview_screen") != nullptr; });
+  ASSERT_NE(m_app.find("shared_widget_preview_screen"), nullptr);
+  EXPECT_TRUE(m_sheet->shares.isEmpty());
+  m_app.click(m_app.find("global_share"));
+  settleUntil([&] { return !m_sheet->shares.isEmpty(); });
+  ASSERT_EQ(m_sheet->shares.size(), 1);
+  EXPECT_EQ(m_sheet->shares.first().text, kSharedText);
+  EXPECT_EQ(QImage(m_sheet->shares.first().files.value(0)).size(), QSize(1000, 1000));
+  m_app.navigator->pop(std::nullopt);
+  waitForTask(std::move(preview));
+}
+
 TEST_F(SharingTest, NothingOpensOnceTheScreenThatSharedHasGone) {
   auto* screen = new QWidget(&m_app.window);
   m_sharer.share(screen, sharedCard, kSharedText);

@@ -73,27 +73,22 @@ AppCupertinoDateTimePicker::AppCupertinoDateTimePicker(
   }
 }
 
-void AppCupertinoDateTimePicker::open() {
-  m_size->setEasingCurve(pickerCurveFlipped());
-  m_open = true;
-  m_opacity->stop();
-  m_opacity->setStartValue(static_cast<QGraphicsOpacityEffect*>(graphicsEffect())->opacity());
-  m_opacity->setEndValue(1.0);
-  m_opacity->start();
-  m_size->setDirection(QAbstractAnimation::Forward);
-  if (m_size->state() != QAbstractAnimation::Running) m_size->start();
-}
+void AppCupertinoDateTimePicker::open() { slide(true); }
 
-void AppCupertinoDateTimePicker::close() {
-  m_size->setEasingCurve(pickerCurve());
-  m_open = false;
+void AppCupertinoDateTimePicker::close() { slide(false); }
+
+// Opening eases with the mirrored curve, closing with the plain one; both fade linearly.
+void AppCupertinoDateTimePicker::slide(bool open) {
+  const bool neverOpened =
+      m_size->state() != QAbstractAnimation::Running && maximumHeight() == 0;
+  m_size->setEasingCurve(open ? pickerCurveFlipped() : pickerCurve());
+  m_open = open;
   m_opacity->stop();
   m_opacity->setStartValue(static_cast<QGraphicsOpacityEffect*>(graphicsEffect())->opacity());
-  m_opacity->setEndValue(0.0);
+  m_opacity->setEndValue(open ? 1.0 : 0.0);
   m_opacity->start();
-  // Never opened: nothing to fold away.
-  if (m_size->state() != QAbstractAnimation::Running && maximumHeight() == 0) return;
-  m_size->setDirection(QAbstractAnimation::Backward);
+  if (!open && neverOpened) return;
+  m_size->setDirection(open ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
   if (m_size->state() != QAbstractAnimation::Running) m_size->start();
 }
 

@@ -35,6 +35,7 @@ class AppCupertinoDateTimePicker : public QWidget {
  private:
   void open();
   void close();
+  void slide(bool open);
 
   QDateTimeEdit* m_editor = nullptr;
   QPropertyAnimation* m_size = nullptr;

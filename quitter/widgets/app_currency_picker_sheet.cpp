@@ -34,8 +34,12 @@ QWidget* currencyRow(const QuitterCurrency& currency) {
   auto* column = new QVBoxLayout(row);
   column->setContentsMargins(16, 8, 16, 8);
   column->setSpacing(2);
-  auto* name = new ThemedTextLabel(
-      currency.name(), [](const QWidget* w) { return AppThemeData::of(w).textTheme.titleMedium; });
+  auto* name = new ThemedTextLabel(currency.name(), [](const QWidget* w) {
+    const AppThemeData& theme = AppThemeData::of(w);
+    AppTextStyle style = theme.textTheme.titleMedium;
+    if (!style.color) style.color = theme.colorScheme.onSurface;
+    return style;
+  });
   auto* detail = new ThemedTextLabel(currency.code() + " · " + currency.symbol(),
                                      [](const QWidget* w) { return bodyMediumSecondaryTextStyle(w); });
   column->addWidget(name);
@@ -59,14 +63,15 @@ AppCurrencyPickerSheet::AppCurrencyPickerSheet(
   m_search->setStyleSheet("QLineEdit { border: none; background: transparent; padding: 8px; }");
   m_list->setObjectName("currency_list");
   m_list->setFrameShape(QFrame::NoFrame);
-  m_list->setStyleSheet("QListWidget { background: transparent; }");
-  for (const QuitterCurrency& currency : IsoCurrencyList::all()) {
-    auto* item = new QListWidgetItem(m_list);
-    item->setData(kCurrencyRoleCode, currency.code());
-    QWidget* row = currencyRow(currency);
-    item->setSizeHint(row->sizeHint());
-    m_list->setItemWidget(item, row);
-  }
+  m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  m_list->setStyleSheet(
+      "QListWidget { background: transparent; }"
+      "QScrollBar:vertical { width: 3px; background: transparent; margin: 0; }"
+      "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 140); border-radius: 1px;"
+      " min-height: 36px; }"
+      "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page"
+      " { height: 0; background: none; }");
   connect(m_search, &QLineEdit::textChanged, this, &AppCurrencyPickerSheet::filter);
   connect(m_list, &QListWidget::itemClicked, this, [onSelect](QListWidgetItem* item) {
     if (auto currency = IsoCurrencyList::find(item->data(kCurrencyRoleCode).toString())) {
@@ -75,6 +80,30 @@ AppCurrencyPickerSheet::AppCurrencyPickerSheet(
   });
   layout->addWidget(m_search);
   layout->addWidget(m_list, 1);
+}
+
+void AppCurrencyPickerSheet::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  fill();
+}
+
+// The rows are made once the sheet sits in the window, so they take its theme from the start.
+void AppCurrencyPickerSheet::fill() {
+  if (m_list->count() > 0) return;
+  for (const QuitterCurrency& currency : IsoCurrencyList::all()) {
+    auto* item = new QListWidgetItem(m_list);
+    item->setData(kCurrencyRoleCode, currency.code());
+    QWidget* row = currencyRow(currency);
+    item->setSizeHint(row->sizeHint());
+    m_list->setItemWidget(item, row);
+  }
+  filter(m_search->text());
+}
+
+QSize AppCurrencyPickerSheet::sizeHint() const {
+  const QWidget* top = window();
+  const int height = top && top != this ? top->height() * 85 / 100 : 600;
+  return {360, height};
 }
 
 QStringList AppCurrencyPickerSheet::shownCodes() const {
@@ -101,15 +130,9 @@ void AppCurrencyPickerSheet::filter(const QString& query) {
 void AppCurrencyPickerSheet::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF box = rect();
-  const double r = kTopCornerRadius;
-  QPainterPath path;
-  path.moveTo(box.left(), box.bottom());
-  path.lineTo(box.left(), box.top() + r);
-  path.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 180, -90);
-  path.lineTo(box.right() - r, box.top());
-  path.arcTo(QRectF(box.right() - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
-  path.lineTo(box.right(), box.bottom());
-  path.closeSubpath();
-  painter.fillPath(path, AppThemeData::of(this).bottomSheetTheme.backgroundColor);
+  // Rounded at the top only: the bottom corners lie below the sheet.
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(0, 0, width(), height() + kTopCornerRadius), kTopCornerRadius,
+                       kTopCornerRadius);
+  painter.fillPath(shape, AppThemeData::of(this).bottomSheetTheme.backgroundColor);
 }

@@ -23,11 +23,16 @@ class AppCurrencyPickerSheet : public QWidget {
   // The codes of the rows shown for the current search.
   QStringList shownCodes() const;
 
+  // Most of the window's height: the list scrolls inside.
+  QSize sizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void filter(const QString& query);
+  void fill();
 
   QLineEdit* m_search;
   QListWidget* m_list;

@@ -1,5 +1,7 @@
 #include "quitter/usecase/community/community_registration.h"
 
+#include "platform/service_registry.h"
+#include "quitter/push/unseen_mentions_database.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/community/setup_community.h"
 
@@ -8,7 +10,7 @@ FeatureRegistration communityRegistration() {
   registration.feature = QStringLiteral("community");
   registration.setUp = setupCommunity;
   registration.startUpLoads = {
-      {"UnseenMentionsDatabase", {}},
+      {"UnseenMentionsDatabase", [] { return getIt<UnseenMentionsDatabase>()->load(); }},
   };
   // Declared ahead of the feature: placeholder pages until it builds them.
   registration.screens = {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "quitter/push/push_community_state.h"
+
+class LocalNotificationCentre;
+class PreferenceStore;
+class UnseenMentionsDatabase;
+
+// The community's state as the preferences hold it, until the community screens exist: the
+// muted nicks ("blocked_users"), the unseen-mention count, and no chat tab on screen.
+class PreferencePushCommunityState : public PushCommunityState {
+ public:
+  static constexpr const char* kMutedUsersKey = "blocked_users";
+  // The key of the missing-mentions reminder's notification id.
+  static constexpr const char* kMissingMentionsKey = "missingMentionsNotificationId";
+
+  PreferencePushCommunityState(std::shared_ptr<PreferenceStore> preferences,
+                               std::shared_ptr<UnseenMentionsDatabase> unseenMentions,
+                               std::shared_ptr<LocalNotificationCentre> centre);
+
+  QCoro::Task<bool> isMuted(QString nick) override;
+  // No community screen is ever open yet.
+  bool chatTabShowsRoom(const QString&) const override { return false; }
+  // A mention push cancels the pending reminder; only the developer tools schedule one.
+  QCoro::Task<> markMentionUnread() override;
+
+ private:
+  std::shared_ptr<PreferenceStore> m_preferences;
+  std::shared_ptr<UnseenMentionsDatabase> m_unseenMentions;
+  std::shared_ptr<LocalNotificationCentre> m_centre;
+};

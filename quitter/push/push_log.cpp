@@ -1,0 +1,3 @@
+#include "quitter/push/push_log.h"
+
+Q_LOGGING_CATEGORY(lcPush, "velmora.push", QtWarningMsg)

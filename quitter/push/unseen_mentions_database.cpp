@@ -1,0 +1,32 @@
+#include "quitter/push/unseen_mentions_database.h"
+
+#include <QPointer>
+#include <stdexcept>
+
+#include "platform/preference_store.h"
+
+UnseenMentionsDatabase::UnseenMentionsDatabase(std::shared_ptr<PreferenceStore> preferences,
+                                               QObject* parent)
+    : QObject(parent), m_preferences(std::move(preferences)) {}
+
+QCoro::Task<> UnseenMentionsDatabase::load() {
+  const QPointer<UnseenMentionsDatabase> self(this);
+  const std::optional<qint64> stored = co_await m_preferences->reloadInt(kKey);
+  if (self) take(stored.value_or(0));
+}
+
+QCoro::Task<> UnseenMentionsDatabase::addNewUnreadMention() {
+  const QPointer<UnseenMentionsDatabase> self(this);
+  std::function<qint64(std::optional<qint64>)> addOne = [](std::optional<qint64> stored) {
+    return stored.value_or(0) + 1;
+  };
+  const std::optional<qint64> written = co_await m_preferences->updateInt(kKey, addOne);
+  if (!written) throw std::runtime_error("The unseen-mention count could not be stored");
+  if (self) take(*written);
+}
+
+void UnseenMentionsDatabase::take(qint64 count) {
+  if (count == m_count) return;
+  m_count = count;
+  emit changed();
+}

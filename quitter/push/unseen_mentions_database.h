@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <memory>
+
+class PreferenceStore;
+
+// How many mentions came by push and were not seen yet: the integer preference
+// "unseen_mentions". A background worker adds to it too: each add is one transaction on the file.
+class UnseenMentionsDatabase : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr const char* kKey = "unseen_mentions";
+
+  explicit UnseenMentionsDatabase(std::shared_ptr<PreferenceStore> preferences,
+                                  QObject* parent = nullptr);
+
+  // Reads the count from the file (missing: 0).
+  QCoro::Task<> load();
+  QCoro::Task<> addNewUnreadMention();
+  qint64 count() const { return m_count; }
+
+ signals:
+  void changed();
+
+ private:
+  void take(qint64 count);
+
+  std::shared_ptr<PreferenceStore> m_preferences;
+  qint64 m_count = 0;
+};
