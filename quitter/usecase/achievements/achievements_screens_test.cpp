@@ -103,13 +103,11 @@ class AchievementsScreensTest : public ::testing::Test {
     for (const auto& achievement : list.achievements()) ids << achievement->id();
     return ids;
   }
-  // Waits for the goals' background write.
-  void waitForStoredGoals(const std::function<bool(const QString& stored)>& done) {
-    for (int turn = 0; turn < 200; ++turn) {
-      if (done(store->getString(CustomAchievementsDatabase::kPreferenceKey).value_or(""))) return;
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    ADD_FAILURE() << "the goals were not written";
+  // The stored goals once the background writes asked for so far have landed (they land in
+  // order: a save asked for now ends after them).
+  QString storedGoals() {
+    waitForTask(goals->save(goals->achievements()));
+    return store->getString(CustomAchievementsDatabase::kPreferenceKey).value_or("");
   }
   CustomAchievement addGoal(const QString& title, double amount) {
     const CustomAchievement goal(QString("goal¿%1").arg(title), title, amount, clock->now());
@@ -198,7 +196,7 @@ TEST_F(AchievementsScreensTest, ADeletedGoalLeavesTheListWhenTheDetailClosesDone
   EXPECT_EQ(f.topPage(), list);
   EXPECT_FALSE(listedIds(*list).contains(goal.id()));
   EXPECT_EQ(f.find("achievement_item_" + goal.id()), nullptr);
-  waitForStoredGoals([&goal](const QString& stored) { return !stored.contains(goal.id()); });
+  EXPECT_FALSE(storedGoals().contains(goal.id()));
 }
 
 TEST_F(AchievementsScreensTest, ABuiltInAchievementHasNoDeleteAndNoAnswerKeepsTheGoal) {
@@ -279,7 +277,7 @@ TEST_F(AchievementsScreensTest, TheCreateDialogNamesWhatIsMissing) {
   EXPECT_EQ(created->title(), "Bike");
   EXPECT_DOUBLE_EQ(created->amount(), 250.0);
   EXPECT_EQ(created->id().size(), 16);
-  waitForStoredGoals([&created](const QString& stored) { return stored.contains(created->id()); });
+  EXPECT_TRUE(storedGoals().contains(created->id()));
 }
 
 TEST_F(AchievementsScreensTest, ATapOnADeletedGoalsNotificationOpensNoDetail) {
