@@ -11,7 +11,9 @@ AchievementItemHeightDatabase::AchievementItemHeightDatabase(
     : m_preferences(std::move(preferences)) {}
 
 QCoro::Task<> AchievementItemHeightDatabase::saveHeight(double height) {
-  co_await m_preferences->setDouble(kKey, height);
+  // The store lives until the write has landed, even when this database goes first.
+  const std::shared_ptr<PreferenceStore> preferences = m_preferences;
+  co_await preferences->setDouble(kKey, height);
 }
 
 std::optional<double> AchievementItemHeightDatabase::getHeight() const {

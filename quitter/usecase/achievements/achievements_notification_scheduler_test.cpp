@@ -31,6 +31,8 @@ class AchievementsNotificationSchedulerTest : public ::testing::Test {
     ServiceRegistry::instance().registerSingleton<NotificationImageGenerator>(
         std::make_shared<NotificationImageGenerator>());
   }
+  // The language services go with the fixture: the registry lets go of them first.
+  void TearDown() override { ServiceRegistry::instance().reset(); }
 
   void scheduleAll(QWidget* context) {
     AchievementsNotificationScheduler scheduler(context,

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -15,7 +16,6 @@
 #include "common/widget/autopop_screen.h"
 #include "common/widget/circular_percent_indicator.h"
 #include "common/widget/text/app_text_form_field.h"
-#include "platform/app_paths.h"
 #include "platform/detached_task.h"
 #include "platform/local_notification_centre.h"
 #include "platform/preference_store.h"
@@ -65,7 +65,14 @@ class AchievementsScreensTest : public ::testing::Test {
     registry.registerSingleton<Analytics>(analytics);
     setupNotifications();
     setupAchievements();
-    waitForTask(CustomAchievementsDatabase::instance()->load());
+    goals = CustomAchievementsDatabase::instance();
+    waitForTask(goals->load());
+  }
+  // The language services go with the fixture: the registry lets go of them first. A goal's
+  // write started in the background ends first: writes land in order.
+  void TearDown() override {
+    waitForTask(goals->save(goals->achievements()));
+    ServiceRegistry::instance().reset();
   }
 
   Quitter quitAgo(std::chrono::seconds ago) const {
@@ -96,6 +103,12 @@ class AchievementsScreensTest : public ::testing::Test {
     for (const auto& achievement : list.achievements()) ids << achievement->id();
     return ids;
   }
+  // The stored goals once the background writes asked for so far have landed (they land in
+  // order: a save asked for now ends after them).
+  QString storedGoals() {
+    waitForTask(goals->save(goals->achievements()));
+    return store->getString(CustomAchievementsDatabase::kPreferenceKey).value_or("");
+  }
   CustomAchievement addGoal(const QString& title, double amount) {
     const CustomAchievement goal(QString("goal¿%1").arg(title), title, amount, clock->now());
     waitForTask(CustomAchievementsDatabase::instance()->add(goal));
@@ -104,8 +117,10 @@ class AchievementsScreensTest : public ::testing::Test {
 
   AppLanguageServices language;
   std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+  QTemporaryDir folder;
   std::shared_ptr<PreferenceStore> store =
-      std::make_shared<PreferenceStore>(AppPaths::home() + "/achievements.sqlite");
+      std::make_shared<PreferenceStore>(folder.filePath("achievements.sqlite"));
+  std::shared_ptr<CustomAchievementsDatabase> goals;
   std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
 };
 
@@ -181,6 +196,7 @@ TEST_F(AchievementsScreensTest, ADeletedGoalLeavesTheListWhenTheDetailClosesDone
   EXPECT_EQ(f.topPage(), list);
   EXPECT_FALSE(listedIds(*list).contains(goal.id()));
   EXPECT_EQ(f.find("achievement_item_" + goal.id()), nullptr);
+  EXPECT_FALSE(storedGoals().contains(goal.id()));
 }
 
 TEST_F(AchievementsScreensTest, ABuiltInAchievementHasNoDeleteAndNoAnswerKeepsTheGoal) {
@@ -261,6 +277,7 @@ TEST_F(AchievementsScreensTest, TheCreateDialogNamesWhatIsMissing) {
   EXPECT_EQ(created->title(), "Bike");
   EXPECT_DOUBLE_EQ(created->amount(), 250.0);
   EXPECT_EQ(created->id().size(), 16);
+  EXPECT_TRUE(storedGoals().contains(created->id()));
 }
 
 TEST_F(AchievementsScreensTest, ATapOnADeletedGoalsNotificationOpensNoDetail) {

@@ -87,8 +87,11 @@ CreateAchievementDialog::CreateAchievementDialog(
 QCoro::Task<std::optional<CustomAchievement>> CreateAchievementDialog::show(QWidget* context) {
   // The goal outlives the dialog, which goes with its route.
   auto created = std::make_shared<std::optional<CustomAchievement>>();
-  auto* dialog = new CreateAchievementDialog(
-      appTexts(context), [created](const CustomAchievement& goal) { *created = goal; });
+  // Named: g++ 12 mishandles a capturing temporary built inside a coroutine.
+  std::function<void(const CustomAchievement&)> keep = [created](const CustomAchievement& goal) {
+    *created = goal;
+  };
+  auto* dialog = new CreateAchievementDialog(appTexts(context), std::move(keep));
   auto* page = new ModalRoutePage(dialog, ModalRoutePage::Placement::centre, false);
   co_await ModalRoutePage::show(context, page);
   co_return std::optional<CustomAchievement>(*created);

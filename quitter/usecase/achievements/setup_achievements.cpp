@@ -11,8 +11,11 @@
 #include "quitter/usecase/achievements/api/achievement_remaining_times_database.h"
 
 void setupAchievements() {
-  ServiceRegistry::instance().registerLazySingleton<AchievementRemainingTimesDatabase>(
+  auto& registry = ServiceRegistry::instance();
+  registry.registerLazySingleton<AchievementRemainingTimesDatabase>(
       [] { return std::make_shared<AchievementRemainingTimesDatabase>(); });
+  // A registry without local notifications (a background worker's) schedules none.
+  if (!registry.isRegistered<NotificationsScheduler>()) return;
   getIt<NotificationsScheduler>()->registerKind(
       {QStringLiteral("achievements"), NotificationsScheduler::kAchievementsPosition,
        [](QWidget* homeScreen) -> QCoro::Task<> {

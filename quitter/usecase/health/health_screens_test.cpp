@@ -43,6 +43,8 @@ class HealthScreensTest : public ::testing::Test {
         std::make_shared<FakeNotificationPermissionCenter>());
     setupNotifications();
   }
+  // The language services go with the fixture: the registry lets go of them first.
+  void TearDown() override { ServiceRegistry::instance().reset(); }
 
   Quitter quitAgo(std::chrono::seconds ago) const {
     return Quitter(clock->now().addSecs(-ago.count()), 20, 20, 5.0, std::nullopt);
