@@ -160,13 +160,14 @@ TEST_F(SubmainTest, ATapWhileRunningOpensEachPrefixOfItsRouteOnce) {
     QStringList screens;
     for (const Route* route : m_app->navigator()->routes()) {
       auto* placeholder = qobject_cast<PlaceholderScreen*>(route->page());
-      screens.append(placeholder ? placeholder->screenClass() : QString());
+      screens.append(placeholder ? placeholder->screenClass()
+                                 : QString(route->page()->metaObject()->className()));
     }
     return screens;
   };
   const QStringList before = openedScreens();
-  getIt<SelectNotificationSubject>()->add(
-      PayloadJsonMapper::toJson(Payload{NotificationType::healthImprovement, "7", {}, {}}));
+  getIt<SelectNotificationSubject>()->add(PayloadJsonMapper::toJson(
+      Payload{NotificationType::healthImprovement, "taste_smell", {}, {}}));
   EXPECT_EQ(openedScreens(),
             (QStringList{before.first(), "HealthListScreen", "HealthDetailScreen"}));
   // A new listener (a new home screen) is not sent the same tap again.

@@ -191,7 +191,8 @@ TEST_F(VelmoraAppLaunchTest, HomeLiesBeneathEveryLaunchRouteOneSegmentAtATime) {
       {"", {"HomeScreen"}},
       {"/", {"HomeScreen"}},
       {"/settings", {"HomeScreen", "SettingsScreen"}},
-      {"/health/detail?id=7", {"HomeScreen", "HealthListScreen", "HealthDetailScreen"}},
+      {"/health/detail?id=taste_smell",
+       {"HomeScreen", "HealthListScreen", "HealthDetailScreen"}},
       // Routes that only act close themselves and leave what lies beneath open.
       {"/no-such-page", {"HomeScreen"}},
       {"/specialDay", {"HomeScreen"}},

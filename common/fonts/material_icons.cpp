@@ -89,6 +89,7 @@ const QHash<QString, char32_t>& materialIconGlyphs() {
 // Toolkit code point → icon name. Outlined and rounded variants name the icon they draw.
 const QHash<char32_t, QString>& materialIconNamesByCodePoint() {
   static const QHash<char32_t, QString> names{
+      {0xE047, "add"},
       {0xE092, "arrow_back"},
       {0xE093, "arrow_back_ios"},
       {0xE09C, "arrow_forward_ios"},
@@ -113,6 +114,7 @@ const QHash<char32_t, QString>& materialIconNamesByCodePoint() {
       {0xE450, "notifications_active"},
       {0xE457, "ondemand_video"},
       {0xE47C, "pause"},
+      {0xE48E, "open_in_new"},
       {0xE497, "person_outline"},
       {0xE4A3, "phone_android"},
       {0xE4AA, "phone_iphone"},

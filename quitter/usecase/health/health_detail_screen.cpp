@@ -13,6 +13,8 @@
 #include "common/widget/app_confetti_widget.h"
 #include "common/widget/app_svg.h"
 #include "common/widget/button/app_flat_button.h"
+#include "common/widget/button/app_icon_button.h"
+#include "platform/detached_task.h"
 #include "common/widget/circular_percent_indicator.h"
 #include "common/widget/detail_congratulations/detail_congratulations.h"
 #include "common/widget/detail_countdown/detail_footer_widget.h"
@@ -22,6 +24,7 @@
 #include "platform/time_provider.h"
 #include "quitter/usecase/health/api/health_calculator.h"
 #include "quitter/usecase/health/api/health_text_mapper.h"
+#include "quitter/usecase/health/health_improvement_sharer.h"
 #include "quitter/usecase/stats/api/quit_stats_calculator.h"
 
 using namespace std::chrono_literals;
@@ -127,11 +130,20 @@ void HealthDetailScreen::retranslate(const AppLocalizations& texts) {
 
   m_footer = nullptr;
   QWidget* footer = nullptr;
+  using Action = HealthImprovementSharer::Action;
   if (fromNotification) {
-    footer = new AppFlatButton({}, {}, texts.global_share());
+    footer = new AppFlatButton([this] { share(Action::share); }, {}, texts.global_share());
     footer->setObjectName("health_detail_share_button");
   } else if (!m_profileNick) {
-    m_footer = new DetailFooterWidget(m_remaining, ShareCallbacks{});
+    const ShareCallbacks callbacks{
+        [this] { share(Action::share); },
+        [this] { share(Action::preview); },
+        [this] { share(Action::network, SocialNetwork::x); },
+        [this] { share(Action::network, SocialNetwork::instagram); },
+        [this] { share(Action::network, SocialNetwork::facebook); },
+        [this] { share(Action::network, SocialNetwork::tiktok); },
+    };
+    m_footer = new DetailFooterWidget(m_remaining, callbacks);
     m_footer->setObjectName("health_detail_footer");
     footer = m_footer;
   }
@@ -150,6 +162,13 @@ void HealthDetailScreen::retranslate(const AppLocalizations& texts) {
         *m_profileNick, [](const QWidget* w) { return AppThemeData::of(w).textTheme.titleSmall; });
     nick->setAlignment(Qt::AlignCenter);
     options.bottom = nick;
+  } else {
+    // "share"
+    auto* shareButton = new AppIconButton(0xE593);
+    shareButton->setObjectName("health_detail_share");
+    shareButton->setToolTip(texts.global_share());
+    connect(shareButton, &QAbstractButton::clicked, this, [this] { share(Action::share); });
+    options.actions.append(shareButton);
   }
   layout()->addWidget(new AppScaffold(options));
   refresh();
@@ -166,4 +185,9 @@ void HealthDetailScreen::refresh() {
   m_percentage->setText(HealthCalculator::displayedPercentage(m_progress) + "%");
   m_reached->setVisible(m_remaining.count() < 0);
   if (m_footer) m_footer->setRemaining(m_remaining);
+}
+
+void HealthDetailScreen::share(HealthImprovementSharer::Action action, SocialNetwork network) {
+  runDetached(HealthImprovementSharer(m_improvement, m_quitter).share(this, action, network),
+              "Share a health improvement");
 }

@@ -6,7 +6,9 @@
 #include "common/widget/localized_widget.h"
 #include "quitter/data/quitter.h"
 #include "quitter/usecase/health/api/health_improvement.h"
+#include "quitter/share/social_network.h"
 #include "quitter/usecase/health/health_detail_from.h"
+#include "quitter/usecase/health/health_improvement_sharer.h"
 
 class CircularPercentIndicator;
 class DetailFooterWidget;
@@ -30,6 +32,8 @@ class HealthDetailScreen : public LocalizedWidget {
 
  private:
   void refresh();
+  void share(HealthImprovementSharer::Action action,
+             SocialNetwork network = SocialNetwork::generic);
 
   std::optional<QString> m_profileNick;
   Quitter m_quitter;

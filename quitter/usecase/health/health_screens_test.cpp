@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "common/assets/common_assets.h"
+#include "common/infrastructure/disk/file_manager.h"
+#include "platform/share_sheet.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
 #include "common/navigation/route.h"
 #include "common/widget/circular_percent_indicator.h"
@@ -19,6 +22,7 @@
 #include "testing/common/app_language_test.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_notification_permission_center.h"
+#include "testing/fake_share_sheet.h"
 #include "testing/virtual_clock.h"
 
 using namespace std::chrono_literals;
@@ -125,6 +129,26 @@ TEST_F(HealthScreensTest, AnotherUsersDetailSpeaksOfThemAndSharesNothing) {
   EXPECT_FALSE(theirText.isEmpty());
   EXPECT_EQ(top->findChild<QWidget*>("health_detail_footer"), nullptr);
   EXPECT_EQ(top->findChild<QWidget*>("health_detail_share_button"), nullptr);
+}
+
+TEST_F(HealthScreensTest, AReachedImprovementIsSharedAsItsPictureWithItsText) {
+  FileManager::initAppDirectories();
+  auto sheet = std::make_shared<FakeShareSheet>();
+  ServiceRegistry::instance().registerSingleton<ShareSheet>(sheet);
+  ScreenFixture f;
+  show(f, new HealthDetailScreen(std::nullopt, quitAgo(30h), improvement("nicotine_bloodstream"),
+                                 HealthDetailFrom::list));
+  QWidget* share = f.topPage()->findChild<QWidget*>("share_button");
+  ASSERT_NE(share, nullptr);
+  f.click(share);
+  for (int turn = 0; turn < 200 && sheet->shares.isEmpty(); ++turn) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  ASSERT_EQ(sheet->shares.size(), 1);
+  ASSERT_EQ(sheet->shares[0].files.size(), 1);
+  EXPECT_EQ(QImage(sheet->shares[0].files[0]).size(), QSize(1000, 1000));
+  ASSERT_TRUE(sheet->shares[0].text.has_value());
+  EXPECT_TRUE(sheet->shares[0].text->contains("#health")) << sheet->shares[0].text->toStdString();
 }
 
 // With VELMORA_SCREENSHOTS set, the list and the detail are saved there for a look by eye.

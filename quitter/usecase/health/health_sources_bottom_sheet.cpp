@@ -40,7 +40,7 @@ QWidget* healthSourceRow(const QString& name, QWidget* logo, const QString& obje
   label->setWordWrap(true);
   row->addWidget(label, 1);
   // "open_in_new"
-  row->addWidget(new MaterialIcon(0xE89E, 20));
+  row->addWidget(new MaterialIcon(0xE48E, 20));
   auto* well = new RoundCornersInkWell(content, std::move(onTap));
   well->setObjectName(objectName);
   return well;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/infrastructure/platform/device_type.h"
 #include "platform/service_registry.h"
 #include "quitter/crash_reporting/crashlytics_manager.h"
 #include "quitter/usecase/achievements/api/achievement_calculator.h"
@@ -107,6 +108,11 @@ std::shared_ptr<const Achievement> AchievementDatabase::getLastUnlockedAchieveme
     last = std::move(entry.achievement);
   }
   return last;
+}
+
+AchievementList AchievementDatabase::getHomeAchievements(const Quitter& quitter,
+                                                         const QuitStats& stats) const {
+  return getHomeAchievements(quitter, stats, ::isTablet());
 }
 
 AchievementList AchievementDatabase::getHomeAchievements(const Quitter& quitter,

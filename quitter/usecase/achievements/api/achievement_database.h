@@ -30,7 +30,9 @@ class AchievementDatabase {
   // The most recently unlocked one; null when none is.
   std::shared_ptr<const Achievement> getLastUnlockedAchievement(const Quitter& quitter,
                                                                 const QuitStats& stats) const;
-  // The last unlocked one, then the two (on a tablet three) nearest to unlocking.
+  // The last unlocked one, then the two (on a tablet three) nearest to unlocking; the first form
+  // asks the main view whether the device is a tablet.
+  AchievementList getHomeAchievements(const Quitter& quitter, const QuitStats& stats) const;
   AchievementList getHomeAchievements(const Quitter& quitter, const QuitStats& stats,
                                       bool isTablet) const;
   // Throws AchievementNotFound (after a crash-log line) for an unknown id.
