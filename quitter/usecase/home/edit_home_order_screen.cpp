@@ -124,7 +124,7 @@ void EditHomeOrderScreen::rebuildRows() {
                                       editHomeRowTitleStyle);
     title->setObjectName(QStringLiteral("edit_home_row_") + HomeScreenItems::name(m_shown[i]));
     line->addWidget(title, 1);
-    line->addWidget(new MaterialIcon(kEditHomeDragHandleIcon, 24));
+    line->addWidget(new MaterialIcon(kEditHomeDragHandleIcon, 24, secondaryTextAdaptive(m_list)));
     auto* card = new AppCard(row);
     auto* item = new QListWidgetItem(m_list);
     item->setSizeHint(QSize(0, kEditHomeRowHeight));
