@@ -9,8 +9,10 @@
 #include "platform/detached_task.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
+#include "platform/service_registry.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
+#include "quitter/gallery/sample_location_info_repository.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/submain.h"
 #include "quitter/velmora_app.h"
@@ -35,6 +37,8 @@ SampleApp::SampleApp(Data data, QString home) : m_homeBefore(qgetenv("VELMORA_HO
     if (!stored) runDetached(store10Days(), "Sample quit data");
     while (!stored) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
+  ServiceRegistry::instance().registerLazySingleton<LocationInfoRepository>(
+      [] { return std::make_shared<SampleLocationInfoRepository>(); });
   bool started = false;
   auto start = [&]() -> QCoro::Task<> {
     try {

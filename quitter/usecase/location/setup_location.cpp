@@ -9,11 +9,14 @@
 
 void setupLocation() {
   auto& registry = ServiceRegistry::instance();
-  registry.registerLazySingleton<LocationInfoRepository>([] {
-    return std::make_shared<StoredLocationInfoRepository>(
-        getIt<PreferenceStore>(),
-        std::make_shared<GetLocationInfoApiCall>(getIt<VelmoraApiClient>()));
-  });
+  // The gallery registers a fixed location first: it has no back end to ask.
+  if (!registry.isRegistered<LocationInfoRepository>()) {
+    registry.registerLazySingleton<LocationInfoRepository>([] {
+      return std::make_shared<StoredLocationInfoRepository>(
+          getIt<PreferenceStore>(),
+          std::make_shared<GetLocationInfoApiCall>(getIt<VelmoraApiClient>()));
+    });
+  }
   registry.registerFactory<GetLocationInfoUseCase>(
       [] { return std::make_shared<GetLocationInfoUseCase>(getIt<LocationInfoRepository>()); });
 }
