@@ -53,6 +53,8 @@ namespace {
 class SubmainTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // What the started app asks of its back end stays on this machine.
+    qputenv("VELMORA_API_BASE", m_backend.baseAddress().toUtf8());
     forgetProductionGetIt();
     setCurrentQuitter(std::nullopt);
     StartUpTrace::instance().clear();
@@ -62,6 +64,7 @@ class SubmainTest : public ::testing::Test {
     m_app.reset();
     forgetProductionGetIt();
     setCurrentQuitter(std::nullopt);
+    qunsetenv("VELMORA_API_BASE");
   }
 
   // The stored quit data of the app's home, as a previous run left them.
@@ -113,6 +116,7 @@ class SubmainTest : public ::testing::Test {
   const QStringList& steps() const { return StartUpTrace::instance().steps(); }
   qsizetype indexOf(const QString& step) const { return steps().indexOf(step); }
 
+  FakeBackend m_backend;
   std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
   std::unique_ptr<VelmoraApp> m_app;
 };
@@ -226,6 +230,8 @@ TEST_F(SubmainTest, DeferredJobsWaitForTheirOwnDelays) {
   EXPECT_TRUE(deferredSteps().isEmpty());
   m_clock->advance(1ms);
   EXPECT_EQ(deferredSteps().size(), 3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_backend.requestsTo("locationInfo").isEmpty(); }))
+      << "the location info is asked of the configured back end";
   m_clock->advance(2s);
   EXPECT_EQ(deferredSteps().size(), 4);
   EXPECT_TRUE(deferredSteps().last().startsWith("deferred rating prompt"));
@@ -333,9 +339,8 @@ TEST_F(SubmainTest, UncaughtErrorsAreFatalUnlessTheNetworkFailed) {
 }
 
 TEST_F(SubmainTest, TheRemoteConfigurationComesFromTheConfiguredAddress) {
-  FakeBackend backend;
-  backend.remoteConfig = {{"live_sessions_enabled", true}};
-  qputenv("VELMORA_REMOTE_CONFIG_URL", (backend.baseAddress() + "/remote_config").toUtf8());
+  m_backend.remoteConfig = {{"live_sessions_enabled", true}};
+  qputenv("VELMORA_REMOTE_CONFIG_URL", (m_backend.baseAddress() + "/remote_config").toUtf8());
   const auto crashes = FakeCrashReporter::install();
   storeQuitData(std::nullopt);
   m_app = waitForTask(submain(m_clock));
@@ -344,7 +349,7 @@ TEST_F(SubmainTest, TheRemoteConfigurationComesFromTheConfiguredAddress) {
   EXPECT_EQ(crashes->logLines,
             QStringList{"FirebaseRemoteConfig.fetchAndActivate() executed successfully"});
   EXPECT_TRUE(getIt<FirebaseRemoteConfigWrapper>()->getLiveSessionsEnabled());
-  EXPECT_EQ(backend.requestsTo("remote_config").size(), 1);
+  EXPECT_EQ(m_backend.requestsTo("remote_config").size(), 1);
 }
 
 // A new user on a fresh home, answering the questionnaire by tapping its buttons and keys.

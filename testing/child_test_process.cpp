@@ -3,12 +3,22 @@
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 
+namespace {
+QProcessEnvironment childEnvironmentWith(const QString& variable, const QString& value) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(variable, value);
+  return environment;
+}
+}  // namespace
+
 ChildTestProcess::ChildTestProcess(const QString& testFilter, const QString& variable,
                                    const QString& value)
+    : ChildTestProcess(testFilter, childEnvironmentWith(variable, value)) {}
+
+ChildTestProcess::ChildTestProcess(const QString& testFilter,
+                                   const QProcessEnvironment& environment)
     : m_filter(testFilter) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(variable, value);
-  m_process.setProcessEnvironment(env);
+  m_process.setProcessEnvironment(environment);
 }
 
 ChildTestProcess::~ChildTestProcess() {

@@ -9,6 +9,8 @@
 class ChildTestProcess {
  public:
   ChildTestProcess(const QString& testFilter, const QString& variable, const QString& value);
+  // The child with this whole environment instead.
+  ChildTestProcess(const QString& testFilter, const QProcessEnvironment& environment);
   ~ChildTestProcess();
 
   // Starts the child and waits until it prints `word`; false when it never does.
