@@ -27,7 +27,7 @@
 #include "quitter/usecase/health/app_linear_progress_bar.h"
 #include "quitter/usecase/health/health_detail_screen.h"
 #include "quitter/usecase/health/health_sources_bottom_sheet.h"
-#include "quitter/usecase/health/who_logo.h"
+#include "quitter/usecase/health/api/who_logo.h"
 #include "quitter/usecase/heart_recovery/api/heart_recovery_card_factory.h"
 #include "quitter/usecase/stats/api/quit_stats_calculator.h"
 #include "platform/detached_task.h"

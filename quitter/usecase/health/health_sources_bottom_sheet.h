@@ -10,8 +10,6 @@ class AppLocalizations;
 class HealthSourcesBottomSheet : public QWidget {
   Q_OBJECT
  public:
-  static const QString kNhsUrl;
-
   explicit HealthSourcesBottomSheet(const AppLocalizations& texts, QWidget* parent = nullptr);
 
   // Completes when the sheet has closed.

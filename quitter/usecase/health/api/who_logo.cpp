@@ -1,4 +1,4 @@
-#include "quitter/usecase/health/who_logo.h"
+#include "quitter/usecase/health/api/who_logo.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

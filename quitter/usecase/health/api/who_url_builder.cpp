@@ -1,4 +1,4 @@
-#include "quitter/usecase/health/who_url_builder.h"
+#include "quitter/usecase/health/api/who_url_builder.h"
 
 #include "common/infrastructure/locale/app_locale.h"
 #include "platform/service_registry.h"

@@ -1,9 +1,9 @@
-#include "quitter/usecase/health/who_url_builder.h"
+#include "quitter/usecase/health/api/who_url_builder.h"
 
 #include <gtest/gtest.h>
 
 #include "common/l10n/locale.h"
-#include "quitter/usecase/health/who_logo.h"
+#include "quitter/usecase/health/api/who_logo.h"
 
 namespace {
 
