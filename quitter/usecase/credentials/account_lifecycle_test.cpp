@@ -29,11 +29,7 @@ class AccountLifecycleTest : public CredentialsFeatureTest {
 
   // Signs into an account with a password through the app's own sign-in.
   void signInWithPassword(const QString& password) {
-    FakeAccounts::Account account;
-    account.nick = "lynx";
-    account.email = "lynx@example.org";
-    account.password = password;
-    accounts.addAccount(account);
+    addPasswordAccount(password);
     finishOnVirtualTime(*clock, getIt<LoginUseCase>()->launch("lynx@example.org", password));
     ASSERT_TRUE(credentials()->credentials());
   }

@@ -70,6 +70,15 @@ class CredentialsFeatureTest : public ::testing::Test {
     qunsetenv("VELMORA_API_BASE");
   }
 
+  // An account "lynx" with an e-mail address and a password.
+  FakeAccounts::Account& addPasswordAccount(const QString& password = "pw") {
+    FakeAccounts::Account account;
+    account.nick = "lynx";
+    account.email = "lynx@example.org";
+    account.password = password;
+    return accounts.addAccount(account);
+  }
+
   std::shared_ptr<CredentialsDatabase> credentials() const { return getIt<CredentialsDatabase>(); }
 
   std::shared_ptr<PreferenceStore> preferences =

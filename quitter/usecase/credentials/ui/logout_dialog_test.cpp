@@ -17,10 +17,7 @@ class LogoutDialogTest : public CredentialsFeatureTest {
  protected:
   void SetUp() override {
     CredentialsFeatureTest::SetUp();
-    FakeAccounts::Account account;
-    account.email = "lynx@example.org";
-    account.password = "pw";
-    accounts.addAccount(account);
+    addPasswordAccount();
     finishOnVirtualTime(*clock, getIt<LoginUseCase>()->launch("lynx@example.org", "pw"));
     ASSERT_TRUE(credentials()->credentials());
     showing.emplace(LogoutDialog::show(fixture.screen));
