@@ -77,6 +77,8 @@ EmailLoginScreen::EmailLoginScreen(std::shared_ptr<LoginUseCase> loginUseCase, Q
   auto* progress = new CircularProgressIndicator;
   progress->setObjectName("login_progress");
   m_button->addWidget(progress);
+  // The progress takes the button's place without moving what is below.
+  m_button->setFixedHeight(loginButton->sizeHint().height());
   form->addWidget(m_button);
   form->addSpacing(8);
   m_forgotPassword = new AppTextButton(texts.login_forgot_password(), [this] {

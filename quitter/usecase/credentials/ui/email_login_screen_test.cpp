@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -89,6 +90,34 @@ TEST_F(EmailLoginScreenTest, AWrongPasswordShowsTheSignInFailureAndStays) {
   // The loading state has ended: the button is back in place of the progress.
   EXPECT_TRUE(fixture.find<QWidget>("login_progress")->isHidden());
   EXPECT_FALSE(fixture.find<QWidget>("login_button")->isHidden());
+}
+
+TEST_F(EmailLoginScreenTest, TheFormFitsTheWindowInBothReadingDirections) {
+  const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+  for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"ar", true}}) {
+    SCOPED_TRACE(language);
+    ScreenFixture where(language, dark);
+    auto* screen = new EmailLoginScreen(getIt<LoginUseCase>());
+    QCoro::Task<AppNavigator::MaybeResult> pushing = AppNavigator(where.screen).push(screen);
+    ScreenFixture::settle();
+    const QRect window = where.window.rect();
+    for (const char* name : {"login_nick_or_email", "login_password", "login_button",
+                             "login_forgot_password"}) {
+      SCOPED_TRACE(name);
+      const QWidget* part = where.find<QWidget>(name);
+      ASSERT_TRUE(part);
+      const QRect placed(part->mapTo(&where.window, QPoint(0, 0)), part->size());
+      EXPECT_TRUE(window.contains(placed));
+      EXPECT_EQ(part->layoutDirection(),
+                QString(language) == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    if (!folder.isEmpty()) {
+      QDir().mkpath(folder);
+      where.window.grab().save(QDir(folder).filePath(QString("email_login_screen_%1.png").arg(language)));
+    }
+    AppNavigator(screen).pop(std::nullopt);
+    ScreenFixture::settle();
+  }
 }
 
 }  // namespace
