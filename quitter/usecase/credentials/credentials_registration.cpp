@@ -3,8 +3,10 @@
 #include "platform/service_registry.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/credentials/login_use_case.h"
 #include "quitter/usecase/credentials/setup_credentials.h"
 #include "quitter/usecase/credentials/ui/apple_login_screen.h"
+#include "quitter/usecase/credentials/ui/email_login_screen.h"
 #include "quitter/usecase/credentials/ui/facebook_login_screen.h"
 #include "quitter/usecase/credentials/ui/google_login_screen.h"
 
@@ -23,7 +25,10 @@ FeatureRegistration credentialsRegistration() {
   registration.screens = {
       {ScreenNames::kLoginLanding, {"/sign-in"}, {}, {}},
       {ScreenNames::kOnboardingSignIn, {"/sign-in"}, {}, {}},
-      {ScreenNames::kEmailLogin, {}, {}, {}},
+      {ScreenNames::kEmailLogin,
+       {},
+       [](const QVariantMap&) { return new EmailLoginScreen(getIt<LoginUseCase>()); },
+       [] { return new EmailLoginScreen(getIt<LoginUseCase>()); }},
       {ScreenNames::kEmailSignUp, {}, {}, {}},
       {ScreenNames::kAppleLogin, {}, [](const QVariantMap&) { return new AppleLoginScreen(); }, {}},
       {ScreenNames::kGoogleLogin,

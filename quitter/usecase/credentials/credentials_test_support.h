@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QTest>
 #include <memory>
 
 #include "common/infrastructure/http/velmora_api_client.h"
@@ -14,11 +16,28 @@
 #include "quitter/push/setup_push.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/setup_credentials.h"
+#include "testing/common/app_language_test.h"
 #include "testing/fake_accounts.h"
 #include "testing/fake_backend.h"
 #include "testing/in_memory_secure_store.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
+
+// Runs a task on virtual time: the clock moves in small steps while the back end answers.
+template <class T>
+T finishOnVirtualTime(VirtualClock& clock, QCoro::Task<T> task) {
+  bool done = false;
+  auto watcher = [&]() -> QCoro::Task<T> {
+    auto finish = qScopeGuard([&] { done = true; });
+    co_return co_await std::move(task);
+  };
+  QCoro::Task<T> watched = watcher();
+  while (!done) {
+    QTest::qWait(5);
+    clock.advance(std::chrono::milliseconds(100));
+  }
+  return waitForTask(std::move(watched));
+}
 
 // The account feature as the app sets it up, on a FakeBackend with accounts, an in-memory secure
 // store, the preferences in the test's home and virtual time.
@@ -28,6 +47,8 @@ class CredentialsFeatureTest : public ::testing::Test {
     qputenv("VELMORA_API_BASE", backend.baseAddress().toUtf8());
     auto& registry = ServiceRegistry::instance();
     registry.registerSingleton<PreferenceStore>(preferences);
+    // The app language, which sign-ups and the password reminder send (English here).
+    language.emplace();
     registry.registerSingleton<SecureStore>(secureStore);
     registry.registerSingleton<Scheduler>(clock);
     registry.registerSingleton<TimeProvider>(clock);
@@ -49,10 +70,20 @@ class CredentialsFeatureTest : public ::testing::Test {
     qunsetenv("VELMORA_API_BASE");
   }
 
+  // An account "lynx" with an e-mail address and a password.
+  FakeAccounts::Account& addPasswordAccount(const QString& password = "pw") {
+    FakeAccounts::Account account;
+    account.nick = "lynx";
+    account.email = "lynx@example.org";
+    account.password = password;
+    return accounts.addAccount(account);
+  }
+
   std::shared_ptr<CredentialsDatabase> credentials() const { return getIt<CredentialsDatabase>(); }
 
   std::shared_ptr<PreferenceStore> preferences =
       std::make_shared<PreferenceStore>(QDir(AppPaths::home()).filePath("preferences.sqlite"));
+  std::optional<AppLanguageServices> language;
   std::shared_ptr<InMemorySecureStore> secureStore = std::make_shared<InMemorySecureStore>();
   std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
   FakeBackend backend;

@@ -13,14 +13,27 @@
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
 #include "quitter/usecase/credentials/create_new_local_quitter_if_empty_use_case.h"
 #include "quitter/usecase/credentials/data/delete_account_api_call.h"
+#include "quitter/usecase/credentials/data/email_sign_up_api_call.h"
 #include "quitter/usecase/credentials/data/login_with_apple_api_call.h"
 #include "quitter/usecase/credentials/data/login_with_facebook_api_call.h"
 #include "quitter/usecase/credentials/data/login_with_google_api_call.h"
+#include "quitter/usecase/credentials/data/logout_api_call.h"
 #include "quitter/usecase/credentials/data/password_login_api_call.h"
+#include "quitter/usecase/credentials/data/remember_password_api_call.h"
+#include "quitter/usecase/credentials/data/sign_up_with_apple_api_call.h"
+#include "quitter/usecase/credentials/data/sign_up_with_facebook_api_call.h"
+#include "quitter/usecase/credentials/data/sign_up_with_google_api_call.h"
+#include "quitter/usecase/credentials/delete_account_use_case.h"
+#include "quitter/usecase/credentials/email_sign_up_use_case.h"
 #include "quitter/usecase/credentials/login_use_case.h"
 #include "quitter/usecase/credentials/login_with_apple_use_case.h"
 #include "quitter/usecase/credentials/login_with_facebook_use_case.h"
 #include "quitter/usecase/credentials/login_with_google_use_case.h"
+#include "quitter/usecase/credentials/logout_use_case.h"
+#include "quitter/usecase/credentials/remember_password_use_case.h"
+#include "quitter/usecase/credentials/sign_up_with_apple_use_case.h"
+#include "quitter/usecase/credentials/sign_up_with_facebook_use_case.h"
+#include "quitter/usecase/credentials/sign_up_with_google_use_case.h"
 
 namespace {
 
@@ -46,6 +59,34 @@ void setupCredentials() {
   });
   registry.registerFactory<DeleteAccountApiCall>(
       [] { return std::make_shared<DeleteAccountApiCall>(getIt<VelmoraApiClient>()); });
+  registry.registerFactory<LogoutUseCase>([] {
+    return std::make_shared<LogoutUseCase>(
+        std::make_shared<LogoutApiCall>(getIt<VelmoraApiClient>()), getIt<CredentialsDatabase>());
+  });
+  registry.registerFactory<DeleteAccountUseCase>([] {
+    return std::make_shared<DeleteAccountUseCase>(getIt<DeleteAccountApiCall>(),
+                                                  getIt<LogoutUseCase>());
+  });
+  registry.registerFactory<RememberPasswordUseCase>([] {
+    return std::make_shared<RememberPasswordUseCase>(
+        std::make_shared<RememberPasswordApiCall>(getIt<VelmoraApiClient>()));
+  });
+  registry.registerFactory<EmailSignUpUseCase>([] {
+    return std::make_shared<EmailSignUpUseCase>(
+        std::make_shared<EmailSignUpApiCall>(getIt<VelmoraApiClient>()), signInSession());
+  });
+  registry.registerFactory<SignUpWithAppleUseCase>([] {
+    return std::make_shared<SignUpWithAppleUseCase>(
+        std::make_shared<SignUpWithAppleApiCall>(getIt<VelmoraApiClient>()), signInSession());
+  });
+  registry.registerFactory<SignUpWithGoogleUseCase>([] {
+    return std::make_shared<SignUpWithGoogleUseCase>(
+        std::make_shared<SignUpWithGoogleApiCall>(getIt<VelmoraApiClient>()), signInSession());
+  });
+  registry.registerFactory<SignUpWithFacebookUseCase>([] {
+    return std::make_shared<SignUpWithFacebookUseCase>(
+        std::make_shared<SignUpWithFacebookApiCall>(getIt<VelmoraApiClient>()), signInSession());
+  });
   registry.registerFactory<LoginUseCase>([] {
     return std::make_shared<LoginUseCase>(
         std::make_shared<PasswordLoginApiCall>(getIt<VelmoraApiClient>()), signInSession(),

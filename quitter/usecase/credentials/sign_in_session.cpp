@@ -38,6 +38,15 @@ LoginUseCaseResult SignInSession::open(const AuthenticatedSessionResponse& respo
   return LoginUseCaseResult{QuitterParser::fromPrivateProfile(profile)};
 }
 
+QCoro::Task<LoginUseCaseResult> SignInSession::signUp(Request send, bool isPasswordKnown,
+                                                      bool slow) const {
+  QCoro::Task<AuthenticatedSessionResponse> requesting =
+      slow ? slowFuture(request(std::move(send))) : request(std::move(send));
+  const AuthenticatedSessionResponse response = co_await std::move(requesting);
+  open(response, isPasswordKnown);
+  co_return LoginUseCaseResult{};
+}
+
 QCoro::Task<LoginUseCaseResult> SignInSession::socialSignIn(Request send) const {
   QCoro::Task<> oneSecond = shortDelay();
   std::optional<LoginUseCaseResult> result;

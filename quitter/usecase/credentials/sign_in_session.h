@@ -31,6 +31,10 @@ class SignInSession {
   // data.
   LoginUseCaseResult open(const AuthenticatedSessionResponse& response, bool isPasswordKnown) const;
 
+  // A new account: made current like a sign-in, without quit data in the result (the account was
+  // created with the phone's). `slow`: answered no earlier than one second after the call.
+  QCoro::Task<LoginUseCaseResult> signUp(Request send, bool isPasswordKnown, bool slow) const;
+
   // A sign-in through Apple, Google or Facebook: opened at once, answered no earlier than one
   // second after the call. MissingUserException passes unchanged (the account does not exist yet);
   // every other typed error of the back end becomes WrongCredentialsException; others pass.

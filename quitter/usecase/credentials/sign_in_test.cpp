@@ -22,22 +22,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Runs a task on virtual time: the clock moves in small steps while the back end answers.
-template <class T>
-T finishOnVirtualTime(VirtualClock& clock, QCoro::Task<T> task) {
-  bool done = false;
-  auto watcher = [&]() -> QCoro::Task<T> {
-    auto finish = qScopeGuard([&] { done = true; });
-    co_return co_await std::move(task);
-  };
-  QCoro::Task<T> watched = watcher();
-  while (!done) {
-    QTest::qWait(5);
-    clock.advance(100ms);
-  }
-  return waitForTask(std::move(watched));
-}
-
 class SignInTest : public CredentialsFeatureTest {
  protected:
   FakeAccounts::Account& addAccount(bool withQuitData) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <memory>
+
+class CredentialsDatabase;
+class LogoutApiCall;
+
+// Ends the session: forgets on the phone what belongs to the account and keeps the quit data,
+// which belong to the phone's user.
+class LogoutUseCase {
+ public:
+  LogoutUseCase(std::shared_ptr<LogoutApiCall> apiCall,
+                std::shared_ptr<CredentialsDatabase> credentials);
+
+  // `callApi`: end the session on the back end first (false after a deletion, when it is gone
+  // already). A refusal or a missing connection reaches the caller and leaves everything as it
+  // was, unless the refusal already ended the session here (a revoked one): then the clean-up
+  // finishes.
+  QCoro::Task<> launch(bool callApi) const;
+
+ private:
+  std::shared_ptr<LogoutApiCall> m_apiCall;
+  std::shared_ptr<CredentialsDatabase> m_credentials;
+};
