@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/scope/app_scope.h"
+#include "common/scope/layout_queries.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widget/circular_progress_indicator.h"
 
@@ -172,7 +173,12 @@ void AppButton::paintEvent(QPaintEvent*) {
   if (m_loading && m_loadingLook == LoadingLook::overLabel) return;  // kept for its size only
   painter.setFont(labelFont());
   painter.setPen(foregroundColor());
-  painter.drawText(labelRect(), Qt::AlignCenter, shownLabel());
+  // An untranslated label keeps its own reading order inside a right-to-left layout.
+  const QString label = shownLabel();
+  const int order = readingDirection(label, layoutDirection()) == Qt::RightToLeft
+                        ? Qt::TextForceRightToLeft
+                        : Qt::TextForceLeftToRight;
+  painter.drawText(labelRect(), Qt::AlignCenter | order, label);
 }
 
 QRect AppButton::labelRect() const {

@@ -191,3 +191,19 @@ TEST(ButtonLabels, AContentSizedButtonNeverCutsItsLabel) {
     }
   }
 }
+
+TEST(ButtonLabels, AnEnglishLabelReadsTheSameInARightToLeftLayout) {
+  // "?Forgot" in Arabic would put the question mark first; the label must draw exactly as in
+  // an English layout.
+  QImage drawn[2];
+  int i = 0;
+  for (const char* language : {"en", "ar"}) {
+    ScreenFixture fixture(language);
+    auto* button = new AppTextButton("Forgot your password?", [] {});
+    fixture.screen->layout()->addWidget(button);
+    fixture.settle();
+    drawn[i++] = button->grab().toImage();
+  }
+  ASSERT_EQ(drawn[0].size(), drawn[1].size());
+  EXPECT_EQ(drawn[0], drawn[1]);
+}
