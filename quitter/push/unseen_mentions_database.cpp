@@ -1,6 +1,7 @@
 #include "quitter/push/unseen_mentions_database.h"
 
 #include <QPointer>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/preference_store.h"
@@ -18,7 +19,9 @@ QCoro::Task<> UnseenMentionsDatabase::load() {
 QCoro::Task<> UnseenMentionsDatabase::addNewUnreadMention() {
   const QPointer<UnseenMentionsDatabase> self(this);
   std::function<qint64(std::optional<qint64>)> addOne = [](std::optional<qint64> stored) {
-    return stored.value_or(0) + 1;
+    // A damaged, huge count stays put: one more would wrap to a negative count.
+    const qint64 count = stored.value_or(0);
+    return count < std::numeric_limits<qint64>::max() ? count + 1 : count;
   };
   const std::optional<qint64> written = co_await m_preferences->updateInt(kKey, addOne);
   if (!written) throw std::runtime_error("The unseen-mention count could not be stored");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
+#include <limits>
 
 #include "testing/qt_printers.h"
 
@@ -41,6 +42,29 @@ TEST(QuitStatsCalculatorTest, FiguresFromTheElapsedWholeSeconds) {
     EXPECT_DOUBLE_EQ(stats.savedMoney(), c.savedMoney) << c.name;
     EXPECT_EQ(stats.timeWonBack(), milliseconds(c.timeWonBackMs)) << c.name;
     EXPECT_EQ(stats.now(), now) << c.name;
+  }
+}
+
+// Counts from damaged or restored data whose product with the seconds passes 64 bits.
+TEST(QuitStatsCalculatorTest, HugeDailyCountsGiveLargePositiveFiguresNotWrappedOnes) {
+  struct HugeCase {
+    const char* name;
+    qint64 perDay;
+    qint64 elapsedSeconds;
+  };
+  const HugeCase cases[] = {
+      {"a thousand trillion a day for a year", 1'000'000'000'000'000, 365 * 86'400},
+      {"the largest count for two seconds", std::numeric_limits<qint64>::max(), 2},
+  };
+  for (const HugeCase& c : cases) {
+    const Quitter quitter(kStatsQuitDate, 20, c.perDay, 5.0, std::nullopt);
+    const QuitStats stats =
+        QuitStatsCalculator(quitter, kStatsQuitDate.addSecs(c.elapsedSeconds)).calculate();
+    const double expected =
+        static_cast<double>(c.elapsedSeconds) * static_cast<double>(c.perDay) / 86400.0;
+    EXPECT_DOUBLE_EQ(stats.notSmokedCigarettes(), expected) << c.name;
+    EXPECT_DOUBLE_EQ(stats.savedMoney(), expected / 20 * 5.0) << c.name;
+    EXPECT_EQ(stats.timeWonBack(), milliseconds(9'200'000'000'000'000'000)) << c.name;
   }
 }
 
