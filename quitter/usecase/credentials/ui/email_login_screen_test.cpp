@@ -25,13 +25,14 @@ class EmailLoginScreenTest : public CredentialsFeatureTest {
                                        {"pitisPacket", "20"},
                                        {"pricePacket", "7.5"},
                                        {"currency", "EUR"}};
-    // The fixture is a parameter: it lives in the coroutine's frame, unlike a lambda's capture.
-    auto pushing = [](EmailLoginScreenTest* test) -> QCoro::Task<> {
+    // The push can end after this test is gone (its screen closes with the next test's window),
+    // so the coroutine shares its outcome instead of writing into the fixture.
+    auto pushing = [](QWidget* host, std::shared_ptr<Outcome> outcome) -> QCoro::Task<> {
       auto* screen = new EmailLoginScreen(getIt<LoginUseCase>());
-      test->closed = co_await AppNavigator(test->fixture.screen).push(screen);
-      test->hasClosed = true;
+      outcome->closed = co_await AppNavigator(host).push(screen);
+      outcome->hasClosed = true;
     };
-    task.emplace(pushing(this));
+    task.emplace(pushing(fixture.screen, outcome));
     ScreenFixture::settle();
   }
 
@@ -44,16 +45,20 @@ class EmailLoginScreenTest : public CredentialsFeatureTest {
   // Presses the button and lets the sign-in's second pass on virtual time.
   void pressLogin() {
     fixture.click(fixture.find<QWidget>("login_button"));
-    for (int i = 0; i < 40 && !hasClosed && !fixture.find<QWidget>("error_dialog"); ++i) {
+    for (int i = 0; i < 40 && !outcome->hasClosed && !fixture.find<QWidget>("error_dialog"); ++i) {
       QTest::qWait(5);
       clock->advance(std::chrono::milliseconds(100));
     }
   }
 
+  struct Outcome {
+    AppNavigator::MaybeResult closed;
+    bool hasClosed = false;
+  };
+
   ScreenFixture fixture;
   std::optional<QCoro::Task<>> task;
-  AppNavigator::MaybeResult closed;
-  bool hasClosed = false;
+  std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
 };
 
 TEST_F(EmailLoginScreenTest, ASignInClosesWithTheAccountsQuitData) {
@@ -61,9 +66,9 @@ TEST_F(EmailLoginScreenTest, ASignInClosesWithTheAccountsQuitData) {
   type("login_password", "pw");
   pressLogin();
 
-  ASSERT_TRUE(hasClosed);
-  ASSERT_TRUE(closed && closed->isDone());
-  const auto quitter = closed->data().value<std::optional<Quitter>>();
+  ASSERT_TRUE(outcome->hasClosed);
+  ASSERT_TRUE(outcome->closed && outcome->closed->isDone());
+  const auto quitter = outcome->closed->data().value<std::optional<Quitter>>();
   ASSERT_TRUE(quitter);
   EXPECT_EQ(quitter->cigarettesPerDay(), 12);
   EXPECT_TRUE(credentials()->credentials());
@@ -85,7 +90,7 @@ TEST_F(EmailLoginScreenTest, AWrongPasswordShowsTheSignInFailureAndStays) {
 
   ASSERT_NE(fixture.find<QWidget>("error_dialog"), nullptr);
   EXPECT_EQ(fixture.find<QLabel>("dialog_title")->text(), fixture.texts->login_failed());
-  EXPECT_FALSE(hasClosed);
+  EXPECT_FALSE(outcome->hasClosed);
   EXPECT_FALSE(credentials()->credentials());
   // The loading state has ended: the button is back in place of the progress.
   EXPECT_TRUE(fixture.find<QWidget>("login_progress")->isHidden());
