@@ -2,7 +2,7 @@
 
 #include "platform/local_notification_centre.h"
 #include "platform/preference_store.h"
-#include "quitter/push/notification_id.h"
+#include "quitter/notifications/notification_id.h"
 #include "quitter/push/unseen_mentions_database.h"
 
 PreferencePushCommunityState::PreferencePushCommunityState(
@@ -20,5 +20,5 @@ QCoro::Task<bool> PreferencePushCommunityState::isMuted(QString nick) {
 QCoro::Task<> PreferencePushCommunityState::markMentionUnread() {
   co_await m_unseenMentions->load();
   co_await m_unseenMentions->addNewUnreadMention();
-  co_await m_centre->cancel(NotificationId::of(kMissingMentionsKey));
+  co_await m_centre->cancel(notificationIdFor(kMissingMentionsKey));
 }

@@ -4,8 +4,8 @@
 
 #include <QTest>
 
+#include "quitter/notifications/notification_id.h"
 #include "quitter/notifications/payload_json_mapper.h"
-#include "quitter/push/notification_id.h"
 #include "quitter/push/push_services_test_support.h"
 #include "testing/wait_for_task.h"
 
@@ -90,7 +90,7 @@ TEST_F(PushMessageHandlerTest, AMessageForAnotherAccountOrWhileSignedOutProduces
   EXPECT_TRUE(waitForTask(mentions()->load()).isEmpty());
   handle(invitationJson(kSignedInUserId));
   ASSERT_EQ(centre->shown.size(), 1);
-  EXPECT_EQ(centre->shown.first().id, NotificationId::of("new-invitation42"));
+  EXPECT_EQ(centre->shown.first().id, notificationIdFor("new-invitation42"));
 }
 
 TEST_F(PushMessageHandlerTest, AMessageThatCannotBeReadFailsAndLeavesNothing) {
@@ -138,7 +138,7 @@ TEST_F(PushMessageHandlerTest, AMentionIsStoredCountedAndShownAndCancelsTheRemin
   EXPECT_EQ(centre->shown.first().payload,
             PayloadJsonMapper::toJson(Payload{NotificationType::mention, "es", {}, {}}));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !centre->cancelled.isEmpty(); }, kPushStoreWaitMs));
-  EXPECT_EQ(centre->cancelled, QList<int>{NotificationId::of("missingMentionsNotificationId")});
+  EXPECT_EQ(centre->cancelled, QList<int>{notificationIdFor("missingMentionsNotificationId")});
 }
 
 TEST_F(PushMessageHandlerTest, TheOpenChatOfTheRoomLeavesTheCountButStillShows) {

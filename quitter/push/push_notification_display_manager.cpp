@@ -6,10 +6,10 @@
 #include "common/infrastructure/platform/platform_wrapper.h"
 #include "platform/time_provider.h"
 #include "quitter/notifications/android_notification_channel_data.h"
+#include "quitter/notifications/notification_id.h"
 #include "quitter/notifications/payload_json_mapper.h"
 #include "quitter/push/avatar_downloader.h"
 #include "quitter/push/isolate_localizations.h"
-#include "quitter/push/notification_id.h"
 #include "quitter/push/push_log.h"
 
 namespace {
@@ -90,7 +90,7 @@ QCoro::Task<> PushNotificationDisplayManager::displayMentionNotification(
     for (const MentionConversation::Person& person : conversation.persons) {
       if (person.nick == conversation.title) details.imagePath = person.iconPath;
     }
-    co_await m_services.centre->show(NotificationId::of(kMentionKey), conversation.title,
+    co_await m_services.centre->show(notificationIdFor(kMentionKey), conversation.title,
                                      conversation.body, details, tapped);
   }
 }
@@ -99,7 +99,7 @@ QCoro::Task<> PushNotificationDisplayManager::displayAccountNotification(
     QString keyPrefix, QString title, QString body, std::optional<NotificationChannel> channel,
     std::optional<Payload> payload) const {
   const int id =
-      NotificationId::of(keyPrefix + QString::number(m_services.clock->now().toMSecsSinceEpoch()));
+      notificationIdFor(keyPrefix + QString::number(m_services.clock->now().toMSecsSinceEpoch()));
   const std::optional<QString> tapped = payloadText(payload);
   if (m_services.platform->isIOS()) {
     const NotificationDetails details;
@@ -178,7 +178,7 @@ QCoro::Task<> PushNotificationDisplayManager::displayNewInvitationNotification(
   const QString body = texts->buddies_notification_new_invitation_body(payload.buddyNick);
   const NotificationChannel channel = channelOf(AndroidNotificationChannelData::buddies(*texts));
   const Payload tapped{NotificationType::buddyNewInvitation, invitation, {}, {}};
-  co_await displayWithPicture(NotificationId::of("new-invitation" + invitation), title, body,
+  co_await displayWithPicture(notificationIdFor("new-invitation" + invitation), title, body,
                               channel, payload.buddyAvatarUrl, tapped);
 }
 
@@ -191,7 +191,7 @@ QCoro::Task<> PushNotificationDisplayManager::displayInvitationAcceptedNotificat
   const NotificationChannel channel = channelOf(AndroidNotificationChannelData::buddies(*texts));
   const Payload tapped{NotificationType::buddyInvitationAccepted, invitation, payload.buddyNick,
                        {}};
-  co_await displayWithPicture(NotificationId::of("invitation-accepted" + invitation), title, body,
+  co_await displayWithPicture(notificationIdFor("invitation-accepted" + invitation), title, body,
                               channel, payload.buddyAvatarUrl, tapped);
 }
 
@@ -204,6 +204,6 @@ QCoro::Task<> PushNotificationDisplayManager::displayReportedUserBannedNotificat
       channelOf(AndroidNotificationChannelData::communityModeration(*texts));
   const Payload tapped{NotificationType::reportedUserBanned, {}, payload.bannedNick,
                        payload.bannedAvatarUrl};
-  co_await displayWithPicture(NotificationId::of("reported-user-banned" + payload.bannedNick),
+  co_await displayWithPicture(notificationIdFor("reported-user-banned" + payload.bannedNick),
                               title, body, channel, payload.bannedAvatarUrl, tapped);
 }

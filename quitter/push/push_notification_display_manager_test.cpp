@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "quitter/notifications/notification_id.h"
 #include "quitter/notifications/payload_json_mapper.h"
-#include "quitter/push/notification_id.h"
 #include "quitter/push/push_services_test_support.h"
 #include "testing/wait_for_task.h"
 
@@ -59,7 +59,7 @@ TEST_F(PushNotificationDisplayManagerTest, OnAndroidTheMentionsAreOneNotificatio
       {mention("otter", "first", std::nullopt, 1), mention("lynx", "second", "lynx.png", 2)}));
   ASSERT_EQ(centre->shown.size(), 2);
   for (const auto& shown : centre->shown) {
-    EXPECT_EQ(shown.id, NotificationId::of("mentionNotificationId"));
+    EXPECT_EQ(shown.id, notificationIdFor("mentionNotificationId"));
     ASSERT_TRUE(shown.details.channel.has_value());
     EXPECT_EQ(shown.details.channel->id, "mentions");
     EXPECT_EQ(shown.details.subtitle, "Community");
@@ -111,7 +111,7 @@ TEST_F(PushNotificationDisplayManagerTest, IdsReplaceByNickAndNeverAcrossTime) {
   EXPECT_NE(centre->shown[1].id, centre->shown[2].id);
   EXPECT_NE(centre->shown[3].id, centre->shown[4].id);
   EXPECT_EQ(centre->shown[3].id,
-            NotificationId::of("new_login_" + QString::number(1735732800000)));
+            notificationIdFor("new_login_" + QString::number(1735732800000)));
 }
 
 TEST_F(PushNotificationDisplayManagerTest, AccountNotificationsGoOutOnIosAndAndroidOnly) {
