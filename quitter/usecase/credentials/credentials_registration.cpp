@@ -1,5 +1,6 @@
 #include "quitter/usecase/credentials/credentials_registration.h"
 
+#include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
@@ -9,6 +10,7 @@
 #include "quitter/usecase/credentials/ui/email_login_screen.h"
 #include "quitter/usecase/credentials/ui/facebook_login_screen.h"
 #include "quitter/usecase/credentials/ui/google_login_screen.h"
+#include "quitter/usecase/credentials/ui/logout_dialog.h"
 
 FeatureRegistration credentialsRegistration() {
   FeatureRegistration registration;
@@ -43,6 +45,10 @@ FeatureRegistration credentialsRegistration() {
       {ScreenNames::kRememberPassword, {}, {}, {}},
       {ScreenNames::kChooseNick, {}, {}, {}},
       {ScreenNames::kUserEmailValidated, {"/emailValidated"}, {}, {}},
+  };
+  registration.galleryDialogs = {
+      {"LogoutDialog",
+       [](QWidget* over) { runDetached(LogoutDialog::show(over), "The sign-out dialog failed"); }},
   };
   return registration;
 }
