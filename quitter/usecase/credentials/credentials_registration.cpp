@@ -1,6 +1,7 @@
 #include "quitter/usecase/credentials/credentials_registration.h"
 
 #include "common/widget/autopop_screen.h"
+#include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
@@ -14,6 +15,7 @@
 #include "quitter/usecase/credentials/ui/google_login_screen.h"
 #include "quitter/usecase/credentials/ui/legal/legal_document_screen.h"
 #include "quitter/usecase/credentials/ui/legal/legal_documents.h"
+#include "quitter/usecase/credentials/ui/logout_dialog.h"
 #include "quitter/usecase/credentials/ui/social_sign_up_screen.h"
 
 namespace {
@@ -81,6 +83,10 @@ FeatureRegistration credentialsRegistration() {
       {ScreenNames::kRememberPassword, {}, {}, {}},
       {ScreenNames::kChooseNick, {}, {}, {}},
       {ScreenNames::kUserEmailValidated, {"/emailValidated"}, {}, {}},
+  };
+  registration.galleryDialogs = {
+      {"LogoutDialog",
+       [](QWidget* over) { runDetached(LogoutDialog::show(over), "The sign-out dialog failed"); }},
   };
   return registration;
 }
