@@ -205,4 +205,22 @@ TEST_F(SignUpScreensTest, ASocialSignUpFailureShowsItsTextInPlaceAndARetrySuccee
   EXPECT_TRUE(credentials()->credentials());
 }
 
+TEST_F(SignUpScreensTest, WhileASocialSignUpRunsItsContentIsDimmedAndCannotBePressedAgain) {
+  backend.holdNext("users/createGoogleV2");
+  open(new SocialSignUpScreen(GoogleCredentials{"new-gid"}));
+  auto* button = fixture.find<QWidget>("sign_up_button");
+  fixture.click(button);
+  ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
+
+  EXPECT_TRUE(fixture.find<QWidget>("social_sign_up_veil")->isVisible());
+  EXPECT_TRUE(fixture.find<QWidget>("sign_up_progress")->isVisible());
+  EXPECT_FALSE(button->isEnabled());
+  fixture.click(button);
+
+  backend.releaseHeld();
+  ASSERT_TRUE(waitUntil([&] { return outcome->hasClosed; }));
+  EXPECT_TRUE(outcome->closed && outcome->closed->isDone());
+  EXPECT_EQ(backend.requestsTo("users/createGoogleV2").size(), 1);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include "quitter/usecase/credentials/ui/social_sign_up_screen.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QGridLayout>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -25,7 +25,8 @@
 #include "quitter/usecase/credentials/ui/sign_up_page.h"
 
 namespace {
-constexpr double kSocialSignUpDimmedOpacity = 0.4;
+// How much of the page colour covers the content while it is dimmed.
+constexpr double kSocialSignUpVeilOpacity = 0.6;
 }  // namespace
 
 SocialSignUpScreen::SocialSignUpScreen(SocialCredentials credentials, QWidget* parent)
@@ -45,9 +46,6 @@ SocialSignUpScreen::SocialSignUpScreen(SocialCredentials credentials, QWidget* p
   });
   createButton->setObjectName("sign_up_button");
   content->addWidget(createButton);
-  auto* dimming = new QGraphicsOpacityEffect(m_content);
-  dimming->setOpacity(1.0);
-  m_content->setGraphicsEffect(dimming);
 
   auto* errorPage = new QWidget;
   errorPage->setObjectName("social_sign_up_error");
@@ -68,8 +66,20 @@ SocialSignUpScreen::SocialSignUpScreen(SocialCredentials credentials, QWidget* p
   retry->setObjectName("global_retry");
   errorColumn->addWidget(retry);
 
+  // A veil over the content dims it while the sign-up runs. A graphics effect would do it too,
+  // but a grabbed screen then draws the content out of place.
+  auto* contentPage = new QWidget;
+  auto* contentCell = new QGridLayout(contentPage);
+  contentCell->setContentsMargins(0, 0, 0, 0);
+  contentCell->addWidget(m_content, 0, 0);
+  m_veil = new QWidget;
+  m_veil->setObjectName("social_sign_up_veil");
+  m_veil->setAutoFillBackground(true);
+  m_veil->setVisible(false);
+  contentCell->addWidget(m_veil, 0, 0);
+
   m_pages = new QStackedWidget;
-  m_pages->addWidget(m_content);
+  m_pages->addWidget(contentPage);
   m_pages->addWidget(errorPage);
 
   auto* column = new QWidget;
@@ -97,8 +107,14 @@ void SocialSignUpScreen::setBusy(bool busy) {
   m_busy = busy;
   m_progress->setVisible(busy);
   m_content->setEnabled(!busy);
-  static_cast<QGraphicsOpacityEffect*>(m_content->graphicsEffect())
-      ->setOpacity(busy ? kSocialSignUpDimmedOpacity : 1.0);
+  if (busy) {
+    QPalette veil = m_veil->palette();
+    QColor dim = palette().color(QPalette::Window);
+    dim.setAlphaF(kSocialSignUpVeilOpacity);
+    veil.setColor(QPalette::Window, dim);
+    m_veil->setPalette(veil);
+  }
+  m_veil->setVisible(busy);
 }
 
 QCoro::Task<LoginUseCaseResult> SocialSignUpScreen::launchFor(

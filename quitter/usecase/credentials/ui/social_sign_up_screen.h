@@ -25,6 +25,7 @@ class SocialSignUpScreen : public QWidget {
   SocialCredentials m_credentials;
   QStackedWidget* m_pages;
   QWidget* m_content;
+  QWidget* m_veil;
   CircularProgressIndicator* m_progress;
   QLabel* m_error;
   bool m_busy = false;
