@@ -3,12 +3,17 @@
 #include "platform/service_registry.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/credentials/api/credentials.h"
+#include "quitter/usecase/credentials/delete_account_use_case.h"
 #include "quitter/usecase/credentials/login_use_case.h"
+#include "quitter/usecase/credentials/remember_password_use_case.h"
 #include "quitter/usecase/credentials/setup_credentials.h"
 #include "quitter/usecase/credentials/ui/apple_login_screen.h"
+#include "quitter/usecase/credentials/ui/delete_account_screen.h"
 #include "quitter/usecase/credentials/ui/email_login_screen.h"
 #include "quitter/usecase/credentials/ui/facebook_login_screen.h"
 #include "quitter/usecase/credentials/ui/google_login_screen.h"
+#include "quitter/usecase/credentials/ui/remember_password_screen.h"
 
 FeatureRegistration credentialsRegistration() {
   FeatureRegistration registration;
@@ -40,7 +45,27 @@ FeatureRegistration credentialsRegistration() {
        [](const QVariantMap&) { return new FacebookLoginScreen(); },
        {}},
       {ScreenNames::kSocialSignUp, {}, {}, {}},
-      {ScreenNames::kRememberPassword, {}, {}, {}},
+      {ScreenNames::kRememberPassword,
+       {},
+       [](const QVariantMap& arguments) {
+         return new RememberPasswordScreen(getIt<RememberPasswordUseCase>(),
+                                           arguments.value("email").toString());
+       },
+       [] {
+         return new RememberPasswordScreen(getIt<RememberPasswordUseCase>(), "sam@example.org");
+       }},
+      {ScreenNames::kDeleteAccount,
+       {},
+       [](const QVariantMap&) {
+         return new DeleteAccountScreen(getIt<DeleteAccountUseCase>(),
+                                        getIt<CredentialsDatabase>()->credentials());
+       },
+       // The gallery app has nobody signed in: a sample session with a nick stands in.
+       [] {
+         const Credentials sample(1, QStringLiteral("sam_quits"), true, std::nullopt,
+                                  QStringLiteral("sam@example.org"), std::nullopt, std::nullopt);
+         return new DeleteAccountScreen(getIt<DeleteAccountUseCase>(), sample);
+       }},
       {ScreenNames::kChooseNick, {}, {}, {}},
       {ScreenNames::kUserEmailValidated, {"/emailValidated"}, {}, {}},
   };
