@@ -1,18 +1,22 @@
 #include "quitter/usecase/credentials/credentials_registration.h"
 
+#include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "quitter/router/screen_names.h"
-#include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/api/credentials.h"
+#include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/delete_account_use_case.h"
 #include "quitter/usecase/credentials/login_use_case.h"
 #include "quitter/usecase/credentials/remember_password_use_case.h"
 #include "quitter/usecase/credentials/setup_credentials.h"
 #include "quitter/usecase/credentials/ui/apple_login_screen.h"
+#include "quitter/usecase/credentials/ui/delete_account_dialog.h"
 #include "quitter/usecase/credentials/ui/delete_account_screen.h"
 #include "quitter/usecase/credentials/ui/email_login_screen.h"
 #include "quitter/usecase/credentials/ui/facebook_login_screen.h"
 #include "quitter/usecase/credentials/ui/google_login_screen.h"
+#include "quitter/usecase/credentials/ui/logout_dialog.h"
+#include "quitter/usecase/credentials/ui/prompt_password_dialog.h"
 #include "quitter/usecase/credentials/ui/remember_password_screen.h"
 
 FeatureRegistration credentialsRegistration() {
@@ -68,6 +72,22 @@ FeatureRegistration credentialsRegistration() {
        }},
       {ScreenNames::kChooseNick, {}, {}, {}},
       {ScreenNames::kUserEmailValidated, {"/emailValidated"}, {}, {}},
+  };
+  registration.galleryDialogs = {
+      {"LogoutDialog",
+       [](QWidget* over) { runDetached(LogoutDialog::show(over), "The sign-out dialog failed"); }},
+      {"DeleteAccountDialog",
+       [](QWidget* over) {
+         runDetached(DeleteAccountDialog::show(over), "The deletion confirmation failed");
+       }},
+      {"PromptPasswordDialog_intro",
+       [](QWidget* over) {
+         runDetached(PromptPasswordDialog::show(over, true, false), "The password prompt failed");
+       }},
+      {"PromptPasswordDialog_retry",
+       [](QWidget* over) {
+         runDetached(PromptPasswordDialog::show(over, false, true), "The password prompt failed");
+       }},
   };
   return registration;
 }
