@@ -30,9 +30,9 @@ class DeleteAccountScreenTest : public CredentialsFeatureTest {
   };
 
   // "lynx", signed in with its password.
-  void signInWithPassword() {
-    addPasswordAccount();
-    finishOnVirtualTime(*clock, getIt<LoginUseCase>()->launch("lynx@example.org", "pw"));
+  void signInWithPassword(const QString& password = "pw") {
+    addPasswordAccount(password);
+    finishOnVirtualTime(*clock, getIt<LoginUseCase>()->launch("lynx@example.org", password));
     ASSERT_TRUE(credentials()->credentials());
   }
   // "lynx", signed in with Google; `backendPassword` is what the account also has there.
@@ -110,7 +110,8 @@ class DeleteAccountScreenTest : public CredentialsFeatureTest {
 };
 
 TEST_F(DeleteAccountScreenTest, AWrongPasswordIsAskedAgainUntilTheRightOneDeletes) {
-  signInWithPassword();
+  // Blanks belong to the password.
+  signInWithPassword(" pw ");
   const Quitter phoneQuitter(QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC), 20, 12, 5,
                              std::nullopt);
   waitForTask(QuitterDatabase().saveQuitter(phoneQuitter));
@@ -128,14 +129,14 @@ TEST_F(DeleteAccountScreenTest, AWrongPasswordIsAskedAgainUntilTheRightOneDelete
   EXPECT_FALSE(progressShown());
   EXPECT_FALSE(outcome->hasClosed);
   EXPECT_EQ(accounts.accounts().size(), 1);
-  answerPrompt("pw");
+  answerPrompt(" pw ");
 
   ASSERT_TRUE(runUntil([&] { return outcome->hasClosed; }));
   ASSERT_TRUE(outcome->closed && outcome->closed->isDone());
   const QList<FakeBackend::Request> sent = backend.requestsTo("users/disable");
   ASSERT_EQ(sent.size(), 2);
   EXPECT_EQ(sent[0].formValue("password"), QString("wrong"));
-  EXPECT_EQ(sent[1].formValue("password"), QString("pw"));
+  EXPECT_EQ(sent[1].formValue("password"), QString(" pw "));
   EXPECT_TRUE(backend.requestsTo("users/checkPasswordRequiredToDisable").isEmpty());
   EXPECT_TRUE(accounts.accounts().isEmpty());
   EXPECT_FALSE(credentials()->credentials());

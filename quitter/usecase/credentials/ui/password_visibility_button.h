@@ -17,8 +17,12 @@ class PasswordVisibilityButton : public AppIconButton {
   bool isTextObscured() const { return m_obscured; }
 
   char32_t iconCodePoint() const override;
+  // The field's secondary colour, like its label, rather than the text colour.
+  QColor iconColor() const override;
 
  private:
+  void applyEchoMode();
+
   QPointer<QLineEdit> m_editor;
   bool m_obscured = true;
 };
