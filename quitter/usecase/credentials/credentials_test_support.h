@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "common/infrastructure/http/velmora_api_client.h"
@@ -19,7 +20,9 @@
 #include "quitter/push/setup_push.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/setup_credentials.h"
+#include "quitter/usecase/credentials/ui/password_visibility_button.h"
 #include "testing/common/app_language_test.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/fake_accounts.h"
 #include "testing/fake_backend.h"
 #include "testing/in_memory_secure_store.h"
@@ -64,6 +67,18 @@ inline void typeInto(AppTextFormField* field, const QString& text) {
   QCoreApplication::processEvents();
 }
 
+// Presses the eye of the password field `field` twice: what was typed shows, then hides again.
+inline void expectTheEyeShowsAndHidesThePassword(ScreenFixture& fixture, const QString& field) {
+  auto* edit = qobject_cast<QLineEdit*>(fixture.find<AppTextFormField>(field)->editor());
+  auto* eye = fixture.find<PasswordVisibilityButton>("password_visibility_button");
+  ASSERT_TRUE(eye);
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+  fixture.click(eye);
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
+  fixture.click(eye);
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+}
+
 // The account feature as the app sets it up, on a FakeBackend with accounts, an in-memory secure
 // store, the preferences in the test's home and virtual time.
 class CredentialsFeatureTest : public ::testing::Test {
@@ -105,6 +120,17 @@ class CredentialsFeatureTest : public ::testing::Test {
   }
 
   std::shared_ptr<CredentialsDatabase> credentials() const { return getIt<CredentialsDatabase>(); }
+
+  // Lets virtual time pass in steps of 100 ms while the back end answers on real time, until
+  // `reached` holds or `steps` steps have passed; tells whether it holds.
+  bool runUntil(const std::function<bool()>& reached, int steps = 200) {
+    for (int step = 0; step < steps && !reached(); ++step) {
+      QTest::qWait(5);
+      clock->advance(std::chrono::milliseconds(100));
+      ScreenFixture::settle();
+    }
+    return reached();
+  }
 
   std::shared_ptr<PreferenceStore> preferences =
       std::make_shared<PreferenceStore>(QDir(AppPaths::home()).filePath("preferences.sqlite"));

@@ -1,31 +1,67 @@
 #include "quitter/usecase/credentials/ui/account_screen_scaffold.h"
 
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "common/widget/app_svg.h"
+#include "common/widget/safe_bottom_box.h"
 #include "common/widget/scaffold/app_scaffold.h"
 
-AccountScreenScaffold::AccountScreenScaffold(const QString& title, const QString& picture,
-                                             int pictureHeight, QWidget* parent)
+namespace {
+// The app's content width.
+constexpr int kAccountScreenContentWidth = 800;
+}  // namespace
+
+AccountScreenScaffold::AccountScreenScaffold(const Options& options, QWidget* parent)
     : QWidget(parent) {
-  auto* content = new QWidget;
-  m_column = new QVBoxLayout(content);
-  m_column->setContentsMargins(16, 8, 16, 8);
+  auto* column = new QWidget;
+  auto* padded = new QVBoxLayout(column);
+  padded->setContentsMargins(16, 8, 16, 8);
+  padded->setSpacing(0);
+  if (!options.picture.isEmpty()) {
+    AppSvg::Options size;
+    size.height = options.pictureHeight;
+    padded->addWidget(AppSvg::asset(options.picture, size), 0, Qt::AlignHCenter);
+    padded->addSpacing(16);
+  }
+  m_column = new QVBoxLayout;
+  m_column->setContentsMargins(0, 0, 0, 0);
   m_column->setSpacing(0);
-  AppSvg::Options size;
-  size.height = pictureHeight;
-  m_column->addWidget(AppSvg::asset(picture, size), 0, Qt::AlignHCenter);
-  m_column->addSpacing(16);
+  padded->addLayout(m_column);
+  if (!options.bottom) padded->addWidget(new SafeBottomBox);
+  padded->addStretch();
+
+  // A layout, not a fixed-size wrapper, centres the column: the scroll area then learns the
+  // height that the column's wrapped texts need at the width they get.
+  column->setMaximumWidth(kAccountScreenContentWidth);
+  auto* content = new QWidget;
+  auto* centred = new QHBoxLayout(content);
+  centred->setContentsMargins(0, 0, 0, 0);
+  centred->setSpacing(0);
+  centred->addStretch(0);
+  centred->addWidget(column, 1);
+  centred->addStretch(0);
 
   auto* scroll = new QScrollArea;
+  scroll->setObjectName("account_screen_scroll");
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidget(content);
-  AppScaffold::Options options;
-  options.title = title;
-  options.body = scroll;
+  QWidget* body = scroll;
+  if (options.bottom) {
+    body = new QWidget;
+    auto* stacked = new QVBoxLayout(body);
+    stacked->setContentsMargins(0, 0, 0, 0);
+    stacked->setSpacing(0);
+    stacked->addWidget(scroll, 1);
+    stacked->addWidget(options.bottom);
+  }
+  AppScaffold::Options scaffold;
+  scaffold.title = options.title;
+  scaffold.body = body;
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
-  page->addWidget(new AppScaffold(options));
+  page->addWidget(new AppScaffold(scaffold));
 }

@@ -5,16 +5,25 @@
 
 class QVBoxLayout;
 
-// The page of the account screens: the app bar with its title over a column that starts with a
-// picture and scrolls when the window leaves it too little room.
+// The page of the account screens: the app bar with its title over a scrolling column of the
+// app's content width, padded 16 at the sides and 8 above and below. The column starts with a
+// picture when there is one and ends with the safe bottom area, unless a part below the column
+// keeps that area.
 class AccountScreenScaffold : public QWidget {
   Q_OBJECT
  public:
-  // `picture`: an SVG asset path, drawn `pictureHeight` high.
-  AccountScreenScaffold(const QString& title, const QString& picture, int pictureHeight,
-                        QWidget* parent = nullptr);
+  struct Options {
+    QString title;
+    // An SVG asset drawn `pictureHeight` high, 16 above the screen's parts; none when empty.
+    QString picture;
+    int pictureHeight = 0;
+    // Stays under the scrolling column (a bottom card) and keeps the safe bottom area itself.
+    QWidget* bottom = nullptr;
+  };
 
-  // Below the picture: the screen adds its parts, then a stretch.
+  explicit AccountScreenScaffold(const Options& options, QWidget* parent = nullptr);
+
+  // Where the screen adds its parts, below the picture.
   QVBoxLayout* column() const { return m_column; }
 
  private:

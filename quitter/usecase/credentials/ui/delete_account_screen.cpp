@@ -42,15 +42,16 @@ ThemedTextLabel* deleteAccountText(const QString& text, const QString& name, boo
 }  // namespace
 
 DeleteAccountScreen::DeleteAccountScreen(std::shared_ptr<DeleteAccountUseCase> deleteAccount,
-                                         const std::optional<Credentials>& session,
-                                         QWidget* parent)
+                                         const std::optional<Credentials>& session, QWidget* parent)
     : QWidget(parent),
       m_deleteAccount(std::move(deleteAccount)),
       m_isPasswordKnown(session && session->isPasswordKnown()) {
   setObjectName("delete_account_screen");
   const AppLocalizations& texts = appTexts(this);
-  auto* scaffold = new AccountScreenScaffold(
-      texts.delete_account(), "packages/common/assets/delete_account/question.svg", 192);
+  auto* scaffold =
+      new AccountScreenScaffold({.title = texts.delete_account(),
+                                 .picture = "packages/common/assets/delete_account/question.svg",
+                                 .pictureHeight = 192});
   QVBoxLayout* content = scaffold->column();
   content->addSpacing(8);
   content->addWidget(
@@ -80,7 +81,6 @@ DeleteAccountScreen::DeleteAccountScreen(std::shared_ptr<DeleteAccountUseCase> d
   buttonColumn->addWidget(cancel, 0, Qt::AlignHCenter);
   m_buttons = new BusyButtons(buttons, "delete_account_progress");
   content->addWidget(m_buttons);
-  content->addStretch();
 
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
@@ -125,7 +125,8 @@ QCoro::Task<> DeleteAccountScreen::request(std::optional<QString> password) {
       // Asked for below.
     } catch (const OfflineException&) {
       offline.emplace(this, [self, password] {
-        if (self) runDetached(self->request(password), QStringLiteral("The account deletion failed"));
+        if (self)
+          runDetached(self->request(password), QStringLiteral("The account deletion failed"));
       });
     } catch (const std::exception& e) {
       // The account may be gone while the phone could not forget it: say so, never "deleted".

@@ -24,11 +24,6 @@ namespace {
 
 class DeleteAccountScreenTest : public CredentialsFeatureTest {
  protected:
-  struct Outcome {
-    AppNavigator::MaybeResult closed;
-    bool hasClosed = false;
-  };
-
   // "lynx", signed in with its password.
   void signInWithPassword(const QString& password = "pw") {
     addPasswordAccount(password);
@@ -58,34 +53,19 @@ class DeleteAccountScreenTest : public CredentialsFeatureTest {
 
   void openScreen() {
     backend.clearRequests();
-    // The push may end after the test is gone, so it shares its outcome.
-    auto pushing = [](QWidget* host, std::shared_ptr<Outcome> outcome) -> QCoro::Task<> {
-      auto* screen = new DeleteAccountScreen(getIt<DeleteAccountUseCase>(),
-                                             getIt<CredentialsDatabase>()->credentials());
-      outcome->closed = co_await AppNavigator(host).push(screen);
-      outcome->hasClosed = true;
-    };
-    task.emplace(pushing(fixture.screen, outcome));
+    auto* screen = new DeleteAccountScreen(getIt<DeleteAccountUseCase>(),
+                                           getIt<CredentialsDatabase>()->credentials());
+    task.emplace(pushSharingOutcome(fixture.screen, screen, outcome));
     ScreenFixture::settle();
     ASSERT_NE(fixture.find("delete_account_screen"), nullptr);
   }
 
-  // Lets requests and their one-second pauses pass on virtual time until `reached`.
-  bool runUntil(const std::function<bool()>& reached, int steps = 80) {
-    for (int i = 0; i < steps && !reached(); ++i) {
-      QTest::qWait(5);
-      clock->advance(std::chrono::milliseconds(100));
-      ScreenFixture::settle();
-    }
-    return reached();
-  }
   bool passwordPromptShown() { return fixture.find("request_password_dialog") != nullptr; }
   bool confirmationShown() { return fixture.find("two_options_dialog") != nullptr; }
 
   void pressDelete() { fixture.click(fixture.find("delete_account_delete")); }
   void answerPrompt(const QString& password) {
-    auto* field = fixture.find<AppTextFormField>("request_password_field");
-    QTest::keyClicks(qobject_cast<QLineEdit*>(field->editor()), password);
+    typeInto(fixture.find<AppTextFormField>("request_password_field"), password);
     fixture.click(fixture.find("request_password_confirm"));
   }
   QStringList promptLines() {
@@ -106,7 +86,7 @@ class DeleteAccountScreenTest : public CredentialsFeatureTest {
 
   ScreenFixture fixture;
   std::optional<QCoro::Task<>> task;
-  std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+  std::shared_ptr<PushOutcome> outcome = std::make_shared<PushOutcome>();
 };
 
 TEST_F(DeleteAccountScreenTest, AWrongPasswordIsAskedAgainUntilTheRightOneDeletes) {

@@ -1,8 +1,7 @@
 #include "quitter/usecase/credentials/ui/email_login_screen.h"
 
+#include <QLineEdit>
 #include <QPointer>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
@@ -10,33 +9,29 @@
 #include "common/generated/app_localizations.h"
 #include "common/infrastructure/http/offline_exception.h"
 #include "common/navigation/app_navigator.h"
-#include "common/widget/app_svg.h"
 #include "common/widget/app_texts.h"
 #include "common/widget/button/app_elevated_button.h"
 #include "common/widget/button/app_text_button.h"
-#include "common/widget/circular_progress_indicator.h"
 #include "common/widget/dialogs/error_dialog.h"
 #include "common/widget/dialogs/offline_dialog.h"
-#include "common/widget/scaffold/app_scaffold.h"
 #include "common/widget/text/app_text_form_field.h"
 #include "platform/detached_task.h"
 #include "quitter/router/app_screens.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/credentials/login_use_case.h"
+#include "quitter/usecase/credentials/ui/account_screen_scaffold.h"
+#include "quitter/usecase/credentials/ui/busy_buttons.h"
+#include "quitter/usecase/credentials/ui/password_visibility_button.h"
 
 EmailLoginScreen::EmailLoginScreen(std::shared_ptr<LoginUseCase> loginUseCase, QWidget* parent)
     : QWidget(parent), m_login(std::move(loginUseCase)) {
   setObjectName("email_login_screen");
   const AppLocalizations& texts = appTexts(this);
-  auto* column = new QWidget;
-  auto* form = new QVBoxLayout(column);
-  form->setContentsMargins(16, 8, 16, 8);
-  form->setSpacing(0);
-  AppSvg::Options picture;
-  picture.height = 251;
-  form->addWidget(AppSvg::asset("packages/common/assets/credentials/signin.svg", picture), 0,
-                  Qt::AlignHCenter);
-  form->addSpacing(16);
+  auto* scaffold =
+      new AccountScreenScaffold({.title = texts.login_with_email(),
+                                 .picture = "packages/common/assets/credentials/signin.svg",
+                                 .pictureHeight = 251});
+  QVBoxLayout* form = scaffold->column();
 
   AppTextFormField::Options nickOrEmail;
   nickOrEmail.labelText = texts.login_nick_or_email();
@@ -60,25 +55,21 @@ EmailLoginScreen::EmailLoginScreen(std::shared_ptr<LoginUseCase> loginUseCase, Q
   password.hintText = texts.type_password();
   password.obscureText = true;
   password.autofillHints = {"password"};
+  auto* eye = new PasswordVisibilityButton;
+  password.suffixIcon = eye;
   password.onFieldSubmitted = [this](const QString&) {
     runDetached(login(), QStringLiteral("The e-mail sign-in failed"));
   };
   m_password = new AppTextFormField(password);
   m_password->setObjectName("login_password");
+  eye->setEditor(qobject_cast<QLineEdit*>(m_password->editor()));
   form->addWidget(m_password);
   form->addSpacing(24);
 
-  m_button = new QStackedWidget;
-  auto* loginButton = new AppElevatedButton(texts.login(), [this] {
-    runDetached(login(), QStringLiteral("The e-mail sign-in failed"));
-  });
+  auto* loginButton = new AppElevatedButton(
+      texts.login(), [this] { runDetached(login(), QStringLiteral("The e-mail sign-in failed")); });
   loginButton->setObjectName("login_button");
-  m_button->addWidget(loginButton);
-  auto* progress = new CircularProgressIndicator;
-  progress->setObjectName("login_progress");
-  m_button->addWidget(progress);
-  // The progress takes the button's place without moving what is below.
-  m_button->setFixedHeight(loginButton->sizeHint().height());
+  m_button = new BusyButtons(loginButton, "login_progress");
   form->addWidget(m_button);
   form->addSpacing(8);
   m_forgotPassword = new AppTextButton(texts.login_forgot_password(), [this] {
@@ -86,22 +77,14 @@ EmailLoginScreen::EmailLoginScreen(std::shared_ptr<LoginUseCase> loginUseCase, Q
   });
   m_forgotPassword->setObjectName("login_forgot_password");
   form->addWidget(m_forgotPassword, 0, Qt::AlignHCenter);
-  form->addStretch();
 
-  auto* scroll = new QScrollArea;
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(column);
-  AppScaffold::Options options;
-  options.title = texts.login_with_email();
-  options.body = scroll;
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
-  page->addWidget(new AppScaffold(options));
+  page->addWidget(scaffold);
 }
 
 void EmailLoginScreen::setLoading(bool loading) {
-  m_button->setCurrentIndex(loading ? 1 : 0);
+  m_button->setBusy(loading);
   m_nickOrEmail->setEnabled(!loading);
   m_password->setEnabled(!loading);
   m_forgotPassword->setEnabled(!loading);
@@ -109,7 +92,7 @@ void EmailLoginScreen::setLoading(bool loading) {
 
 QCoro::Task<> EmailLoginScreen::login() {
   QPointer<EmailLoginScreen> self(this);
-  if (m_button->currentIndex() == 1) co_return;
+  if (m_button->isBusy()) co_return;
   if (!m_nickOrEmail->validate()) {
     m_validateAsTyped = true;
     co_return;

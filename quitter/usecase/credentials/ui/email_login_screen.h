@@ -7,8 +7,8 @@
 class AppElevatedButton;
 class AppTextButton;
 class AppTextFormField;
+class BusyButtons;
 class LoginUseCase;
-class QStackedWidget;
 
 // Signs in with a nick or e-mail address and a password; closes with "done" carrying the
 // account's quit data (or none).
@@ -25,7 +25,7 @@ class EmailLoginScreen : public QWidget {
   std::shared_ptr<LoginUseCase> m_login;
   AppTextFormField* m_nickOrEmail;
   AppTextFormField* m_password;
-  QStackedWidget* m_button;
+  BusyButtons* m_button;
   AppTextButton* m_forgotPassword;
   // After a first failed attempt the fields check themselves as the user types.
   bool m_validateAsTyped = false;

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QLabel>
-#include <QLineEdit>
-#include <QTest>
 
 #include "common/generated/app_localizations.h"
 #include "common/navigation/app_navigator.h"
 #include "common/widget/text/app_text_form_field.h"
 #include "quitter/usecase/credentials/credentials_test_support.h"
 #include "quitter/usecase/credentials/login_use_case.h"
+#include "quitter/usecase/credentials/ui/reading_directions_test_support.h"
 #include "testing/common/screen_fixture.h"
 
 namespace {
@@ -25,40 +23,24 @@ class EmailLoginScreenTest : public CredentialsFeatureTest {
                                        {"pitisPacket", "20"},
                                        {"pricePacket", "7.5"},
                                        {"currency", "EUR"}};
-    // The push can end after this test is gone (its screen closes with the next test's window),
-    // so the coroutine shares its outcome instead of writing into the fixture.
-    auto pushing = [](QWidget* host, std::shared_ptr<Outcome> outcome) -> QCoro::Task<> {
-      auto* screen = new EmailLoginScreen(getIt<LoginUseCase>());
-      outcome->closed = co_await AppNavigator(host).push(screen);
-      outcome->hasClosed = true;
-    };
-    task.emplace(pushing(fixture.screen, outcome));
+    task.emplace(
+        pushSharingOutcome(fixture.screen, new EmailLoginScreen(getIt<LoginUseCase>()), outcome));
     ScreenFixture::settle();
   }
 
   void type(const QString& field, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(fixture.find<AppTextFormField>(field)->editor());
-    edit->clear();
-    QTest::keyClicks(edit, text);
+    typeInto(fixture.find<AppTextFormField>(field), text);
     ScreenFixture::settle();
   }
   // Presses the button and lets the sign-in's second pass on virtual time.
   void pressLogin() {
     fixture.click(fixture.find<QWidget>("login_button"));
-    for (int i = 0; i < 40 && !outcome->hasClosed && !fixture.find<QWidget>("error_dialog"); ++i) {
-      QTest::qWait(5);
-      clock->advance(std::chrono::milliseconds(100));
-    }
+    runUntil([&] { return outcome->hasClosed || fixture.find<QWidget>("error_dialog"); }, 40);
   }
-
-  struct Outcome {
-    AppNavigator::MaybeResult closed;
-    bool hasClosed = false;
-  };
 
   ScreenFixture fixture;
   std::optional<QCoro::Task<>> task;
-  std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+  std::shared_ptr<PushOutcome> outcome = std::make_shared<PushOutcome>();
 };
 
 TEST_F(EmailLoginScreenTest, ASignInClosesWithTheAccountsQuitData) {
@@ -93,36 +75,21 @@ TEST_F(EmailLoginScreenTest, AWrongPasswordShowsTheSignInFailureAndStays) {
   EXPECT_FALSE(outcome->hasClosed);
   EXPECT_FALSE(credentials()->credentials());
   // The loading state has ended: the button is back in place of the progress.
-  EXPECT_TRUE(fixture.find<QWidget>("login_progress")->isHidden());
+  EXPECT_FALSE(fixture.find<QWidget>("login_progress")->isVisible());
   EXPECT_FALSE(fixture.find<QWidget>("login_button")->isHidden());
 }
 
+TEST_F(EmailLoginScreenTest, ThePasswordsEyeShowsWhatWasTypedAndHidesItAgain) {
+  type("login_password", "pw");
+  expectTheEyeShowsAndHidesThePassword(fixture, "login_password");
+  EXPECT_EQ(fixture.find<AppTextFormField>("login_password")->text(), QString("pw"));
+}
+
 TEST_F(EmailLoginScreenTest, TheFormFitsTheWindowInBothReadingDirections) {
-  const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
-  for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"ar", true}}) {
-    SCOPED_TRACE(language);
-    ScreenFixture where(language, dark);
-    auto* screen = new EmailLoginScreen(getIt<LoginUseCase>());
-    QCoro::Task<AppNavigator::MaybeResult> pushing = AppNavigator(where.screen).push(screen);
-    ScreenFixture::settle();
-    const QRect window = where.window.rect();
-    for (const char* name : {"login_nick_or_email", "login_password", "login_button",
-                             "login_forgot_password"}) {
-      SCOPED_TRACE(name);
-      const QWidget* part = where.find<QWidget>(name);
-      ASSERT_TRUE(part);
-      const QRect placed(part->mapTo(&where.window, QPoint(0, 0)), part->size());
-      EXPECT_TRUE(window.contains(placed));
-      EXPECT_EQ(part->layoutDirection(),
-                QString(language) == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
-    }
-    if (!folder.isEmpty()) {
-      QDir().mkpath(folder);
-      where.window.grab().save(QDir(folder).filePath(QString("email_login_screen_%1.png").arg(language)));
-    }
-    AppNavigator(screen).pop(std::nullopt);
-    ScreenFixture::settle();
-  }
+  expectScreenFitsBothReadingDirections(
+      [] { return new EmailLoginScreen(getIt<LoginUseCase>()); },
+      {"login_nick_or_email", "login_password", "login_button", "login_forgot_password"},
+      "email_login_screen");
 }
 
 }  // namespace

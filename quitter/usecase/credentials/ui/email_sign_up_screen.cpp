@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
@@ -13,26 +12,27 @@
 #include "common/utils/validate_new_password.h"
 #include "common/widget/app_texts.h"
 #include "common/widget/button/app_elevated_button.h"
-#include "common/widget/circular_progress_indicator.h"
 #include "common/widget/dialogs/error_dialog.h"
 #include "common/widget/overlay_toast.h"
 #include "common/widget/text/app_text_form_field.h"
 #include "platform/detached_task.h"
 #include "quitter/usecase/credentials/api/account_fields_validator.h"
 #include "quitter/usecase/credentials/email_sign_up_use_case.h"
+#include "quitter/usecase/credentials/ui/account_screen_scaffold.h"
+#include "quitter/usecase/credentials/ui/busy_buttons.h"
 #include "quitter/usecase/credentials/ui/legal/accept_tos_widget.h"
-#include "quitter/usecase/credentials/ui/password_eye_button.h"
-#include "quitter/usecase/credentials/ui/sign_up_page.h"
+#include "quitter/usecase/credentials/ui/password_visibility_button.h"
 
 EmailSignUpScreen::EmailSignUpScreen(std::shared_ptr<EmailSignUpUseCase> signUpUseCase,
                                      QWidget* parent)
     : QWidget(parent), m_signUp(std::move(signUpUseCase)) {
   setObjectName("email_sign_up_screen");
   const AppLocalizations& texts = appTexts(this);
-  auto* form = new QWidget;
-  auto* fields = new QVBoxLayout(form);
-  fields->setContentsMargins(0, 0, 0, 0);
-  fields->setSpacing(0);
+  auto* scaffold =
+      new AccountScreenScaffold({.title = texts.create_your_user(),
+                                 .picture = "packages/common/assets/credentials/signin.svg",
+                                 .pictureHeight = 200});
+  QVBoxLayout* fields = scaffold->column();
 
   AppTextFormField::Options email;
   email.labelText = texts.create_user_email();
@@ -52,7 +52,7 @@ EmailSignUpScreen::EmailSignUpScreen(std::shared_ptr<EmailSignUpUseCase> signUpU
   fields->addWidget(m_email);
   fields->addSpacing(12);
 
-  auto* eye = new PasswordEyeButton;
+  auto* eye = new PasswordVisibilityButton;
   AppTextFormField::Options password;
   password.labelText = texts.create_user_password();
   password.hintText = texts.type_password();
@@ -73,44 +73,35 @@ EmailSignUpScreen::EmailSignUpScreen(std::shared_ptr<EmailSignUpUseCase> signUpU
   };
   m_password = new AppTextFormField(password);
   m_password->setObjectName("sign_up_password");
-  connect(eye, &QAbstractButton::toggled, this, [this](bool shown) {
-    if (auto* line = qobject_cast<QLineEdit*>(m_password->editor())) {
-      line->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    }
-  });
+  eye->setEditor(qobject_cast<QLineEdit*>(m_password->editor()));
   fields->addWidget(m_password);
   fields->addSpacing(16);
 
   fields->addWidget(new AcceptTosWidget(AcceptTosWidgetFor::createUser));
   fields->addSpacing(16);
 
-  m_button = new QStackedWidget;
   auto* createButton = new AppElevatedButton(texts.create_user_button(), [this] {
     runDetached(signUp(), QStringLiteral("The e-mail sign-up failed"));
   });
   createButton->setObjectName("sign_up_button");
-  m_button->addWidget(createButton);
-  auto* progress = new CircularProgressIndicator;
-  progress->setObjectName("sign_up_progress");
-  m_button->addWidget(progress);
-  // The progress takes the button's place without moving what is below.
-  m_button->setFixedHeight(createButton->sizeHint().height());
+  m_button = new BusyButtons(createButton, "sign_up_progress");
   fields->addWidget(m_button);
+  fields->addSpacing(32);
 
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
-  page->addWidget(new SignUpPage(texts.create_your_user(), form));
+  page->addWidget(scaffold);
 }
 
 void EmailSignUpScreen::setLoading(bool loading) {
-  m_button->setCurrentIndex(loading ? 1 : 0);
+  m_button->setBusy(loading);
   m_email->setEnabled(!loading);
   m_password->setEnabled(!loading);
 }
 
 QCoro::Task<> EmailSignUpScreen::signUp() {
   QPointer<EmailSignUpScreen> self(this);
-  if (m_button->currentIndex() == 1) co_return;
+  if (m_button->isBusy()) co_return;
   // Both fields show their message, not only the first that fails.
   const bool emailValid = m_email->validate();
   const bool passwordValid = m_password->validate();

@@ -5,8 +5,8 @@
 #include <memory>
 
 class AppTextFormField;
+class BusyButtons;
 class EmailSignUpUseCase;
-class QStackedWidget;
 
 // Creates an account with an e-mail address and a password; closes with "done" once it exists.
 class EmailSignUpScreen : public QWidget {
@@ -22,7 +22,7 @@ class EmailSignUpScreen : public QWidget {
   std::shared_ptr<EmailSignUpUseCase> m_signUp;
   AppTextFormField* m_email;
   AppTextFormField* m_password;
-  QStackedWidget* m_button;
+  BusyButtons* m_button;
   // After a first failed attempt the fields check themselves as the user types.
   bool m_validateAsTyped = false;
 };

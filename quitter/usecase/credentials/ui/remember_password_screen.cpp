@@ -31,8 +31,9 @@ RememberPasswordScreen::RememberPasswordScreen(
   setObjectName("remember_password_screen");
   const AppLocalizations& texts = appTexts(this);
   auto* scaffold = new AccountScreenScaffold(
-      texts.login_forgot_password_title(),
-      "packages/common/assets/credentials/remember_password.svg", 256);
+      {.title = texts.login_forgot_password_title(),
+       .picture = "packages/common/assets/credentials/remember_password.svg",
+       .pictureHeight = 256});
   QVBoxLayout* form = scaffold->column();
 
   AppTextFormField::Options field;
@@ -66,7 +67,6 @@ RememberPasswordScreen::RememberPasswordScreen(
   explanation->setWordWrap(true);
   explanation->setAlignment(Qt::AlignHCenter);
   form->addWidget(explanation);
-  form->addStretch();
 
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);

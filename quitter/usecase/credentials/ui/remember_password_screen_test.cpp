@@ -21,11 +21,6 @@ namespace {
 
 class RememberPasswordScreenTest : public CredentialsFeatureTest {
  protected:
-  struct Outcome {
-    AppNavigator::MaybeResult closed;
-    bool hasClosed = false;
-  };
-
   void SetUp() override {
     CredentialsFeatureTest::SetUp();
     // The e-mail sign-up is another screen's business: a bare page stands in for it.
@@ -39,24 +34,12 @@ class RememberPasswordScreenTest : public CredentialsFeatureTest {
   }
 
   void openScreen(const QString& email) {
-    auto pushing = [](QWidget* host, QString email,
-                      std::shared_ptr<Outcome> outcome) -> QCoro::Task<> {
-      auto* screen = new RememberPasswordScreen(getIt<RememberPasswordUseCase>(), email);
-      outcome->closed = co_await AppNavigator(host).push(screen);
-      outcome->hasClosed = true;
-    };
-    task.emplace(pushing(fixture.screen, email, outcome));
+    task.emplace(pushSharingOutcome(
+        fixture.screen, new RememberPasswordScreen(getIt<RememberPasswordUseCase>(), email),
+        outcome));
     ScreenFixture::settle();
   }
 
-  bool runUntil(const std::function<bool()>& reached) {
-    for (int i = 0; i < 60 && !reached(); ++i) {
-      QTest::qWait(5);
-      clock->advance(std::chrono::milliseconds(100));
-      ScreenFixture::settle();
-    }
-    return reached();
-  }
   bool errorShown() { return fixture.find("error_dialog") != nullptr; }
   QString dialogText(const char* name) { return fixture.find<QLabel>(name)->text(); }
   QString dialogButton() { return fixture.find<QAbstractButton>("error_dialog_button")->text(); }
@@ -64,7 +47,7 @@ class RememberPasswordScreenTest : public CredentialsFeatureTest {
 
   ScreenFixture fixture;
   std::optional<QCoro::Task<>> task;
-  std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+  std::shared_ptr<PushOutcome> outcome = std::make_shared<PushOutcome>();
 };
 
 TEST_F(RememberPasswordScreenTest, ASentReminderClosesTheScreenAndNamesTheAddress) {
@@ -143,7 +126,7 @@ TEST_F(RememberPasswordScreenTest, AnUnknownUserIsOfferedASignUpThatEndsTheScree
     } else {
       AppNavigator(fixture.topPage()).pop();
     }
-    runUntil([&] { return outcome->hasClosed; });
+    runUntil([&] { return outcome->hasClosed; }, 60);
 
     EXPECT_EQ(outcome->hasClosed, signedUp);
     EXPECT_EQ(outcome->closed && outcome->closed->isDone(), signedUp);

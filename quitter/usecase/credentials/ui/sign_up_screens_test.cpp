@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QTest>
 
 #include "common/generated/app_localizations.h"
 #include "common/navigation/app_navigator.h"
@@ -11,12 +9,9 @@
 #include "quitter/usecase/credentials/credentials_test_support.h"
 #include "quitter/usecase/credentials/email_sign_up_use_case.h"
 #include "quitter/usecase/credentials/ui/email_sign_up_screen.h"
-#include "quitter/usecase/credentials/ui/password_eye_button.h"
 #include "quitter/usecase/credentials/ui/social_sign_up_screen.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/log_capture.h"
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -30,17 +25,6 @@ class SignUpScreensTest : public CredentialsFeatureTest {
   void type(const QString& field, const QString& text) {
     typeInto(fixture.find<AppTextFormField>(field), text);
     ScreenFixture::settle();
-  }
-
-  // Lets virtual time pass (the e-mail sign-up lasts at least a second) while the back end
-  // answers on real time.
-  bool waitUntil(const std::function<bool()>& condition) {
-    for (int step = 0; step < 200 && !condition(); ++step) {
-      QTest::qWait(5);
-      clock->advance(100ms);
-      ScreenFixture::settle();
-    }
-    return condition();
   }
 
   QString fieldError(const QString& field) const {
@@ -59,7 +43,7 @@ TEST_F(SignUpScreensTest, TheAddressIsSentTrimmedAndThePasswordAsTyped) {
   type("sign_up_email", "  new@example.org ");
   type("sign_up_password", " Secret123 ");
   fixture.click(fixture.find<QWidget>("sign_up_button"));
-  ASSERT_TRUE(waitUntil([&] { return outcome->hasClosed; }));
+  ASSERT_TRUE(runUntil([&] { return outcome->hasClosed; }));
 
   const auto requests = backend.requestsTo("users/createV3");
   ASSERT_EQ(requests.size(), 1);
@@ -119,33 +103,25 @@ TEST_F(SignUpScreensTest, RefusedSignUpsShowTheirDialogAndKeepTheForm) {
     type("sign_up_email", c.email);
     type("sign_up_password", "Secret123");
     fixture.click(fixture.find<QWidget>("sign_up_button"));
-    ASSERT_TRUE(waitUntil([&] { return fixture.find<QWidget>("error_dialog"); }));
+    ASSERT_TRUE(runUntil([&] { return fixture.find<QWidget>("error_dialog"); }));
 
     EXPECT_EQ(fixture.find<QLabel>("dialog_title")->text(), c.title(*fixture.texts));
     EXPECT_EQ(fixture.find<QLabel>("dialog_content")->text(), c.body(*fixture.texts));
     EXPECT_FALSE(outcome->hasClosed);
     EXPECT_FALSE(credentials()->credentials());
     // The loading state has ended and what was typed is still there.
-    EXPECT_TRUE(fixture.find<QWidget>("sign_up_progress")->isHidden());
+    EXPECT_FALSE(fixture.find<QWidget>("sign_up_progress")->isVisible());
     EXPECT_TRUE(fixture.find<QWidget>("sign_up_email")->isEnabled());
     EXPECT_EQ(fixture.find<AppTextFormField>("sign_up_email")->text(), c.email);
 
     AppNavigator(fixture.find<QWidget>("error_dialog")).pop(std::nullopt);
-    ASSERT_TRUE(waitUntil([&] { return !fixture.find<QWidget>("error_dialog"); }));
+    ASSERT_TRUE(runUntil([&] { return !fixture.find<QWidget>("error_dialog"); }));
   }
 }
 
 TEST_F(SignUpScreensTest, TheEyeShowsAndHidesThePassword) {
   open(new EmailSignUpScreen(getIt<EmailSignUpUseCase>()));
-  auto* edit =
-      qobject_cast<QLineEdit*>(fixture.find<AppTextFormField>("sign_up_password")->editor());
-  auto* eye = fixture.find<PasswordEyeButton>("password_eye");
-  ASSERT_TRUE(eye);
-  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
-  fixture.click(eye);
-  EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
-  fixture.click(eye);
-  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+  expectTheEyeShowsAndHidesThePassword(fixture, "sign_up_password");
 }
 
 // Social sign-up.
@@ -169,7 +145,7 @@ TEST_F(SignUpScreensTest, EachProviderRecordCreatesItsAccount) {
     outcome = std::make_shared<PushOutcome>();
     open(new SocialSignUpScreen(c.credentials));
     fixture.click(fixture.find<QWidget>("sign_up_button"));
-    ASSERT_TRUE(waitUntil([&] { return outcome->hasClosed; }));
+    ASSERT_TRUE(runUntil([&] { return outcome->hasClosed; }));
 
     ASSERT_TRUE(outcome->closed && outcome->closed->isDone());
     const auto requests = backend.requestsTo(c.route);
@@ -188,8 +164,7 @@ TEST_F(SignUpScreensTest, ASocialSignUpFailureShowsItsTextInPlaceAndARetrySuccee
   LogCapture log;
   open(new SocialSignUpScreen(GoogleCredentials{"secret-gid"}));
   fixture.click(fixture.find<QWidget>("sign_up_button"));
-  ASSERT_TRUE(
-      waitUntil([&] { return fixture.find<QWidget>("social_sign_up_error")->isVisible(); }));
+  ASSERT_TRUE(runUntil([&] { return fixture.find<QWidget>("social_sign_up_error")->isVisible(); }));
 
   EXPECT_FALSE(fixture.find<QWidget>("social_sign_up_content")->isVisible());
   EXPECT_EQ(fixture.find<QLabel>("social_sign_up_error_text")->text(),
@@ -200,7 +175,7 @@ TEST_F(SignUpScreensTest, ASocialSignUpFailureShowsItsTextInPlaceAndARetrySuccee
   EXPECT_FALSE(log.text().contains("secret-gid"));
 
   fixture.click(fixture.find<QWidget>("global_retry"));
-  ASSERT_TRUE(waitUntil([&] { return outcome->hasClosed; }));
+  ASSERT_TRUE(runUntil([&] { return outcome->hasClosed; }));
   ASSERT_TRUE(outcome->closed && outcome->closed->isDone());
   EXPECT_EQ(backend.requestsTo("users/createGoogleV2").size(), 2);
   EXPECT_TRUE(credentials()->credentials());
@@ -211,7 +186,7 @@ TEST_F(SignUpScreensTest, WhileASocialSignUpRunsItsContentIsDimmedAndCannotBePre
   open(new SocialSignUpScreen(GoogleCredentials{"new-gid"}));
   auto* button = fixture.find<QWidget>("sign_up_button");
   fixture.click(button);
-  ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
+  ASSERT_TRUE(runUntil([&] { return backend.heldCount() == 1; }));
 
   EXPECT_TRUE(fixture.find<QWidget>("social_sign_up_veil")->isVisible());
   EXPECT_TRUE(fixture.find<QWidget>("sign_up_progress")->isVisible());
@@ -219,7 +194,7 @@ TEST_F(SignUpScreensTest, WhileASocialSignUpRunsItsContentIsDimmedAndCannotBePre
   fixture.click(button);
 
   backend.releaseHeld();
-  ASSERT_TRUE(waitUntil([&] { return outcome->hasClosed; }));
+  ASSERT_TRUE(runUntil([&] { return outcome->hasClosed; }));
   EXPECT_TRUE(outcome->closed && outcome->closed->isDone());
   EXPECT_EQ(backend.requestsTo("users/createGoogleV2").size(), 1);
 }

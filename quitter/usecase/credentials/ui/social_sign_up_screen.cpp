@@ -21,8 +21,8 @@
 #include "quitter/usecase/credentials/sign_up_with_apple_use_case.h"
 #include "quitter/usecase/credentials/sign_up_with_facebook_use_case.h"
 #include "quitter/usecase/credentials/sign_up_with_google_use_case.h"
+#include "quitter/usecase/credentials/ui/account_screen_scaffold.h"
 #include "quitter/usecase/credentials/ui/legal/accept_tos_widget.h"
-#include "quitter/usecase/credentials/ui/sign_up_page.h"
 
 namespace {
 // How much of the page colour covers the content while it is dimmed.
@@ -82,10 +82,11 @@ SocialSignUpScreen::SocialSignUpScreen(SocialCredentials credentials, QWidget* p
   m_pages->addWidget(contentPage);
   m_pages->addWidget(errorPage);
 
-  auto* column = new QWidget;
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+  auto* scaffold =
+      new AccountScreenScaffold({.title = texts.create_your_user(),
+                                 .picture = "packages/common/assets/credentials/signin.svg",
+                                 .pictureHeight = 200});
+  QVBoxLayout* layout = scaffold->column();
   layout->addWidget(m_pages);
   layout->addSpacing(16);
   m_progress = new CircularProgressIndicator;
@@ -97,10 +98,11 @@ SocialSignUpScreen::SocialSignUpScreen(SocialCredentials credentials, QWidget* p
   m_progress->setSizePolicy(keepPlace);
   m_progress->setVisible(false);
   layout->addWidget(m_progress, 0, Qt::AlignHCenter);
+  layout->addSpacing(32);
 
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
-  page->addWidget(new SignUpPage(texts.create_your_user(), column));
+  page->addWidget(scaffold);
 }
 
 void SocialSignUpScreen::setBusy(bool busy) {

@@ -1,6 +1,5 @@
 #include "quitter/usecase/credentials/ui/legal/legal_document_screen.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -11,8 +10,8 @@
 #include "common/widget/app_texts.h"
 #include "common/widget/button/app_elevated_button.h"
 #include "common/widget/safe_bottom_box.h"
-#include "common/widget/scaffold/app_scaffold.h"
 #include "platform/detached_task.h"
+#include "quitter/usecase/credentials/ui/account_screen_scaffold.h"
 #include "quitter/usecase/credentials/ui/legal/legal_document.h"
 #include "quitter/usecase/credentials/ui/legal/legal_documents.h"
 
@@ -32,18 +31,6 @@ LegalDocumentScreen::LegalDocumentScreen(QList<LegalBlock> blocks, QWidget* pare
   connect(document, &LegalDocument::linkTapped, this, [this](const QString& target) {
     runDetached(openLink(target), QStringLiteral("A legal document's link did not open"));
   });
-  auto* padded = new QWidget;
-  auto* paddedLayout = new QVBoxLayout(padded);
-  paddedLayout->setContentsMargins(16, 8, 16, 8);
-  paddedLayout->addWidget(document);
-  paddedLayout->addStretch();
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName("legal_document_scroll");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(padded);
-
   auto* bottom = new QWidget;
   auto* bottomLayout = new QVBoxLayout(bottom);
   bottomLayout->setContentsMargins(0, 0, 0, 0);
@@ -57,19 +44,11 @@ LegalDocumentScreen::LegalDocumentScreen(QList<LegalBlock> blocks, QWidget* pare
   bottomLayout->addLayout(buttonBox);
   bottomLayout->addWidget(new SafeBottomBox);
 
-  auto* body = new QWidget;
-  auto* bodyLayout = new QVBoxLayout(body);
-  bodyLayout->setContentsMargins(0, 0, 0, 0);
-  bodyLayout->setSpacing(0);
-  bodyLayout->addWidget(scroll, 1);
-  bodyLayout->addWidget(new AppBottomCard(bottom));
-
-  AppScaffold::Options options;
-  options.title = title;
-  options.body = body;
+  auto* scaffold = new AccountScreenScaffold({.title = title, .bottom = new AppBottomCard(bottom)});
+  scaffold->column()->addWidget(document);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
-  page->addWidget(new AppScaffold(options));
+  page->addWidget(scaffold);
 }
 
 LegalDocumentScreen::LinkDestination LegalDocumentScreen::destinationOf(
