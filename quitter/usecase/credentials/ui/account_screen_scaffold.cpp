@@ -25,12 +25,14 @@ AccountScreenScaffold::AccountScreenScaffold(const Options& options, QWidget* pa
     padded->addWidget(AppSvg::asset(options.picture, size), 0, Qt::AlignHCenter);
     padded->addSpacing(16);
   }
-  m_column = new QVBoxLayout;
+  auto* parts = new QWidget;
+  m_column = new QVBoxLayout(parts);
   m_column->setContentsMargins(0, 0, 0, 0);
   m_column->setSpacing(0);
-  padded->addLayout(m_column);
+  padded->addWidget(parts);
   if (!options.bottom) padded->addWidget(new SafeBottomBox);
-  padded->addStretch();
+  // A stretch factor keeps the parts at their own heights, even those that could grow.
+  padded->addStretch(1);
 
   // A layout, not a fixed-size wrapper, centres the column: the scroll area then learns the
   // height that the column's wrapped texts need at the width they get.
