@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/credentials/credentials_registration.h"
 #include "quitter/usecase/credentials/credentials_test_support.h"
+#include "quitter/usecase/credentials/ui/login_done_content.h"
 #include "quitter/usecase/credentials/ui/login_landing_screen.h"
 #include "quitter/usecase/credentials/ui/login_needed_dialog.h"
 #include "quitter/usecase/credentials/ui/onboarding_sign_in_screen.h"
@@ -336,6 +338,38 @@ TEST_F(OnboardingSignInTest, TheBackButtonSitsOnTheReadingSidesTopCornerWhenAske
   // Opened by the sign-in link there is nowhere to go back to.
   open(ScreenNames::kOnboardingSignIn);
   EXPECT_EQ(visible("onboarding_sign_in_back_button"), nullptr);
+}
+
+TEST_F(SignInScreensTest, TheDoneContentFitsTheWindowInBothReadingDirections) {
+  const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+  for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"ar", true}}) {
+    SCOPED_TRACE(language);
+    ScreenFixture where(language, dark);
+    int forwarded = 0;
+    auto* done = new LoginDoneContent([&forwarded] { ++forwarded; }, false);
+    QCoro::Task<AppNavigator::MaybeResult> shown = AppNavigator(where.screen).push(done);
+    ScreenFixture::settle();
+    const QRect window = where.window.rect();
+    int previousBottom = 0;
+    for (const char* name : {"login_done_title", "login_done_welcome", "login_done_button"}) {
+      SCOPED_TRACE(name);
+      const QWidget* part = where.find<QWidget>(name);
+      ASSERT_TRUE(part && part->isVisible());
+      const QRect placed(part->mapTo(&where.window, QPoint(0, 0)), part->size());
+      EXPECT_TRUE(window.contains(placed));
+      EXPECT_GE(placed.top(), previousBottom);
+      previousBottom = placed.bottom();
+    }
+    done->setIsLast(true);
+    EXPECT_EQ(where.find<AppButton>("login_done_button")->text(), where.texts->global_finish());
+    where.click(where.find<QWidget>("login_done_button"));
+    EXPECT_EQ(forwarded, 1);
+    if (!folder.isEmpty()) {
+      QDir().mkpath(folder);
+      where.window.grab().save(
+          QDir(folder).filePath(QString("login_done_content_%1.png").arg(language)));
+    }
+  }
 }
 
 class LoginLandingTest : public SignInScreensTest {};
