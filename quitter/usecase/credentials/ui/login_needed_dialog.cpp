@@ -18,7 +18,8 @@ QCoro::Task<bool> LoginNeededDialog::show(QWidget* context) {
                            texts.login(), [] {});
   const AppNavigator::MaybeResult closed = co_await dialog.show();
   if (!where || !closed || !closed->isDone()) co_return false;
-  QWidget* landing = AppScreens::create({ScreenNames::kLoginLanding, {}}, ScreenNames::kLoginLanding);
+  QWidget* landing =
+      AppScreens::create({ScreenNames::kLoginLanding, {}}, ScreenNames::kLoginLanding);
   const AppNavigator::MaybeResult ended = co_await AppNavigator(where).push(landing);
   co_return ended && ended->isDone();
 }

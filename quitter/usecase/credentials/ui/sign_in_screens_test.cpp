@@ -226,7 +226,7 @@ class OnboardingSignInTest : public SignInScreensTest {
   }
 };
 
-TEST_F(OnboardingSignInTest, EveryEntryStoresTheAccountsQuitDataTellsTheHostAndShowsTheDoneContent) {
+TEST_F(OnboardingSignInTest, EachEntryStoresTheAccountsQuitDataTellsTheHostAndShowsDone) {
   std::vector<SignInEntry> entries = kSignInEntries;
   entries.push_back({"onboarding_sign_in_email_button", ScreenNames::kEmailLogin});
   for (const SignInEntry& entry : entries) {

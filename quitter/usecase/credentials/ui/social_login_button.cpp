@@ -82,9 +82,19 @@ void SocialLoginButton::setOnPressed(std::function<void()> onPressed) {
   setCursor(m_onPressed ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void SocialLoginButton::mousePressEvent(QMouseEvent* event) {
+  // Taken, so that the release comes here and not to the page below.
+  if (m_onPressed && event->button() == Qt::LeftButton) {
+    event->accept();
+    return;
+  }
+  LocalizedWidget::mousePressEvent(event);
+}
+
 void SocialLoginButton::mouseReleaseEvent(QMouseEvent* event) {
   // A press dragged off the button before release is no click.
-  if (m_onPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+  if (m_onPressed && event->button() == Qt::LeftButton &&
+      rect().contains(event->position().toPoint())) {
     m_onPressed();
     return;
   }

@@ -27,6 +27,7 @@ class SocialLoginButton : public LocalizedWidget {
   void retranslate(const AppLocalizations& texts) override;
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
