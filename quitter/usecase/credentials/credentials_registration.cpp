@@ -4,11 +4,16 @@
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/usecase/credentials/api/credentials.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/credentials/delete_account_use_case.h"
 #include "quitter/usecase/credentials/email_sign_up_use_case.h"
 #include "quitter/usecase/credentials/login_use_case.h"
+#include "quitter/usecase/credentials/remember_password_use_case.h"
 #include "quitter/usecase/credentials/setup_credentials.h"
 #include "quitter/usecase/credentials/ui/apple_login_screen.h"
+#include "quitter/usecase/credentials/ui/delete_account_dialog.h"
+#include "quitter/usecase/credentials/ui/delete_account_screen.h"
 #include "quitter/usecase/credentials/ui/email_login_screen.h"
 #include "quitter/usecase/credentials/ui/email_sign_up_screen.h"
 #include "quitter/usecase/credentials/ui/facebook_login_screen.h"
@@ -19,6 +24,8 @@
 #include "quitter/usecase/credentials/ui/login_needed_dialog.h"
 #include "quitter/usecase/credentials/ui/logout_dialog.h"
 #include "quitter/usecase/credentials/ui/onboarding_sign_in_screen.h"
+#include "quitter/usecase/credentials/ui/prompt_password_dialog.h"
+#include "quitter/usecase/credentials/ui/remember_password_screen.h"
 #include "quitter/usecase/credentials/ui/social_sign_up_screen.h"
 
 namespace {
@@ -103,7 +110,27 @@ FeatureRegistration credentialsRegistration() {
        {},
        legalDocumentScreenFor,
        [] { return new LegalDocumentScreen(LegalDocuments::termsOfService()); }},
-      {ScreenNames::kRememberPassword, {}, {}, {}},
+      {ScreenNames::kRememberPassword,
+       {},
+       [](const QVariantMap& arguments) {
+         return new RememberPasswordScreen(getIt<RememberPasswordUseCase>(),
+                                           arguments.value("email").toString());
+       },
+       [] {
+         return new RememberPasswordScreen(getIt<RememberPasswordUseCase>(), "sam@example.org");
+       }},
+      {ScreenNames::kDeleteAccount,
+       {},
+       [](const QVariantMap&) {
+         return new DeleteAccountScreen(getIt<DeleteAccountUseCase>(),
+                                        getIt<CredentialsDatabase>()->credentials());
+       },
+       // The gallery app has nobody signed in: a sample session with a nick stands in.
+       [] {
+         const Credentials sample(1, QStringLiteral("sam_quits"), true, std::nullopt,
+                                  QStringLiteral("sam@example.org"), std::nullopt, std::nullopt);
+         return new DeleteAccountScreen(getIt<DeleteAccountUseCase>(), sample);
+       }},
       {ScreenNames::kChooseNick, {}, {}, {}},
       {ScreenNames::kUserEmailValidated, {"/emailValidated"}, {}, {}},
   };
@@ -115,6 +142,18 @@ FeatureRegistration credentialsRegistration() {
          runDetached(LoginNeededDialog::show(over), "The sign-in prompt failed");
        },
        ScreenRegistration::GalleryData::quitDataTenDaysOld},
+      {"DeleteAccountDialog",
+       [](QWidget* over) {
+         runDetached(DeleteAccountDialog::show(over), "The deletion confirmation failed");
+       }},
+      {"PromptPasswordDialog_intro",
+       [](QWidget* over) {
+         runDetached(PromptPasswordDialog::show(over, true, false), "The password prompt failed");
+       }},
+      {"PromptPasswordDialog_retry",
+       [](QWidget* over) {
+         runDetached(PromptPasswordDialog::show(over, false, true), "The password prompt failed");
+       }},
   };
   return registration;
 }

@@ -15,7 +15,6 @@ FeatureRegistration settingsRegistration() {
       {ScreenNames::kSettings, {"/settings"}, {}, {}},
       {ScreenNames::kAccountDetails, {}, {}, {}},
       {ScreenNames::kAdvancedSettings, {}, {}, {}},
-      {ScreenNames::kDeleteAccount, {}, {}, {}},
       {ScreenNames::kDownloadPersonalData, {}, {}, {}},
       {ScreenNames::kManageDataTracking, {}, {}, {}},
       {ScreenNames::kManageDevices, {"/devices"}, {}, {}},

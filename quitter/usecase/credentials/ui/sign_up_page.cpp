@@ -8,8 +8,7 @@
 #include "common/widget/safe_bottom_box.h"
 #include "common/widget/scaffold/app_scaffold.h"
 
-SignUpPage::SignUpPage(const QString& title, QWidget* content, QWidget* parent)
-    : QWidget(parent) {
+SignUpPage::SignUpPage(const QString& title, QWidget* content, QWidget* parent) : QWidget(parent) {
   auto* column = new QWidget;
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(16, 8, 16, 8);

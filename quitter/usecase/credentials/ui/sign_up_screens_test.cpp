@@ -188,7 +188,8 @@ TEST_F(SignUpScreensTest, ASocialSignUpFailureShowsItsTextInPlaceAndARetrySuccee
   LogCapture log;
   open(new SocialSignUpScreen(GoogleCredentials{"secret-gid"}));
   fixture.click(fixture.find<QWidget>("sign_up_button"));
-  ASSERT_TRUE(waitUntil([&] { return fixture.find<QWidget>("social_sign_up_error")->isVisible(); }));
+  ASSERT_TRUE(
+      waitUntil([&] { return fixture.find<QWidget>("social_sign_up_error")->isVisible(); }));
 
   EXPECT_FALSE(fixture.find<QWidget>("social_sign_up_content")->isVisible());
   EXPECT_EQ(fixture.find<QLabel>("social_sign_up_error_text")->text(),

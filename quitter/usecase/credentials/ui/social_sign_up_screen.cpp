@@ -118,7 +118,7 @@ void SocialSignUpScreen::setBusy(bool busy) {
 }
 
 QCoro::Task<LoginUseCaseResult> SocialSignUpScreen::launchFor(
-    const SocialCredentials& credentials) const {
+    const SocialCredentials& credentials) {
   if (const auto* google = std::get_if<GoogleCredentials>(&credentials)) {
     co_return co_await getIt<SignUpWithGoogleUseCase>()->launch(google->idToken);
   }

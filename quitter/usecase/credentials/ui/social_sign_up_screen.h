@@ -19,7 +19,7 @@ class SocialSignUpScreen : public QWidget {
 
  private:
   QCoro::Task<> signUp();
-  QCoro::Task<LoginUseCaseResult> launchFor(const SocialCredentials& credentials) const;
+  static QCoro::Task<LoginUseCaseResult> launchFor(const SocialCredentials& credentials);
   void setBusy(bool busy);
 
   SocialCredentials m_credentials;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Kind = LegalDocumentScreen::LinkDestination::Kind;
+using LegalLinkKind = LegalDocumentScreen::LinkDestination::Kind;
 
 class LegalDocumentScreenTest : public ::testing::Test {
  protected:
@@ -48,32 +48,32 @@ TEST_F(LegalDocumentScreenTest, LinksGoToTheAppsDocumentsTheBrowserOrNowhere) {
   const QString host = "docs.example";
   struct Case {
     QString target;
-    Kind kind;
+    LegalLinkKind kind;
     QString document;
   };
   const Case cases[] = {
-      {"https://docs.example/eula", Kind::document, "eula"},
-      {"https://docs.example/privacypolicy/", Kind::document, "privacypolicy"},
-      {"https://DOCS.example/eula", Kind::document, "eula"},
-      {"https://docs.example/contact", Kind::browser, {}},
-      {"https://docs.example/", Kind::browser, {}},
-      {"https://elsewhere.example/eula", Kind::browser, {}},
-      {"https://docs.example.elsewhere.example/eula", Kind::browser, {}},
-      {"http://docs.example/eula", Kind::ignored, {}},
-      {"http://elsewhere.example/", Kind::ignored, {}},
-      {"javascript:alert(1)", Kind::ignored, {}},
-      {"file:///etc/passwd", Kind::ignored, {}},
-      {"eula", Kind::ignored, {}},
-      {"https://", Kind::ignored, {}},
-      {"https://exa mple.org/x", Kind::ignored, {}},
-      {"", Kind::ignored, {}},
+      {"https://docs.example/eula", LegalLinkKind::document, "eula"},
+      {"https://docs.example/privacypolicy/", LegalLinkKind::document, "privacypolicy"},
+      {"https://DOCS.example/eula", LegalLinkKind::document, "eula"},
+      {"https://docs.example/contact", LegalLinkKind::browser, {}},
+      {"https://docs.example/", LegalLinkKind::browser, {}},
+      {"https://elsewhere.example/eula", LegalLinkKind::browser, {}},
+      {"https://docs.example.elsewhere.example/eula", LegalLinkKind::browser, {}},
+      {"http://docs.example/eula", LegalLinkKind::ignored, {}},
+      {"http://elsewhere.example/", LegalLinkKind::ignored, {}},
+      {"javascript:alert(1)", LegalLinkKind::ignored, {}},
+      {"file:///etc/passwd", LegalLinkKind::ignored, {}},
+      {"eula", LegalLinkKind::ignored, {}},
+      {"https://", LegalLinkKind::ignored, {}},
+      {"https://exa mple.org/x", LegalLinkKind::ignored, {}},
+      {"", LegalLinkKind::ignored, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target.toStdString());
     const auto destination = LegalDocumentScreen::destinationOf(c.target, host);
     EXPECT_EQ(destination.kind, c.kind);
     EXPECT_EQ(destination.document, c.document);
-    if (c.kind == Kind::browser) {
+    if (c.kind == LegalLinkKind::browser) {
       EXPECT_EQ(destination.url, QUrl(c.target));
     }
   }
@@ -84,9 +84,10 @@ TEST_F(LegalDocumentScreenTest, TappedLinksOpenTheTermsInTheAppAndOtherPagesInTh
   ScreenFixture fixture;
   open(new LegalDocumentScreen({
            {LegalBlockType::title, "Rules", std::nullopt, 0},
-           {LegalBlockType::paragraph, QString("See [the terms](https://%1/eula), [a page]"
-                                               "(https://elsewhere.example/a) and [old](http://%1/x).")
-                                           .arg(host),
+           {LegalBlockType::paragraph,
+            QString("See [the terms](https://%1/eula), [a page]"
+                    "(https://elsewhere.example/a) and [old](http://%1/x).")
+                .arg(host),
             std::nullopt, 0},
        }),
        fixture);
@@ -137,8 +138,13 @@ TEST_F(LegalDocumentScreenTest, LinkedTextShowsLabelsAsLinksAndTheRestAsItIs) {
   using Span = MarkedText::Span;
   using K = MarkedText::Kind;
   const QList<Span> expected = {
-      {K::plain, "Read "},  {K::link, "the terms", 0}, {K::plain, " and "}, {K::link, "this", 1},
-      {K::plain, " "},      {K::link, "too", 2},       {K::plain, ". A [bracket] (alone)."},
+      {K::plain, "Read "},
+      {K::link, "the terms", 0},
+      {K::plain, " and "},
+      {K::link, "this", 1},
+      {K::plain, " "},
+      {K::link, "too", 2},
+      {K::plain, ". A [bracket] (alone)."},
   };
   EXPECT_EQ(spans, expected);
   EXPECT_EQ(targets, QStringList({"https://a.example/eula", "x", "y"}));
@@ -178,12 +184,13 @@ TEST_F(LegalDocumentScreenTest, TheBuiltInDocumentsBeginWithTheirTitleAndLinkOnl
     ASSERT_FALSE(blocks->isEmpty());
     EXPECT_EQ(blocks->first().type, LegalBlockType::title);
     for (const LegalBlock& block : *blocks) {
-      EXPECT_EQ(block.type == LegalBlockType::listItem, block.marker.has_value()) << block.text.toStdString();
+      EXPECT_EQ(block.type == LegalBlockType::listItem, block.marker.has_value())
+          << block.text.toStdString();
       EXPECT_FALSE(block.text.contains("@host@"));
       QStringList targets;
       LegalDocument::linkSpans(block.text, targets);
       for (const QString& target : targets) {
-        EXPECT_NE(LegalDocumentScreen::destinationOf(target, host).kind, Kind::ignored)
+        EXPECT_NE(LegalDocumentScreen::destinationOf(target, host).kind, LegalLinkKind::ignored)
             << target.toStdString();
       }
     }
@@ -203,9 +210,10 @@ TEST_F(LegalDocumentScreenTest, TheAcceptanceLinesLinksOpenTheTermsAndThePrivacy
     fixture.screen->layout()->addWidget(line);
     ScreenFixture::settle();
     const auto spans = line->spans();
-    EXPECT_EQ(std::count_if(spans.begin(), spans.end(),
-                            [](const MarkedText::Span& s) { return s.kind == MarkedText::Kind::link; }),
-              2);
+    EXPECT_EQ(
+        std::count_if(spans.begin(), spans.end(),
+                      [](const MarkedText::Span& s) { return s.kind == MarkedText::Kind::link; }),
+        2);
     tapLink(line, link);
     ASSERT_NE(fixture.topPage(), fixture.screen);
     EXPECT_EQ(titleOf(fixture.topPage()), title);
