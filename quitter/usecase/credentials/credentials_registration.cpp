@@ -20,12 +20,23 @@
 #include "quitter/usecase/credentials/ui/google_login_screen.h"
 #include "quitter/usecase/credentials/ui/legal/legal_document_screen.h"
 #include "quitter/usecase/credentials/ui/legal/legal_documents.h"
+#include "quitter/usecase/credentials/ui/login_landing_screen.h"
+#include "quitter/usecase/credentials/ui/login_needed_dialog.h"
 #include "quitter/usecase/credentials/ui/logout_dialog.h"
+#include "quitter/usecase/credentials/ui/onboarding_sign_in_screen.h"
 #include "quitter/usecase/credentials/ui/prompt_password_dialog.h"
 #include "quitter/usecase/credentials/ui/remember_password_screen.h"
 #include "quitter/usecase/credentials/ui/social_sign_up_screen.h"
 
 namespace {
+
+// The sign-in link gives "source": "signInLink"; every other opening gives none.
+std::optional<LoginLandingScreenFrom> loginLandingFrom(const QVariantMap& arguments) {
+  if (arguments.value(QStringLiteral("source")).toString() == QLatin1String("signInLink")) {
+    return LoginLandingScreenFrom::signInDeepLink;
+  }
+  return std::nullopt;
+}
 
 // The document named by the "document" argument ("eula" or "privacypolicy"); a route naming
 // none closes at once.
@@ -60,8 +71,20 @@ FeatureRegistration credentialsRegistration() {
   };
   // Declared ahead of the feature: placeholder pages until it builds them.
   registration.screens = {
-      {ScreenNames::kLoginLanding, {"/sign-in"}, {}, {}},
-      {ScreenNames::kOnboardingSignIn, {"/sign-in"}, {}, {}},
+      {ScreenNames::kLoginLanding,
+       {"/sign-in"},
+       [](const QVariantMap& arguments) -> QWidget* {
+         return new LoginLandingScreen(loginLandingFrom(arguments));
+       },
+       [] { return new LoginLandingScreen(std::nullopt); }},
+      {ScreenNames::kOnboardingSignIn,
+       {"/sign-in"},
+       [](const QVariantMap& arguments) -> QWidget* {
+         return new OnboardingSignInScreen(
+             arguments.value(QStringLiteral("showBackButton")).toBool());
+       },
+       [] { return new OnboardingSignInScreen(true); },
+       ScreenRegistration::GalleryData::noQuitData},
       {ScreenNames::kEmailLogin,
        {},
        [](const QVariantMap&) { return new EmailLoginScreen(getIt<LoginUseCase>()); },
@@ -114,6 +137,11 @@ FeatureRegistration credentialsRegistration() {
   registration.galleryDialogs = {
       {"LogoutDialog",
        [](QWidget* over) { runDetached(LogoutDialog::show(over), "The sign-out dialog failed"); }},
+      {"LoginNeededDialog",
+       [](QWidget* over) {
+         runDetached(LoginNeededDialog::show(over), "The sign-in prompt failed");
+       },
+       ScreenRegistration::GalleryData::quitDataTenDaysOld},
       {"DeleteAccountDialog",
        [](QWidget* over) {
          runDetached(DeleteAccountDialog::show(over), "The deletion confirmation failed");

@@ -152,8 +152,11 @@ QCoro::Task<> HomeScreen::askForNotificationsThenConsent() {
         RouteTarget{ScreenNames::kRequestEnableNotifications, {{"source", "home"}}},
         ScreenNames::kRequestEnableNotifications);
     co_await AppNavigator(this).push(screen);
+    // The app may have closed under the prompt.
+    if (!self) co_return;
   }
   co_await m_scheduler->sleepFor(500ms);
+  if (!self) co_return;
   co_await getIt<AdsConsentManager>()->showConsentFormIfRequired();
 }
 

@@ -108,6 +108,18 @@ class ShowingBanner : public UpdateLiveSessionBannerUseCase {
   std::optional<LiveSession> m_session;
 };
 
+class CountingConsent : public AdsConsentManager {
+ public:
+  explicit CountingConsent(int* shown) : m_shown(shown) {}
+  QCoro::Task<> showConsentFormIfRequired() override {
+    ++*m_shown;
+    co_return;
+  }
+
+ private:
+  int* m_shown;
+};
+
 // The home screen with every service it reaches, on virtual time.
 class HomeScreenTest : public ::testing::Test {
  protected:
@@ -137,7 +149,7 @@ class HomeScreenTest : public ::testing::Test {
         m_centre, std::make_shared<NotificationImageGenerator>(), m_context, m_clock));
     r.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });
     auto platform = std::make_shared<PlatformWrapper>();
-    auto permissions = std::make_shared<FakeNotificationPermissionCenter>();
+    auto permissions = m_permissions;
     // Authorised: the permission screen is not offered again.
     permissions->status = AuthorizationStatus::authorized;
     auto permissionDatabase =
@@ -160,7 +172,8 @@ class HomeScreenTest : public ::testing::Test {
     r.registerFactory<FetchLastMessageUseCase>(
         [this] { return std::make_shared<CountingFetchLastMessage>(&m_lastMessageFetches); });
     r.registerLazySingleton<InterstitialAdsManager>([] { return std::make_shared<InterstitialAdsManager>(); });
-    r.registerFactory<AdsConsentManager>([] { return std::make_shared<AdsConsentManager>(); });
+    r.registerFactory<AdsConsentManager>(
+        [this] { return std::make_shared<CountingConsent>(&m_consentForms); });
     r.registerFactory<AppStoreRatingManager>([] { return std::make_shared<AppStoreRatingManager>(); });
     r.registerSingleton<HomeScreenOrderDatabase>(std::make_shared<HomeScreenOrderDatabase>(m_store));
     r.registerSingleton<AchievementRemainingTimesDatabase>(
@@ -192,6 +205,9 @@ class HomeScreenTest : public ::testing::Test {
 
   // 12:00:00.000 UTC: a second that is a multiple of 5.
   std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
+  std::shared_ptr<FakeNotificationPermissionCenter> m_permissions =
+      std::make_shared<FakeNotificationPermissionCenter>();
+  int m_consentForms = 0;
   QTemporaryDir m_dir;
   std::shared_ptr<PreferenceStore> m_store =
       std::make_shared<PreferenceStore>(m_dir.filePath("p.sqlite"));
@@ -318,6 +334,26 @@ TEST_F(HomeScreenTest, ATappedNotificationOpensItsScreenOverTheHome) {
   ScreenFixture::settle();
   ASSERT_EQ(m_fixture->navigator->routeCount(), 3) << "home, health list, detail";
   EXPECT_EQ(m_fixture->navigator->routes().first()->page(), m_home);
+}
+
+TEST_F(HomeScreenTest, TheConsentFormFollowsThePermissionPromptUnlessTheHomeIsGone) {
+  m_permissions->status = AuthorizationStatus::notDetermined;
+  open();
+  advance(1ms);
+  ASSERT_EQ(m_fixture->navigator->routeCount(), 2) << "the permission prompt over the home";
+  m_fixture->navigator->pop(std::nullopt);
+  ScreenFixture::settle();
+  advance(500ms);
+  EXPECT_EQ(m_consentForms, 1);
+
+  // The app closes while the prompt is open: the home goes first, nothing more is asked.
+  open();
+  advance(1ms);
+  ASSERT_EQ(m_fixture->navigator->routeCount(), 2);
+  m_fixture->navigator->pushAndRemoveAll(std::make_unique<Route>(new QWidget, RouteSettings{}));
+  ScreenFixture::settle();
+  advance(1s);
+  EXPECT_EQ(m_consentForms, 1);
 }
 
 TEST_F(HomeScreenTest, TheScheduleIsRebuiltTwoSecondsAfterStart) {
