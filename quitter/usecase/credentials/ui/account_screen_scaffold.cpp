@@ -1,17 +1,11 @@
 #include "quitter/usecase/credentials/ui/account_screen_scaffold.h"
 
-#include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "common/widget/app_svg.h"
 #include "common/widget/safe_bottom_box.h"
 #include "common/widget/scaffold/app_scaffold.h"
-
-namespace {
-// The app's content width.
-constexpr int kAccountScreenContentWidth = 800;
-}  // namespace
+#include "quitter/usecase/credentials/ui/sign_in_scroll_area.h"
 
 AccountScreenScaffold::AccountScreenScaffold(const Options& options, QWidget* parent)
     : QWidget(parent) {
@@ -34,23 +28,8 @@ AccountScreenScaffold::AccountScreenScaffold(const Options& options, QWidget* pa
   // A stretch factor keeps the parts at their own heights, even those that could grow.
   padded->addStretch(1);
 
-  // A layout, not a fixed-size wrapper, centres the column: the scroll area then learns the
-  // height that the column's wrapped texts need at the width they get.
-  column->setMaximumWidth(kAccountScreenContentWidth);
-  auto* content = new QWidget;
-  auto* centred = new QHBoxLayout(content);
-  centred->setContentsMargins(0, 0, 0, 0);
-  centred->setSpacing(0);
-  centred->addStretch(0);
-  centred->addWidget(column, 1);
-  centred->addStretch(0);
-
-  auto* scroll = new QScrollArea;
+  auto* scroll = new SignInScrollArea(column);
   scroll->setObjectName("account_screen_scroll");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(content);
   QWidget* body = scroll;
   if (options.bottom) {
     body = new QWidget;
