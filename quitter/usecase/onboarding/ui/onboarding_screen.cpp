@@ -21,6 +21,9 @@
 #include "quitter/data/quitter.h"
 #include "quitter/data/quitter_database.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
+#include "quitter/usecase/onboarding/api/onboarding_account_page_factory.h"
+#include "quitter/usecase/onboarding/api/onboarding_extra_page.h"
+#include "quitter/usecase/onboarding/api/onboarding_quitline_page_factory.h"
 #include "quitter/usecase/onboarding/model/default_currency_provider.h"
 #include "quitter/usecase/onboarding/model/update_cloud_backup_use_case.h"
 #include "quitter/usecase/onboarding/onboarding_log.h"
@@ -40,7 +43,10 @@ OnboardingPageList::Conditions onboardingConditions(const OnboardingRemoteConfig
   OnboardingPageList::Conditions conditions;
   conditions.showSignUp = config.getOnboardingShowSignUp();
   conditions.showMonthMaths = config.getOnboardingShowMonthMaths();
-  conditions.showSsbPage = config.getOnboardingShowSsbPage();
+  // A build without the quit tools has no quitline page to show.
+  conditions.showSsbPage =
+      config.getOnboardingShowSsbPage() &&
+      ServiceRegistry::instance().isRegistered<OnboardingQuitlinePageFactory>();
   conditions.showNotifications = showNotifications;
   return conditions;
 }
@@ -155,8 +161,8 @@ void OnboardingScreen::rebuild() {
     maths->setIsLast(isLast(Page::monthMaths));
   }
   for (Page page : {Page::account, Page::quitline}) {
-    if (auto* pending = static_cast<PendingOnboardingPage*>(m_pageWidgets.value(page))) {
-      pending->setIsLast(isLast(page));
+    if (auto* extra = static_cast<OnboardingExtraPage*>(m_pageWidgets.value(page))) {
+      extra->setIsLast(isLast(page));
     }
   }
   m_pages->setCurrentWidget(m_pageWidgets.value(currentPage()));
@@ -184,13 +190,18 @@ QWidget* OnboardingScreen::createPage(Page page) {
           [this](const QuitterCurrency& currency) { onUpdateQuitterCurrency(currency); }, forward,
           back);
     case Page::account:
+      if (ServiceRegistry::instance().isRegistered<OnboardingAccountPageFactory>()) {
+        return getIt<OnboardingAccountPageFactory>()->create(forward, back, false);
+      }
       return new PendingOnboardingPage(QStringLiteral("LoginPage"), forward, back, false);
     case Page::monthMaths:
       return new MonthMathsPage(forward, back, false, quitter());
-    case Page::quitline:
-      return new PendingOnboardingPage(
-          m_ssbSent ? QStringLiteral("SsbSuccessPage") : QStringLiteral("SsbFormPage"), forward,
-          back, false);
+    case Page::quitline: {
+      const auto factory = getIt<OnboardingQuitlinePageFactory>();
+      if (m_ssbSent) return factory->createSent(forward, back, false);
+      // The form turns into its confirmation by itself: nothing to rebuild.
+      return factory->create([this] { m_ssbSent = true; }, forward, back, false);
+    }
     case Page::notifications:
       return new RequestEnableNotificationsPage([this] { onFinish(); }, back);
   }

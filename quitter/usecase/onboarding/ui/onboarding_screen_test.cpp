@@ -6,13 +6,13 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "quitter/usecase/onboarding/api/next_button.h"
 #include "quitter/usecase/onboarding/onboarding_test_support.h"
 #include "quitter/usecase/onboarding/ui/box_price_page.h"
 #include "quitter/usecase/onboarding/ui/cigs_by_day_page.h"
 #include "quitter/usecase/onboarding/ui/keyboard.h"
 #include "quitter/usecase/onboarding/ui/keyboard_single_key.h"
 #include "quitter/usecase/onboarding/ui/month_maths_page.h"
-#include "quitter/usecase/onboarding/ui/next_button.h"
 #include "quitter/usecase/onboarding/ui/page_dots_indicator.h"
 #include "quitter/usecase/onboarding/ui/page_slide_overlay.h"
 #include "quitter/usecase/onboarding/ui/pending_onboarding_page.h"
@@ -193,6 +193,60 @@ TEST_F(OnboardingScreenTest, TheDeviceLocationsCurrencyIsChosenUnlessTheUserPick
   auto* price = static_cast<BoxPricePage*>(screen->pageWidget(Page::boxPrice));
   ASSERT_TRUE(price->currency());
   EXPECT_EQ(price->currency()->code(), "EUR");
+}
+
+TEST_F(OnboardingScreenTest, TheQuitlinePageIsTheQuitToolsFormThatMovesOnOrBack) {
+  remote->active = {{"onboarding_show_signup", true}, {"quitlines_ssb_onboarding", true}};
+  ScreenFixture f;
+  OnboardingScreen* screen = open(f);
+  QWidget* quitline = screen->pageWidget(Page::quitline);
+  ASSERT_TRUE(quitline);
+  EXPECT_EQ(quitline->objectName(), "ssb_form_page");
+  while (screen->currentPage() != Page::quitline) screen->onNext();
+  f.click(quitline->findChild<QWidget*>("ssb_form_later"));
+  EXPECT_EQ(screen->currentPage(), Page::notifications);
+  screen->onBack();
+  f.click(quitline->findChild<QWidget*>("onboarding_back_button"));
+  EXPECT_EQ(screen->currentPage(), Page::monthMaths);
+  EXPECT_TRUE(backend.requestsTo("stichtingstopbewust").isEmpty());
+}
+
+TEST_F(OnboardingScreenTest, ASentCallBackRequestStaysConfirmedForTheRestOfTheQuestionnaire) {
+  const QJsonObject withQuitline{{"quitlines_ssb_onboarding", true},
+                                 {"onboarding_show_month_maths", false}};
+  remote->active = withQuitline;
+  ScreenFixture f;
+  OnboardingScreen* screen = open(f);
+  ASSERT_EQ(screen->pageList().pages(),
+            fixedOnboardingPagesAnd({Page::quitline, Page::notifications}));
+  while (screen->currentPage() != Page::quitline) screen->onNext();
+  QWidget* form = screen->pageWidget(Page::quitline);
+  sendQuitlineRequest(f, form);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->findChild<QWidget*>("ssb_success_page"); }, 5000));
+  EXPECT_EQ(backend.requestsTo("stichtingstopbewust").size(), 1);
+
+  // An answer changed elsewhere rebuilds the list around the same confirmation.
+  screen->onUpdateBoxPrice(4.5);
+  EXPECT_EQ(screen->pageWidget(Page::quitline), form);
+  // The page leaves the list and comes back: as the confirmation, not a fresh form.
+  remote->active = {{"onboarding_show_month_maths", false}};
+  screen->onUpdateBoxPrice(4.5);
+  EXPECT_FALSE(screen->pageWidget(Page::quitline));
+  remote->active = withQuitline;
+  screen->onUpdateBoxPrice(4.5);
+  QWidget* again = screen->pageWidget(Page::quitline);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->objectName(), "ssb_success_page");
+
+  // The user stood on the quitline page when it left: they are now past it.
+  EXPECT_EQ(screen->currentPage(), Page::notifications);
+  screen->onBack();
+  ASSERT_EQ(screen->currentPage(), Page::quitline);
+  auto* next = again->findChild<NextButton*>();
+  EXPECT_EQ(next->shownLabel(), "Next");
+  f.click(next->findChild<QWidget*>("next_button"));
+  EXPECT_EQ(screen->currentPage(), Page::notifications);
+  EXPECT_EQ(backend.requestsTo("stichtingstopbewust").size(), 1);
 }
 
 struct FinishCase {

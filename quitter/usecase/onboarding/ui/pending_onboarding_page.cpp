@@ -5,14 +5,14 @@
 #include "common/generated/app_localizations.h"
 #include "common/widget/app_texts.h"
 #include "quitter/router/placeholder_screen.h"
-#include "quitter/usecase/onboarding/ui/next_button.h"
-#include "quitter/usecase/onboarding/ui/overlay_back_button.h"
+#include "quitter/usecase/onboarding/api/next_button.h"
+#include "quitter/usecase/onboarding/api/overlay_back_button.h"
 
 PendingOnboardingPage::PendingOnboardingPage(const QString& pageClass,
                                              std::function<void()> onForward,
                                              std::function<void()> onBack, bool isLast,
                                              QWidget* parent)
-    : LocalizedWidget(parent), m_isLast(isLast), m_next(new NextButton(std::move(onForward))) {
+    : OnboardingExtraPage(parent), m_isLast(isLast), m_next(new NextButton(std::move(onForward))) {
   setObjectName("pending_onboarding_page");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(8, 0, 8, 8);

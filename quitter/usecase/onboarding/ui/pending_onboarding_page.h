@@ -2,19 +2,19 @@
 
 #include <functional>
 
-#include "common/widget/localized_widget.h"
+#include "quitter/usecase/onboarding/api/onboarding_extra_page.h"
 
 class NextButton;
 
-// Holds the place of a questionnaire page whose feature has not arrived yet (the account and
-// quitline pages): it names the page and moves on like the page would.
-class PendingOnboardingPage : public LocalizedWidget {
+// Holds the place of the account page until its feature arrives: it names the page and moves on
+// like the page would.
+class PendingOnboardingPage : public OnboardingExtraPage {
   Q_OBJECT
  public:
   PendingOnboardingPage(const QString& pageClass, std::function<void()> onForward,
                         std::function<void()> onBack, bool isLast, QWidget* parent = nullptr);
 
-  void setIsLast(bool isLast);
+  void setIsLast(bool isLast) override;
   NextButton* nextButton() const { return m_next; }
 
  protected:
