@@ -34,6 +34,7 @@
 #include "quitter/notifications/payload_json_mapper.h"
 #include "quitter/notifications/select_notification_subject.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
+#include "quitter/running_app_test_support.h"
 #include "quitter/router/placeholder_screen.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/start_up_trace.h"
@@ -50,75 +51,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class SubmainTest : public ::testing::Test {
+class SubmainTest : public RunningAppTest {
  protected:
-  void SetUp() override {
-    // What the started app asks of its back end stays on this machine.
-    qputenv("VELMORA_API_BASE", m_backend.baseAddress().toUtf8());
-    forgetProductionGetIt();
-    setCurrentQuitter(std::nullopt);
-    StartUpTrace::instance().clear();
-  }
-  void TearDown() override {
-    qunsetenv("VELMORA_API_BASE");
-    m_app.reset();
-    forgetProductionGetIt();
-    setCurrentQuitter(std::nullopt);
-    qunsetenv("VELMORA_API_BASE");
-  }
-
-  // The stored quit data of the app's home, as a previous run left them.
-  static void storeQuitData(const std::optional<QString>& text) {
-    PreferenceStore store(PreferenceStore::defaultPath());
-    if (text) {
-      ASSERT_TRUE(waitForTask(store.setString("quitter", *text)));
-    } else {
-      ASSERT_TRUE(waitForTask(store.remove("quitter")));
-    }
-  }
-
-  // The screen class of the top page: a placeholder's, else the built screen's own class.
-  QString firstScreen() const {
-    const Route* route = m_app->navigator()->currentRoute();
-    if (!route) return {};
-    auto* placeholder = qobject_cast<PlaceholderScreen*>(route->page());
-    return placeholder ? placeholder->screenClass()
-                       : QString::fromLatin1(route->page()->metaObject()->className());
-  }
-
-  // The page of the top route: the screen the user sees.
-  QWidget* topPage() const { return m_app->navigator()->currentRoute()->page(); }
-
-  static void settleApp() {
-    for (int i = 0; i < 5; ++i) {
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-
-  // Taps the visible widget of that name on the top screen.
-  void tap(const QString& name) {
-    QWidget* target = nullptr;
-    for (QWidget* candidate : topPage()->findChildren<QWidget*>(name)) {
-      if (candidate->isVisible()) target = candidate;
-    }
-    ASSERT_TRUE(target) << name.toStdString() << " on " << firstScreen().toStdString();
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    settleApp();
-  }
-
-  void tapNext() { tap("next_button"); }
-
-  void typeKeys(const QString& keys) {
-    for (QChar key : keys) tap(QStringLiteral("keyboard_key_%1").arg(key));
-  }
-
   const QStringList& steps() const { return StartUpTrace::instance().steps(); }
   qsizetype indexOf(const QString& step) const { return steps().indexOf(step); }
-
-  FakeBackend m_backend;
-  std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
-  std::unique_ptr<VelmoraApp> m_app;
 };
 
 TEST_F(SubmainTest, FirstLaunchRunsInOrderAndOpensTheWelcomeScreen) {
@@ -198,19 +134,10 @@ TEST_F(SubmainTest, ATapWhileRunningOpensEachPrefixOfItsRouteOnce) {
     EXPECT_GE(indexOf(step), 0) << step.toStdString();
     EXPECT_EQ(indexOf(step + " (waiting for feature)"), -1) << step.toStdString();
   }
-  const auto openedScreens = [this] {
-    QStringList screens;
-    for (const Route* route : m_app->navigator()->routes()) {
-      auto* placeholder = qobject_cast<PlaceholderScreen*>(route->page());
-      screens.append(placeholder ? placeholder->screenClass()
-                                 : QString(route->page()->metaObject()->className()));
-    }
-    return screens;
-  };
-  const QStringList before = openedScreens();
+  const QStringList before = openScreens();
   getIt<SelectNotificationSubject>()->add(PayloadJsonMapper::toJson(
       Payload{NotificationType::healthImprovement, "taste_smell", {}, {}}));
-  EXPECT_EQ(openedScreens(),
+  EXPECT_EQ(openScreens(),
             (QStringList{before.first(), "HealthListScreen", "HealthDetailScreen"}));
   // A new listener (a new home screen) is not sent the same tap again.
   QObject laterHome;
@@ -356,38 +283,11 @@ TEST_F(SubmainTest, TheRemoteConfigurationComesFromTheConfiguredAddress) {
 TEST_F(SubmainTest, AnsweredQuestionsLandOnHomeWithTheQuitDataSavedAndPublished) {
   FakeBackend backend;
   qputenv("VELMORA_API_BASE", backend.baseAddress().toUtf8());
-  storeQuitData(std::nullopt);
-  m_app = waitForTask(submain(m_clock));
-  m_app->resize(390, 844);
-  m_app->show();
-  settleApp();
-  ASSERT_EQ(firstScreen(), "WelcomeScreen");
+  ASSERT_NO_FATAL_FAILURE(startOnWelcome());
 
   tap("welcome_start_button");
   ASSERT_EQ(firstScreen(), "OnboardingScreen");
-  // Ten days ago, on the date wheel; the time of day stays.
-  tap("pick_date");
-  auto* wheel = topPage()->findChild<QWidget*>("date")->findChild<QDateTimeEdit*>();
-  ASSERT_TRUE(wheel);
-  wheel->setDate(QDate::currentDate().addDays(-10));
-  tap("pick_date");
-  tapNext();
-  typeKeys("15");
-  tapNext();
-  typeKeys("20");
-  tapNext();
-  // The location's currency is already chosen.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return topPage()->findChild<QLabel*>("currency_symbol_before")->text() == "€" ||
-               topPage()->findChild<QLabel*>("currency_symbol_after")->text() == "€";
-      },
-      5000));
-  typeKeys("6");
-  tap("keyboard_key_decimal");
-  typeKeys("5");
-  tapNext();  // to the first month's figures
-  tapNext();  // to the notification page
+  ASSERT_NO_FATAL_FAILURE(answerTheQuestionnaire());
   tap("maybe_later_button");
   m_clock->advance(500ms);
   settleApp();
@@ -395,10 +295,9 @@ TEST_F(SubmainTest, AnsweredQuestionsLandOnHomeWithTheQuitDataSavedAndPublished)
   ASSERT_EQ(m_app->navigator()->routeCount(), 1);
   EXPECT_EQ(firstScreen(), "HomeScreen");
   // Ten days at 15 a day in packs of 20 at 6.50.
-  auto shown = [&](const char* name) { return topPage()->findChild<QLabel*>(name)->text(); };
-  EXPECT_EQ(shown("overall_value_calendar"), "10");
-  EXPECT_EQ(shown("overall_value_flame"), "150");
-  EXPECT_TRUE(shown("overall_value_money").contains("48.75")) << shown("overall_value_money").toStdString();
+  EXPECT_EQ(homeFigure("calendar"), "10");
+  EXPECT_EQ(homeFigure("flame"), "150");
+  EXPECT_TRUE(homeFigure("money").contains("48.75")) << homeFigure("money").toStdString();
   // The save completes in the background, then the host publishes it.
   std::optional<QString> saved;
   ASSERT_TRUE(QTest::qWaitFor(

@@ -2,8 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QStringList>
 
 namespace {
+
+const QStringList kFakeAccountQuitFields{"lastPiti", "pitisDay", "pitisPacket", "pricePacket",
+                                         "currency"};
 
 FakeBackend::Reply resultCode(int code) {
   return FakeBackend::Reply{200, QByteArray::number(code), {}};
@@ -103,7 +107,7 @@ FakeAccounts::Reply FakeAccounts::signInWithToken(const Request& request, const 
 }
 
 FakeAccounts::Reply FakeAccounts::signUp(const Request& request, Account account) {
-  for (const QString& key : {"lastPiti", "pitisDay", "pitisPacket", "pricePacket", "currency"}) {
+  for (const QString& key : kFakeAccountQuitFields) {
     if (const auto value = request.formValue(key)) account.quitFields.insert(key, *value);
   }
   return openSession(addAccount(std::move(account)), request);
@@ -209,6 +213,19 @@ void FakeAccounts::addRoutes() {
                        if (!owner) return resultCode(-12);
                        if (owner->password != request.formValue("password")) return resultCode(-10);
                        return deleteAccount(*session);
+                     });
+  // The online backup of the quit data replaces what the account keeps.
+  m_backend.addRoute("users/saveProfileQuitData", "POST", Access::signedIn,
+                     [this](const Request& request, FakeBackend::Session* session) {
+                       Account* owner = accountOf(*session);
+                       if (!owner) return resultCode(-12);
+                       owner->quitFields.clear();
+                       for (const QString& key : kFakeAccountQuitFields) {
+                         if (const auto value = request.formValue(key)) {
+                           owner->quitFields.insert(key, *value);
+                         }
+                       }
+                       return Reply{200, "OK", {}};
                      });
   m_backend.addRoute("users/loadPrivateProfile", "GET", Access::signedIn,
                      [this](const Request&, FakeBackend::Session* session) {

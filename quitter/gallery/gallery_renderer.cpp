@@ -1,11 +1,13 @@
 #include "quitter/gallery/gallery_renderer.h"
 
 #include <QDir>
+#include <QTimer>
 #include <map>
 
 #include "common/navigation/navigator.h"
 #include "common/navigation/route.h"
 #include "common/theme/app_ui_preferences_provider.h"
+#include "common/widget/scaffold/app_scaffold.h"
 #include "platform/service_registry.h"
 #include "quitter/feature_registrations.h"
 #include "quitter/gallery/sample_app.h"
@@ -38,6 +40,19 @@ QString galleryDataName(ScreenRegistration::GalleryData data) {
                                                              : QStringLiteral("quit_data");
 }
 
+// A dialog rendered like a screen: an empty page that opens the dialog over itself once shown.
+ScreenRegistration dialogAsScreen(const GalleryDialogSample& dialog) {
+  ScreenRegistration screen;
+  screen.screenClass = dialog.dialogClass;
+  screen.galleryData = dialog.galleryData;
+  screen.gallerySample = [open = dialog.open]() -> QWidget* {
+    auto* page = new AppScaffold({.showTitle = false, .body = new QWidget});
+    QTimer::singleShot(0, page, [open, page] { open(page); });
+    return page;
+  };
+  return screen;
+}
+
 }  // namespace
 
 const QStringList GalleryRenderer::kThemes = {"light", "dark"};
@@ -51,6 +66,9 @@ QList<GalleryShot> GalleryRenderer::renderAll(const QStringList& themes,
   for (const FeatureRegistration& feature : featureRegistrations()) {
     for (const ScreenRegistration& screen : feature.screens) {
       if (screen.gallerySample || screen.creator) byData[screen.galleryData].push_back(screen);
+    }
+    for (const GalleryDialogSample& dialog : feature.galleryDialogs) {
+      byData[dialog.galleryData].push_back(dialogAsScreen(dialog));
     }
   }
   QList<GalleryShot> shots;

@@ -21,6 +21,9 @@ TEST(GalleryRenderer, EveryRegisteredScreenRendersWithoutAWarning) {
     for (const ScreenRegistration& screen : feature.screens) {
       if (screen.gallerySample || screen.creator) expected.insert(screen.screenClass);
     }
+    for (const GalleryDialogSample& dialog : feature.galleryDialogs) {
+      expected.insert(dialog.dialogClass);
+    }
   }
   ASSERT_TRUE(expected.contains("HomeScreen"));
   QSet<QString> rendered;

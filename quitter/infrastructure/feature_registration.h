@@ -25,6 +25,13 @@ struct ScreenRegistration {
   GalleryData galleryData = GalleryData::quitDataTenDaysOld;
 };
 
+// A dialog the gallery shows: `open` shows it, without waiting, over the plain page `over`.
+struct GalleryDialogSample {
+  QString dialogClass;
+  std::function<void(QWidget* over)> open;
+  ScreenRegistration::GalleryData galleryData = ScreenRegistration::GalleryData::quitDataTenDaysOld;
+};
+
 // A store loaded, or a chore started, before the first screen; noted in the start-up trace.
 struct StartUpStep {
   QString name;
@@ -46,4 +53,5 @@ struct FeatureRegistration {
   std::function<void(RouteLookups&)> routeLookups;
   // The kinds of local and push notifications the feature sends and handles.
   QStringList notificationKinds;
+  std::vector<GalleryDialogSample> galleryDialogs;
 };

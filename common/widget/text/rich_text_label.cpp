@@ -33,6 +33,11 @@ void RichTextLabel::setSpans(QList<MarkedText::Span> spans) {
   render();
 }
 
+void RichTextLabel::setLinksUnderlined(bool underlined) {
+  m_linksUnderlined = underlined;
+  render();
+}
+
 void RichTextLabel::render() {
   QString html;
   for (const MarkedText::Span& span : std::as_const(m_spans)) {
@@ -45,10 +50,11 @@ void RichTextLabel::render() {
         break;
       case MarkedText::Kind::link:
         html += QString(
-                    "<a href=\"%1\" style=\"color:%2; text-decoration:none; "
-                    "font-weight:500\">%3</a>")
+                    "<a href=\"%1\" style=\"color:%2; text-decoration:%3; "
+                    "font-weight:500\">%4</a>")
                     .arg(span.link)
-                    .arg(linkColor(this).name(), htmlOf(span.text));
+                    .arg(linkColor(this).name(), m_linksUnderlined ? "underline" : "none",
+                         htmlOf(span.text));
         break;
     }
   }

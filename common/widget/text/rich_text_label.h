@@ -12,6 +12,8 @@ class RichTextLabel : public ThemedTextLabel {
 
   void setSpans(QList<MarkedText::Span> spans);
   const QList<MarkedText::Span>& spans() const { return m_spans; }
+  // Links are drawn without an underline unless asked.
+  void setLinksUnderlined(bool underlined);
 
   // The link colour: #FF45AF7D in the dark theme, #FF52D094 in the light one.
   static QColor linkColor(const QWidget* widget);
@@ -27,4 +29,5 @@ class RichTextLabel : public ThemedTextLabel {
   void render();
 
   QList<MarkedText::Span> m_spans;
+  bool m_linksUnderlined = false;
 };

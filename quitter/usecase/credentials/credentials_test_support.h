@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
 #include "common/infrastructure/http/velmora_api_client.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
+#include "common/navigation/app_navigator.h"
+#include "common/widget/text/app_text_form_field.h"
 #include "platform/app_paths.h"
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
@@ -37,6 +40,28 @@ T finishOnVirtualTime(VirtualClock& clock, QCoro::Task<T> task) {
     clock.advance(std::chrono::milliseconds(100));
   }
   return waitForTask(std::move(watched));
+}
+
+// How a pushed screen closed. The push can end after the test that started it is gone (its
+// screen closes with the next test's window), so the pushing coroutine shares this instead of
+// writing into the fixture.
+struct PushOutcome {
+  AppNavigator::MaybeResult closed;
+  bool hasClosed = false;
+};
+
+inline QCoro::Task<> pushSharingOutcome(QWidget* below, QWidget* screen,
+                                        std::shared_ptr<PushOutcome> outcome) {
+  outcome->closed = co_await AppNavigator(below).push(screen);
+  outcome->hasClosed = true;
+}
+
+// Replaces what a one-line form field holds, key by key as the user would type it.
+inline void typeInto(AppTextFormField* field, const QString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(field->editor());
+  edit->clear();
+  QTest::keyClicks(edit, text);
+  QCoreApplication::processEvents();
 }
 
 // The account feature as the app sets it up, on a FakeBackend with accounts, an in-memory secure

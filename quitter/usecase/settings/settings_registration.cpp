@@ -20,7 +20,6 @@ FeatureRegistration settingsRegistration() {
       {ScreenNames::kManageDataTracking, {}, {}, {}},
       {ScreenNames::kManageDevices, {"/devices"}, {}, {}},
       {ScreenNames::kCloudBackup, {}, {}, {}},
-      {ScreenNames::kLegalDocument, {}, {}, {}},
       {ScreenNames::kSocialNetworks, {}, {}, {}},
       {ScreenNames::kAndroidWidgets, {}, {}, {}},
       {ScreenNames::kIosWidgets, {}, {}, {}},

@@ -2,7 +2,9 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "common/generated/app_localizations.h"
@@ -73,6 +75,29 @@ QString SocialLoginButton::nameOf(SocialSignIn::Provider provider) {
       return QStringLiteral("facebook");
   }
   return {};
+}
+
+void SocialLoginButton::setOnPressed(std::function<void()> onPressed) {
+  m_onPressed = std::move(onPressed);
+  setCursor(m_onPressed ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void SocialLoginButton::mouseReleaseEvent(QMouseEvent* event) {
+  // A press dragged off the button before release is no click.
+  if (m_onPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    m_onPressed();
+    return;
+  }
+  LocalizedWidget::mouseReleaseEvent(event);
+}
+
+void SocialLoginButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (m_onPressed && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    m_onPressed();
+    return;
+  }
+  LocalizedWidget::keyPressEvent(event);
 }
 
 void SocialLoginButton::retranslate(const AppLocalizations& texts) {

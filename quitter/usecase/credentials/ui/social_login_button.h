@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/widget/localized_widget.h"
 #include "platform/social_sign_in.h"
 
@@ -17,15 +19,22 @@ class SocialLoginButton : public LocalizedWidget {
   // "apple", "google" or "facebook": the icon's name.
   static QString nameOf(SocialSignIn::Provider provider);
 
+  // A click or Space/Enter runs it; without one the button only shows the provider.
+  void setOnPressed(std::function<void()> onPressed);
+  SocialSignIn::Provider provider() const { return m_provider; }
+
  protected:
   void retranslate(const AppLocalizations& texts) override;
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void updateElevation();
 
   SocialSignIn::Provider m_provider;
+  std::function<void()> m_onPressed;
   QLabel* m_label = nullptr;
   QGraphicsDropShadowEffect* m_shadow = nullptr;
   bool m_hovered = false;

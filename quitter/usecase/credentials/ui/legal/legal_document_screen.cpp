@@ -1,0 +1,107 @@
+#include "quitter/usecase/credentials/ui/legal/legal_document_screen.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/generated/app_localizations.h"
+#include "common/infrastructure/url_launcher/app_url_launcher.h"
+#include "common/navigation/app_navigator.h"
+#include "common/widget/app_bottom_card.h"
+#include "common/widget/app_texts.h"
+#include "common/widget/button/app_elevated_button.h"
+#include "common/widget/safe_bottom_box.h"
+#include "common/widget/scaffold/app_scaffold.h"
+#include "platform/detached_task.h"
+#include "quitter/usecase/credentials/ui/legal/legal_document.h"
+#include "quitter/usecase/credentials/ui/legal/legal_documents.h"
+
+LegalDocumentScreen::LegalDocumentScreen(QList<LegalBlock> blocks, QWidget* parent)
+    : QWidget(parent) {
+  setObjectName("legal_document_screen");
+  QString title;
+  const auto titleBlock = std::find_if(blocks.begin(), blocks.end(), [](const LegalBlock& block) {
+    return block.type == LegalBlockType::title;
+  });
+  if (titleBlock != blocks.end()) {
+    title = titleBlock->text;
+    blocks.erase(titleBlock);
+  }
+
+  auto* document = new LegalDocument(blocks);
+  connect(document, &LegalDocument::linkTapped, this, [this](const QString& target) {
+    runDetached(openLink(target), QStringLiteral("A legal document's link did not open"));
+  });
+  auto* padded = new QWidget;
+  auto* paddedLayout = new QVBoxLayout(padded);
+  paddedLayout->setContentsMargins(16, 8, 16, 8);
+  paddedLayout->addWidget(document);
+  paddedLayout->addStretch();
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("legal_document_scroll");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(padded);
+
+  auto* bottom = new QWidget;
+  auto* bottomLayout = new QVBoxLayout(bottom);
+  bottomLayout->setContentsMargins(0, 0, 0, 0);
+  bottomLayout->setSpacing(0);
+  auto* buttonBox = new QVBoxLayout;
+  buttonBox->setContentsMargins(32, 8, 32, 8);
+  auto* close = new AppElevatedButton(appTexts(this).global_close(),
+                                      [this] { AppNavigator(this).pop(std::nullopt); });
+  close->setObjectName("legal_document_close");
+  buttonBox->addWidget(close);
+  bottomLayout->addLayout(buttonBox);
+  bottomLayout->addWidget(new SafeBottomBox);
+
+  auto* body = new QWidget;
+  auto* bodyLayout = new QVBoxLayout(body);
+  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  bodyLayout->setSpacing(0);
+  bodyLayout->addWidget(scroll, 1);
+  bodyLayout->addWidget(new AppBottomCard(bottom));
+
+  AppScaffold::Options options;
+  options.title = title;
+  options.body = body;
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->addWidget(new AppScaffold(options));
+}
+
+LegalDocumentScreen::LinkDestination LegalDocumentScreen::destinationOf(
+    const QString& target, const QString& documentsHost) {
+  LinkDestination destination;
+  const QUrl url(target.trimmed(), QUrl::StrictMode);
+  if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+    return destination;
+  }
+  destination.url = url;
+  destination.kind = LinkDestination::Kind::browser;
+  if (url.host().compare(documentsHost, Qt::CaseInsensitive) != 0) return destination;
+  const QString path = url.path().remove('/');
+  if (LegalDocuments::byPath(path)) {
+    destination.kind = LinkDestination::Kind::document;
+    destination.document = path;
+  }
+  return destination;
+}
+
+QCoro::Task<> LegalDocumentScreen::openLink(QString target) {
+  const LinkDestination destination = destinationOf(target, LegalDocuments::host());
+  switch (destination.kind) {
+    case LinkDestination::Kind::ignored:
+      break;
+    case LinkDestination::Kind::document: {
+      auto* next = new LegalDocumentScreen(*LegalDocuments::byPath(destination.document));
+      co_await AppNavigator(this).push(next);
+      break;
+    }
+    case LinkDestination::Kind::browser:
+      co_await AppUrlLauncher().openExternalApplication(destination.url.toString());
+      break;
+  }
+}
