@@ -19,6 +19,8 @@
 #include "platform/service_registry.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/usecase/cravings/setup_cravings.h"
+#include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/credentials/ui/login_page.h"
 #include "quitter/usecase/location/api/get_location_info_use_case.h"
 #include "quitter/usecase/location/api/location_info_repository.h"
 #include "quitter/usecase/onboarding/model/onboarding_page_list.h"
@@ -29,6 +31,7 @@
 #include "testing/fake_notification_permission_center.h"
 #include "testing/fake_product_analytics.h"
 #include "testing/fake_remote_config.h"
+#include "testing/in_memory_secure_store.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
 
@@ -63,8 +66,8 @@ class OnboardingTestLocation : public LocationInfoRepository {
 
 // Everything the questionnaire reaches: preferences and the app group with the native host that
 // publishes to it, the fake back end and the session, a virtual clock, remote configuration,
-// analytics, the notification permission, the location, a home screen to land on and the quit
-// tools' quitline page.
+// analytics, the notification permission, the location, a home screen to land on, and the
+// account's and the quit tools' pages.
 class OnboardingTest : public BackendTest {
  protected:
   void SetUp() override {
@@ -97,6 +100,10 @@ class OnboardingTest : public BackendTest {
           home->setObjectName("home_screen");
           return home;
         }}));
+    // The real pages of the account and the quit tools, as their set-ups offer them.
+    registry.registerSingleton<CredentialsDatabase>(
+        std::make_shared<CredentialsDatabase>(preferences, std::make_shared<InMemorySecureStore>()));
+    LoginPage::registerAsOnboardingAccountPage();
     setupCravings();
     waitForTask(remote->setDefaults(FirebaseRemoteConfigWrapper::defaults()));
     host = std::make_unique<NativeDataChannel>(preferences, appGroup);

@@ -97,9 +97,20 @@ TEST_P(OnboardingGalleryTest, EveryPageFitsTheWindowInEachDirection) {
     screen->onNext();
   }
 
+  // The account page once a sign-in ended with "done".
+  while (screen->currentPage() != Page::account) screen->onBack();
+  const int routes = f.navigator->routeCount();
+  f.click(screen->pageWidget(Page::account)->findChild<QWidget*>("social_login_button_google"));
+  ASSERT_EQ(f.navigator->routeCount(), routes + 1);
+  f.navigator->pop(NavigationResult::done());
+  clock->advance(PageSlideOverlay::kDuration);
+  ScreenFixture::settle();
+  ASSERT_TRUE(screen->pageWidget(Page::account)->findChild<QWidget*>("login_done_content"));
+  expectLaidOutFor(f, language(), "account signed in", 1);
+  saveForALook(f, "onboarding_account_signed_in_" + suffix());
+
   // The quitline page once its request went through.
-  screen->onBack();
-  ASSERT_EQ(screen->currentPage(), Page::quitline);
+  while (screen->currentPage() != Page::quitline) screen->onNext();
   QWidget* quitline = screen->pageWidget(Page::quitline);
   sendQuitlineRequest(f, quitline);
   ASSERT_TRUE(QTest::qWaitFor(

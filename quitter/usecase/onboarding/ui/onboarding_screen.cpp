@@ -33,7 +33,6 @@
 #include "quitter/usecase/onboarding/ui/month_maths_page.h"
 #include "quitter/usecase/onboarding/ui/page_dots_indicator.h"
 #include "quitter/usecase/onboarding/ui/page_slide_overlay.h"
-#include "quitter/usecase/onboarding/ui/pending_onboarding_page.h"
 #include "quitter/usecase/onboarding/ui/quit_date_page.h"
 #include "quitter/usecase/onboarding/ui/request_enable_notifications_page.h"
 
@@ -41,12 +40,13 @@ namespace {
 OnboardingPageList::Conditions onboardingConditions(const OnboardingRemoteConfig& config,
                                                     bool showNotifications) {
   OnboardingPageList::Conditions conditions;
-  conditions.showSignUp = config.getOnboardingShowSignUp();
+  // A page whose feature is not in the build is not shown.
+  const ServiceRegistry& registry = ServiceRegistry::instance();
+  conditions.showSignUp = config.getOnboardingShowSignUp() &&
+                          registry.isRegistered<OnboardingAccountPageFactory>();
   conditions.showMonthMaths = config.getOnboardingShowMonthMaths();
-  // A build without the quit tools has no quitline page to show.
-  conditions.showSsbPage =
-      config.getOnboardingShowSsbPage() &&
-      ServiceRegistry::instance().isRegistered<OnboardingQuitlinePageFactory>();
+  conditions.showSsbPage = config.getOnboardingShowSsbPage() &&
+                           registry.isRegistered<OnboardingQuitlinePageFactory>();
   conditions.showNotifications = showNotifications;
   return conditions;
 }
@@ -190,10 +190,7 @@ QWidget* OnboardingScreen::createPage(Page page) {
           [this](const QuitterCurrency& currency) { onUpdateQuitterCurrency(currency); }, forward,
           back);
     case Page::account:
-      if (ServiceRegistry::instance().isRegistered<OnboardingAccountPageFactory>()) {
-        return getIt<OnboardingAccountPageFactory>()->create(forward, back, false);
-      }
-      return new PendingOnboardingPage(QStringLiteral("LoginPage"), forward, back, false);
+      return getIt<OnboardingAccountPageFactory>()->create(forward, back, false);
     case Page::monthMaths:
       return new MonthMathsPage(forward, back, false, quitter());
     case Page::quitline: {

@@ -15,7 +15,6 @@
 #include "quitter/usecase/onboarding/ui/month_maths_page.h"
 #include "quitter/usecase/onboarding/ui/page_dots_indicator.h"
 #include "quitter/usecase/onboarding/ui/page_slide_overlay.h"
-#include "quitter/usecase/onboarding/ui/pending_onboarding_page.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_crash_reporter.h"
 
@@ -36,6 +35,11 @@ class OnboardingScreenTest : public OnboardingTest {
   // Presses the forward button of the page shown now.
   static void forward(ScreenFixture& f, OnboardingScreen* screen) {
     QWidget* page = screen->pageWidget(screen->currentPage());
+    // The account page moves on without signing in by its skip button.
+    if (auto* skip = page->findChild<QWidget*>("login_page_skip_button")) {
+      f.click(skip);
+      return;
+    }
     f.click(page->findChild<NextButton*>()->findChild<QWidget*>("next_button"));
   }
 
@@ -195,10 +199,13 @@ TEST_F(OnboardingScreenTest, TheDeviceLocationsCurrencyIsChosenUnlessTheUserPick
   EXPECT_EQ(price->currency()->code(), "EUR");
 }
 
-TEST_F(OnboardingScreenTest, TheQuitlinePageIsTheQuitToolsFormThatMovesOnOrBack) {
+TEST_F(OnboardingScreenTest, TheAccountAndQuitlinePagesAreTheirFeaturesOwn) {
   remote->active = {{"onboarding_show_signup", true}, {"quitlines_ssb_onboarding", true}};
   ScreenFixture f;
   OnboardingScreen* screen = open(f);
+  QWidget* account = screen->pageWidget(Page::account);
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->objectName(), "login_page");
   QWidget* quitline = screen->pageWidget(Page::quitline);
   ASSERT_TRUE(quitline);
   EXPECT_EQ(quitline->objectName(), "ssb_form_page");
