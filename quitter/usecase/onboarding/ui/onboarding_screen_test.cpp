@@ -256,6 +256,42 @@ TEST_F(OnboardingScreenTest, ASentCallBackRequestStaysConfirmedForTheRestOfTheQu
   EXPECT_EQ(backend.requestsTo("stichtingstopbewust").size(), 1);
 }
 
+TEST_F(OnboardingScreenTest, SigningInOnTheAccountPageKeepsTheAnswersForTheFinish) {
+  remote->active = {{"onboarding_show_signup", true}, {"onboarding_show_month_maths", false}};
+  ScreenFixture f;
+  OnboardingScreen* screen = open(f);
+  forward(f, screen);
+  typeOn(f, screen, Page::cigsByDay, "20");
+  forward(f, screen);
+  typeOn(f, screen, Page::cigsByBox, "25");
+  forward(f, screen);
+  typeOn(f, screen, Page::boxPrice, "7");
+  forward(f, screen);
+  ASSERT_EQ(screen->currentPage(), Page::account);
+
+  QWidget* account = screen->pageWidget(Page::account);
+  const int routes = f.navigator->routeCount();
+  f.click(account->findChild<QWidget*>("social_login_button_google"));
+  ASSERT_EQ(f.navigator->routeCount(), routes + 1);
+  f.navigator->pop(NavigationResult::done());
+  ScreenFixture::settle();
+  auto* doneButton = account->findChild<QWidget*>("login_done_button");
+  ASSERT_TRUE(doneButton && doneButton->isVisible());
+  f.click(doneButton);
+  ASSERT_EQ(screen->currentPage(), Page::notifications);
+  f.click(screen->pageWidget(Page::notifications)->findChild<QWidget*>("maybe_later_button"));
+  clock->advance(500ms);
+  ScreenFixture::settle();
+
+  EXPECT_EQ(f.topPage()->objectName(), "home_screen");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preferences->containsKey("quitter"); }, 5000));
+  const QJsonObject stored =
+      QJsonDocument::fromJson(preferences->getString("quitter")->toUtf8()).object();
+  EXPECT_EQ(stored.value("cigarettesPerDay").toInt(), 20);
+  EXPECT_EQ(stored.value("cigarettesPerPack").toInt(), 25);
+  EXPECT_DOUBLE_EQ(stored.value("packPrice").toDouble(), 7.0);
+}
+
 struct FinishCase {
   const char* name;
   bool signedIn;
