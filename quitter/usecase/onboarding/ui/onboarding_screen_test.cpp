@@ -258,6 +258,7 @@ TEST_F(OnboardingScreenTest, ASentCallBackRequestStaysConfirmedForTheRestOfTheQu
 
 TEST_F(OnboardingScreenTest, SigningInOnTheAccountPageKeepsTheAnswersForTheFinish) {
   remote->active = {{"onboarding_show_signup", true}, {"onboarding_show_month_maths", false}};
+  QSignalSpy quitterUpdates(host.get(), &NativeDataChannel::widgetReloadRequested);
   ScreenFixture f;
   OnboardingScreen* screen = open(f);
   forward(f, screen);
@@ -284,7 +285,8 @@ TEST_F(OnboardingScreenTest, SigningInOnTheAccountPageKeepsTheAnswersForTheFinis
   ScreenFixture::settle();
 
   EXPECT_EQ(f.topPage()->objectName(), "home_screen");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return preferences->containsKey("quitter"); }, 5000));
+  // Saved and handed to the host, which is the finish's last step.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quitterUpdates.size() >= 1; }, 5000));
   const QJsonObject stored =
       QJsonDocument::fromJson(preferences->getString("quitter")->toUtf8()).object();
   EXPECT_EQ(stored.value("cigarettesPerDay").toInt(), 20);
