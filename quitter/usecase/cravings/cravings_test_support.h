@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <memory>
 
+#include "common/infrastructure/http/velmora_api_client.h"
+#include "common/widget/text/app_text_form_field.h"
 #include "platform/preference_store.h"
 #include "platform/time_zone_provider.h"
 #include "platform/service_registry.h"
@@ -11,6 +13,9 @@
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/usecase/location/api/get_location_info_use_case.h"
 #include "quitter/usecase/location/api/location_info_repository.h"
+#include "testing/common/app_language_test.h"
+#include "testing/common/backend_test.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/fake_analytics.h"
 #include "testing/fake_product_analytics.h"
 #include "testing/fake_remote_config.h"
@@ -66,4 +71,30 @@ struct CravingsTestServices {
   std::shared_ptr<FakeLocationInfoRepository> location =
       std::make_shared<FakeLocationInfoRepository>();
   std::shared_ptr<FakeProductAnalytics> product;
+};
+
+// The call-back form's world: the quit tools' services, the app's language, a client of the fake
+// back end and a window to show the form in.
+class SsbFormTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    BackendTest::SetUp();
+    services = std::make_unique<CravingsTestServices>();
+    language = std::make_unique<AppLanguageServices>();
+    ServiceRegistry::instance().registerSingleton<VelmoraApiClient>(
+        std::make_shared<VelmoraApiClient>(settings()));
+  }
+
+  void show(QWidget* screen) {
+    fixture.navigator->push(std::make_unique<Route>(screen, RouteSettings{}));
+    fixture.settle();
+  }
+
+  void type(const QString& field, const QString& text) {
+    fixture.find<AppTextFormField>(field)->setText(text);
+  }
+
+  std::unique_ptr<CravingsTestServices> services;
+  std::unique_ptr<AppLanguageServices> language;
+  ScreenFixture fixture;
 };

@@ -1,4 +1,4 @@
 #pragma once
 
-// Makes the quit tools' pictures available.
+// Makes the quit tools' pictures available and offers the questionnaire its quitline page.
 void setupCravings();

@@ -34,6 +34,7 @@
 #include "quitter/usecase/credentials/sign_up_with_apple_use_case.h"
 #include "quitter/usecase/credentials/sign_up_with_facebook_use_case.h"
 #include "quitter/usecase/credentials/sign_up_with_google_use_case.h"
+#include "quitter/usecase/credentials/ui/login_page.h"
 
 namespace {
 
@@ -104,4 +105,5 @@ void setupCredentials() {
     return std::make_shared<LoginWithFacebookUseCase>(
         std::make_shared<LoginWithFacebookApiCall>(getIt<VelmoraApiClient>()), signInSession());
   });
+  LoginPage::registerAsOnboardingAccountPage();
 }

@@ -12,20 +12,26 @@
 #include "common/infrastructure/permissions/notification_permission_handler.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
 #include "common/navigation/home_screen_builder.h"
+#include "common/widget/text/app_text_form_field.h"
 #include "platform/app_group_store.h"
 #include "platform/native_data_channel.h"
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
+#include "quitter/usecase/cravings/setup_cravings.h"
+#include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/credentials/ui/login_page.h"
 #include "quitter/usecase/location/api/get_location_info_use_case.h"
 #include "quitter/usecase/location/api/location_info_repository.h"
 #include "quitter/usecase/onboarding/model/onboarding_page_list.h"
 #include "testing/common/app_language_test.h"
 #include "testing/common/backend_test.h"
+#include "testing/common/screen_fixture.h"
 #include "testing/fake_analytics.h"
 #include "testing/fake_notification_permission_center.h"
 #include "testing/fake_product_analytics.h"
 #include "testing/fake_remote_config.h"
+#include "testing/in_memory_secure_store.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
 
@@ -36,6 +42,14 @@ inline std::vector<OnboardingPageList::Page> fixedOnboardingPagesAnd(
   std::vector<Page> pages{Page::quitDate, Page::cigsByDay, Page::cigsByBox, Page::boxPrice};
   pages.insert(pages.end(), optional.begin(), optional.end());
   return pages;
+}
+
+// Fills the quitline page's form with a request the fake back end takes, and sends it.
+inline void sendQuitlineRequest(ScreenFixture& f, QWidget* quitline) {
+  quitline->findChild<AppTextFormField*>("ssb_form_name")->setText("Anna");
+  quitline->findChild<AppTextFormField*>("ssb_form_phone")->setText("0612345678");
+  quitline->findChild<AppTextFormField*>("ssb_form_email")->setText("anna@example.nl");
+  f.click(quitline->findChild<QWidget*>("ssb_form_submit")->findChild<QWidget*>("next_button"));
 }
 
 // A location record that is ready at once, or unknown.
@@ -52,7 +66,8 @@ class OnboardingTestLocation : public LocationInfoRepository {
 
 // Everything the questionnaire reaches: preferences and the app group with the native host that
 // publishes to it, the fake back end and the session, a virtual clock, remote configuration,
-// analytics, the notification permission, the location and a home screen to land on.
+// analytics, the notification permission, the location, a home screen to land on, and the
+// account's and the quit tools' pages.
 class OnboardingTest : public BackendTest {
  protected:
   void SetUp() override {
@@ -85,6 +100,11 @@ class OnboardingTest : public BackendTest {
           home->setObjectName("home_screen");
           return home;
         }}));
+    // The real pages of the account and the quit tools, as their set-ups offer them.
+    registry.registerSingleton<CredentialsDatabase>(
+        std::make_shared<CredentialsDatabase>(preferences, std::make_shared<InMemorySecureStore>()));
+    LoginPage::registerAsOnboardingAccountPage();
+    setupCravings();
     waitForTask(remote->setDefaults(FirebaseRemoteConfigWrapper::defaults()));
     host = std::make_unique<NativeDataChannel>(preferences, appGroup);
     host->install();

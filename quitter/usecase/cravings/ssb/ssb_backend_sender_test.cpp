@@ -74,16 +74,17 @@ TEST_F(SsbBackendSenderTest, ARetryThatSucceedsAnswersTrueToTheFirstCaller) {
   std::optional<bool> result;
   auto body = [&]() -> QCoro::Task<> { result = co_await send(std::nullopt); };
   auto running = body();
-  QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QWidget>("error_dialog_button") != nullptr, 5000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return fixture.find<QWidget>("error_dialog_button") != nullptr; }, 5000));
   EXPECT_FALSE(result);
   EXPECT_EQ(name.text(), "Anna de Vries");  // kept for the retry
 
   fixture.click(fixture.find<QWidget>("error_dialog_button"));
-  QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
   EXPECT_TRUE(*result);
   EXPECT_EQ(backend.requestsTo("stichtingstopbewust").size(), 2);
   EXPECT_EQ(services->analytics->eventNames(), QStringList{"ssb_form_submitted"});
-  QTRY_COMPARE_WITH_TIMEOUT(fixture.topPage(), fixture.screen, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.topPage() == fixture.screen; }, 5000));
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 
 QString SsbContacts::foundationPhone() { return QString::fromUtf8(SsbSettings::kFoundationPhone); }
 
-QCoro::Task<> SsbContacts::addSsbToContacts() const {
+QCoro::Task<> SsbContacts::addSsbToContacts(QString phone) {
   auto& registry = ServiceRegistry::instance();
   const std::shared_ptr<UrlOpener> opener =
       registry.isRegistered<UrlOpener>() ? registry.get<UrlOpener>() : nullptr;
   AddToContacts contacts(opener);
-  co_await contacts.addContact(QStringLiteral("StopBewust"), foundationPhone());
+  co_await contacts.addContact(QStringLiteral("StopBewust"), phone);
   SsbTracker().trackSsbPhoneSavedToContacts();
 }

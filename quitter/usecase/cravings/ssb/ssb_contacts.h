@@ -11,5 +11,5 @@ class SsbContacts {
   static QString foundationPhone();
 
   // Opens the form pre-filled with "StopBewust" and the number, then counts it.
-  QCoro::Task<> addSsbToContacts() const;
+  static QCoro::Task<> addSsbToContacts(QString phone = foundationPhone());
 };

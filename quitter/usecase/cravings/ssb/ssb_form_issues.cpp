@@ -1,8 +1,8 @@
 #include "quitter/usecase/cravings/ssb/ssb_form_issues.h"
 
 #include "common/generated/app_localizations.h"
-#include "quitter/usecase/cravings/ssb/ssb_email_validator.h"
 #include "quitter/usecase/cravings/ssb/ssb_phone_validator.h"
+#include "quitter/usecase/credentials/api/account_fields_validator.h"
 
 namespace {
 
@@ -14,10 +14,11 @@ SsbFieldState ssbPhoneState(const QString& phone) {
   return SsbPhoneValidator::isDutchPhoneNumber(trimmed) ? SsbFieldState::ok : SsbFieldState::wrong;
 }
 
-SsbFieldState ssbEmailState(const QString& email) {
+SsbFieldState ssbEmailState(const QString& email, const AppLocalizations& texts) {
   const QString trimmed = email.trimmed();
   if (trimmed.isEmpty()) return SsbFieldState::missing;
-  return SsbEmailValidator::isValid(trimmed) ? SsbFieldState::ok : SsbFieldState::wrong;
+  return AccountFieldsValidator::validateEmail(trimmed, texts) ? SsbFieldState::wrong
+                                                               : SsbFieldState::ok;
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ std::optional<QString> SsbFormIssues::describe(const QString& name, const QStrin
   using S = SsbFieldState;
   const bool noName = name.trimmed().isEmpty();
   const S p = ssbPhoneState(phone);
-  const S e = ssbEmailState(email);
+  const S e = ssbEmailState(email, texts);
   if (!noName) {
     if (p == S::ok && e == S::ok) return std::nullopt;
     if (p == S::missing && e == S::ok) return texts.ssb_form_issues_missing_phone();

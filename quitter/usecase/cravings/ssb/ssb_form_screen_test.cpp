@@ -5,42 +5,25 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "common/widget/text/app_text_form_field.h"
 #include "quitter/usecase/cravings/cravings_test_support.h"
-#include "testing/common/app_language_test.h"
-#include "testing/common/backend_test.h"
-#include "testing/common/screen_fixture.h"
 
 namespace {
 
-class SsbFormScreenTest : public BackendTest {
+class SsbFormScreenTest : public SsbFormTest {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
-    services = std::make_unique<CravingsTestServices>();
-    language = std::make_unique<AppLanguageServices>();
-    ServiceRegistry::instance().registerSingleton<VelmoraApiClient>(
-        std::make_shared<VelmoraApiClient>(settings()));
-    fixture.navigator->push(std::make_unique<Route>(new SsbFormScreen, RouteSettings{}));
-    fixture.settle();
-  }
-
-  void type(const QString& field, const QString& text) {
-    fixture.find<AppTextFormField>(field)->setText(text);
+    SsbFormTest::SetUp();
+    show(new SsbFormScreen);
   }
 
   void submit() { fixture.click(fixture.find<QWidget>("ssb_form_submit")); }
-
-  std::unique_ptr<CravingsTestServices> services;
-  std::unique_ptr<AppLanguageServices> language;
-  ScreenFixture fixture;
 };
 
 TEST_F(SsbFormScreenTest, ProblemsAreSummedUpAndNothingIsSent) {
   type("ssb_form_phone", "0612345678");
   type("ssb_form_email", "anna@");
   submit();
-  QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QWidget>("error_dialog"), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.find<QWidget>("error_dialog"); }, 2000));
   QStringList texts;
   for (QLabel* label : fixture.find<QWidget>("error_dialog")->findChildren<QLabel*>()) {
     texts << label->text();
@@ -58,7 +41,7 @@ TEST_F(SsbFormScreenTest, AValidFormIsSentWithTheChosenTimeAndConfirmed) {
   type("ssb_form_email", "anna@example.nl");
   fixture.find<QComboBox>("ssb_call_time_combo")->setCurrentIndex(6);
   submit();
-  QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QWidget>("ssb_success_dialog"), 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.find<QWidget>("ssb_success_dialog"); }, 5000));
   const auto requests = backend.requestsTo("stichtingstopbewust");
   ASSERT_EQ(requests.size(), 1);
   EXPECT_EQ(requests[0].formValue("phone"), "0612345678");

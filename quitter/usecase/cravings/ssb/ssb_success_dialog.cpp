@@ -19,7 +19,7 @@ QCoro::Task<std::optional<NavigationResult>> SsbSuccessDialog::show() const {
     auto* add = new AppTextButton(texts.ssb_success_add_to_contacts(), {});
     add->setObjectName("ssb_success_add_to_contacts");
     add->setOnPressed([add] {
-      runDetached(SsbContacts().addSsbToContacts(), QStringLiteral("Saving the contact failed"));
+      runDetached(SsbContacts::addSsbToContacts(), QStringLiteral("Saving the contact failed"));
       AppNavigator(add).pop();
     });
     actions << add;

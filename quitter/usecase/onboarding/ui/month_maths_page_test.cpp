@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "quitter/usecase/onboarding/api/next_button.h"
 #include "quitter/usecase/onboarding/onboarding_test_support.h"
-#include "quitter/usecase/onboarding/ui/next_button.h"
 #include "quitter/usecase/onboarding/ui/stats_item.h"
 #include "testing/common/screen_fixture.h"
 

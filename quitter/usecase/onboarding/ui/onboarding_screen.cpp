@@ -21,6 +21,9 @@
 #include "quitter/data/quitter.h"
 #include "quitter/data/quitter_database.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
+#include "quitter/usecase/onboarding/api/onboarding_account_page_factory.h"
+#include "quitter/usecase/onboarding/api/onboarding_extra_page.h"
+#include "quitter/usecase/onboarding/api/onboarding_quitline_page_factory.h"
 #include "quitter/usecase/onboarding/model/default_currency_provider.h"
 #include "quitter/usecase/onboarding/model/update_cloud_backup_use_case.h"
 #include "quitter/usecase/onboarding/onboarding_log.h"
@@ -30,7 +33,6 @@
 #include "quitter/usecase/onboarding/ui/month_maths_page.h"
 #include "quitter/usecase/onboarding/ui/page_dots_indicator.h"
 #include "quitter/usecase/onboarding/ui/page_slide_overlay.h"
-#include "quitter/usecase/onboarding/ui/pending_onboarding_page.h"
 #include "quitter/usecase/onboarding/ui/quit_date_page.h"
 #include "quitter/usecase/onboarding/ui/request_enable_notifications_page.h"
 
@@ -38,9 +40,13 @@ namespace {
 OnboardingPageList::Conditions onboardingConditions(const OnboardingRemoteConfig& config,
                                                     bool showNotifications) {
   OnboardingPageList::Conditions conditions;
-  conditions.showSignUp = config.getOnboardingShowSignUp();
+  // A page whose feature is not in the build is not shown.
+  const ServiceRegistry& registry = ServiceRegistry::instance();
+  conditions.showSignUp = config.getOnboardingShowSignUp() &&
+                          registry.isRegistered<OnboardingAccountPageFactory>();
   conditions.showMonthMaths = config.getOnboardingShowMonthMaths();
-  conditions.showSsbPage = config.getOnboardingShowSsbPage();
+  conditions.showSsbPage = config.getOnboardingShowSsbPage() &&
+                           registry.isRegistered<OnboardingQuitlinePageFactory>();
   conditions.showNotifications = showNotifications;
   return conditions;
 }
@@ -155,8 +161,8 @@ void OnboardingScreen::rebuild() {
     maths->setIsLast(isLast(Page::monthMaths));
   }
   for (Page page : {Page::account, Page::quitline}) {
-    if (auto* pending = static_cast<PendingOnboardingPage*>(m_pageWidgets.value(page))) {
-      pending->setIsLast(isLast(page));
+    if (auto* extra = static_cast<OnboardingExtraPage*>(m_pageWidgets.value(page))) {
+      extra->setIsLast(isLast(page));
     }
   }
   m_pages->setCurrentWidget(m_pageWidgets.value(currentPage()));
@@ -184,13 +190,15 @@ QWidget* OnboardingScreen::createPage(Page page) {
           [this](const QuitterCurrency& currency) { onUpdateQuitterCurrency(currency); }, forward,
           back);
     case Page::account:
-      return new PendingOnboardingPage(QStringLiteral("LoginPage"), forward, back, false);
+      return getIt<OnboardingAccountPageFactory>()->create(forward, back, false);
     case Page::monthMaths:
       return new MonthMathsPage(forward, back, false, quitter());
-    case Page::quitline:
-      return new PendingOnboardingPage(
-          m_ssbSent ? QStringLiteral("SsbSuccessPage") : QStringLiteral("SsbFormPage"), forward,
-          back, false);
+    case Page::quitline: {
+      const auto factory = getIt<OnboardingQuitlinePageFactory>();
+      if (m_ssbSent) return factory->createSent(forward, back, false);
+      // The form turns into its confirmation by itself: nothing to rebuild.
+      return factory->create([this] { m_ssbSent = true; }, forward, back, false);
+    }
     case Page::notifications:
       return new RequestEnableNotificationsPage([this] { onFinish(); }, back);
   }

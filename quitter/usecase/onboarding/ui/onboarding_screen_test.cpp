@@ -6,16 +6,15 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "quitter/usecase/onboarding/api/next_button.h"
 #include "quitter/usecase/onboarding/onboarding_test_support.h"
 #include "quitter/usecase/onboarding/ui/box_price_page.h"
 #include "quitter/usecase/onboarding/ui/cigs_by_day_page.h"
 #include "quitter/usecase/onboarding/ui/keyboard.h"
 #include "quitter/usecase/onboarding/ui/keyboard_single_key.h"
 #include "quitter/usecase/onboarding/ui/month_maths_page.h"
-#include "quitter/usecase/onboarding/ui/next_button.h"
 #include "quitter/usecase/onboarding/ui/page_dots_indicator.h"
 #include "quitter/usecase/onboarding/ui/page_slide_overlay.h"
-#include "quitter/usecase/onboarding/ui/pending_onboarding_page.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_crash_reporter.h"
 
@@ -36,6 +35,11 @@ class OnboardingScreenTest : public OnboardingTest {
   // Presses the forward button of the page shown now.
   static void forward(ScreenFixture& f, OnboardingScreen* screen) {
     QWidget* page = screen->pageWidget(screen->currentPage());
+    // The account page moves on without signing in by its skip button.
+    if (auto* skip = page->findChild<QWidget*>("login_page_skip_button")) {
+      f.click(skip);
+      return;
+    }
     f.click(page->findChild<NextButton*>()->findChild<QWidget*>("next_button"));
   }
 
@@ -193,6 +197,101 @@ TEST_F(OnboardingScreenTest, TheDeviceLocationsCurrencyIsChosenUnlessTheUserPick
   auto* price = static_cast<BoxPricePage*>(screen->pageWidget(Page::boxPrice));
   ASSERT_TRUE(price->currency());
   EXPECT_EQ(price->currency()->code(), "EUR");
+}
+
+TEST_F(OnboardingScreenTest, TheAccountAndQuitlinePagesAreTheirFeaturesOwn) {
+  remote->active = {{"onboarding_show_signup", true}, {"quitlines_ssb_onboarding", true}};
+  ScreenFixture f;
+  OnboardingScreen* screen = open(f);
+  QWidget* account = screen->pageWidget(Page::account);
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->objectName(), "login_page");
+  QWidget* quitline = screen->pageWidget(Page::quitline);
+  ASSERT_TRUE(quitline);
+  EXPECT_EQ(quitline->objectName(), "ssb_form_page");
+  while (screen->currentPage() != Page::quitline) screen->onNext();
+  f.click(quitline->findChild<QWidget*>("ssb_form_later"));
+  EXPECT_EQ(screen->currentPage(), Page::notifications);
+  screen->onBack();
+  f.click(quitline->findChild<QWidget*>("onboarding_back_button"));
+  EXPECT_EQ(screen->currentPage(), Page::monthMaths);
+  EXPECT_TRUE(backend.requestsTo("stichtingstopbewust").isEmpty());
+}
+
+TEST_F(OnboardingScreenTest, ASentCallBackRequestStaysConfirmedForTheRestOfTheQuestionnaire) {
+  const QJsonObject withQuitline{{"quitlines_ssb_onboarding", true},
+                                 {"onboarding_show_month_maths", false}};
+  remote->active = withQuitline;
+  ScreenFixture f;
+  OnboardingScreen* screen = open(f);
+  ASSERT_EQ(screen->pageList().pages(),
+            fixedOnboardingPagesAnd({Page::quitline, Page::notifications}));
+  while (screen->currentPage() != Page::quitline) screen->onNext();
+  QWidget* form = screen->pageWidget(Page::quitline);
+  sendQuitlineRequest(f, form);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->findChild<QWidget*>("ssb_success_page"); }, 5000));
+  EXPECT_EQ(backend.requestsTo("stichtingstopbewust").size(), 1);
+
+  // An answer changed elsewhere rebuilds the list around the same confirmation.
+  screen->onUpdateBoxPrice(4.5);
+  EXPECT_EQ(screen->pageWidget(Page::quitline), form);
+  // The page leaves the list and comes back: as the confirmation, not a fresh form.
+  remote->active = {{"onboarding_show_month_maths", false}};
+  screen->onUpdateBoxPrice(4.5);
+  EXPECT_FALSE(screen->pageWidget(Page::quitline));
+  remote->active = withQuitline;
+  screen->onUpdateBoxPrice(4.5);
+  QWidget* again = screen->pageWidget(Page::quitline);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->objectName(), "ssb_success_page");
+
+  // The user stood on the quitline page when it left: they are now past it.
+  EXPECT_EQ(screen->currentPage(), Page::notifications);
+  screen->onBack();
+  ASSERT_EQ(screen->currentPage(), Page::quitline);
+  auto* next = again->findChild<NextButton*>();
+  EXPECT_EQ(next->shownLabel(), "Next");
+  f.click(next->findChild<QWidget*>("next_button"));
+  EXPECT_EQ(screen->currentPage(), Page::notifications);
+  EXPECT_EQ(backend.requestsTo("stichtingstopbewust").size(), 1);
+}
+
+TEST_F(OnboardingScreenTest, SigningInOnTheAccountPageKeepsTheAnswersForTheFinish) {
+  remote->active = {{"onboarding_show_signup", true}, {"onboarding_show_month_maths", false}};
+  QSignalSpy quitterUpdates(host.get(), &NativeDataChannel::widgetReloadRequested);
+  ScreenFixture f;
+  OnboardingScreen* screen = open(f);
+  forward(f, screen);
+  typeOn(f, screen, Page::cigsByDay, "20");
+  forward(f, screen);
+  typeOn(f, screen, Page::cigsByBox, "25");
+  forward(f, screen);
+  typeOn(f, screen, Page::boxPrice, "7");
+  forward(f, screen);
+  ASSERT_EQ(screen->currentPage(), Page::account);
+
+  QWidget* account = screen->pageWidget(Page::account);
+  const int routes = f.navigator->routeCount();
+  f.click(account->findChild<QWidget*>("social_login_button_google"));
+  ASSERT_EQ(f.navigator->routeCount(), routes + 1);
+  f.navigator->pop(NavigationResult::done());
+  ScreenFixture::settle();
+  auto* doneButton = account->findChild<QWidget*>("login_done_button");
+  ASSERT_TRUE(doneButton && doneButton->isVisible());
+  f.click(doneButton);
+  ASSERT_EQ(screen->currentPage(), Page::notifications);
+  f.click(screen->pageWidget(Page::notifications)->findChild<QWidget*>("maybe_later_button"));
+  clock->advance(500ms);
+  ScreenFixture::settle();
+
+  EXPECT_EQ(f.topPage()->objectName(), "home_screen");
+  // Saved and handed to the host, which is the finish's last step.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quitterUpdates.size() >= 1; }, 5000));
+  const QJsonObject stored =
+      QJsonDocument::fromJson(preferences->getString("quitter")->toUtf8()).object();
+  EXPECT_EQ(stored.value("cigarettesPerDay").toInt(), 20);
+  EXPECT_EQ(stored.value("cigarettesPerPack").toInt(), 25);
+  EXPECT_DOUBLE_EQ(stored.value("packPrice").toDouble(), 7.0);
 }
 
 struct FinishCase {

@@ -19,9 +19,9 @@
 #include "common/widget/button/app_outline_button.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
+#include "quitter/usecase/onboarding/api/next_button.h"
+#include "quitter/usecase/onboarding/api/overlay_back_button.h"
 #include "quitter/usecase/onboarding/onboarding_assets.h"
-#include "quitter/usecase/onboarding/ui/next_button.h"
-#include "quitter/usecase/onboarding/ui/overlay_back_button.h"
 #include "quitter/usecase/onboarding/ui/platform_date_time_dialog.h"
 #include "quitter/widgets/app_cupertino_date_time_picker.h"
 

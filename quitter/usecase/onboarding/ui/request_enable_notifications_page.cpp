@@ -19,9 +19,9 @@
 #include "platform/notification_permission_center.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
+#include "quitter/usecase/onboarding/api/next_button.h"
+#include "quitter/usecase/onboarding/api/overlay_back_button.h"
 #include "quitter/usecase/onboarding/onboarding_assets.h"
-#include "quitter/usecase/onboarding/ui/next_button.h"
-#include "quitter/usecase/onboarding/ui/overlay_back_button.h"
 
 namespace {
 constexpr int kNotificationsCrossFadeMs = 300;

@@ -6,10 +6,10 @@
 #include "common/infrastructure/locale/current_locale.h"
 #include "common/theme/onboarding_answer.h"
 #include "common/theme/onboarding_title.h"
+#include "quitter/usecase/onboarding/api/next_button.h"
+#include "quitter/usecase/onboarding/api/overlay_back_button.h"
 #include "quitter/usecase/onboarding/ui/cursor.h"
 #include "quitter/usecase/onboarding/ui/keyboard.h"
-#include "quitter/usecase/onboarding/ui/next_button.h"
-#include "quitter/usecase/onboarding/ui/overlay_back_button.h"
 
 namespace {
 QStringList digitLabelsOf(const TypedNumberText& typed) {

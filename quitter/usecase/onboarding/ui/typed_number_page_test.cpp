@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QTest>
 
+#include "quitter/usecase/onboarding/api/next_button.h"
 #include "quitter/usecase/onboarding/onboarding_test_support.h"
 #include "quitter/usecase/onboarding/ui/box_price_page.h"
 #include "quitter/usecase/onboarding/ui/cigs_by_day_page.h"
 #include "quitter/usecase/onboarding/ui/keyboard.h"
 #include "quitter/usecase/onboarding/ui/keyboard_single_key.h"
-#include "quitter/usecase/onboarding/ui/next_button.h"
 #include "testing/common/screen_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "quitter/usecase/onboarding/ui/next_button.h"
+#include "quitter/usecase/onboarding/api/next_button.h"
 
 #include <QVBoxLayout>
 

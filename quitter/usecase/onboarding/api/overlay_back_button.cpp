@@ -1,4 +1,4 @@
-#include "quitter/usecase/onboarding/ui/overlay_back_button.h"
+#include "quitter/usecase/onboarding/api/overlay_back_button.h"
 
 #include <QEvent>
 
