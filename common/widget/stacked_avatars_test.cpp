@@ -70,11 +70,13 @@ TEST_F(StackedAvatarsTest, LoadsNamedAvatarsAndShowsThePlaceholderForAbsentOnes)
   StackedAvatars avatars({QString("a.jpg"), std::nullopt}, 24);
   QWidget* named = avatars.avatarAt(0);
   QWidget* absent = avatars.avatarAt(1);
-  QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo("users/picture").size(), 1, 10000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return m_backend.requestsTo("users/picture").size() == 1; }, 10000));
   const auto request = m_backend.requestsTo("users/picture").first();
   EXPECT_EQ(request.queryValue("file"), QString("a.jpg"));
   // The picture arrives on a later turn of the loop.
-  QTRY_COMPARE_WITH_TIMEOUT(widgetImage(*named).pixelColor(26, 26), QColor(Qt::blue), 10000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return widgetImage(*named).pixelColor(26, 26) == QColor(Qt::blue); }, 10000));
   const QImage placeholder = widgetImage(*absent);
   // The placeholder's person in the middle, the page's white ring at the edge.
   EXPECT_NE(placeholder.pixelColor(26, 26), QColor(Qt::blue));

@@ -25,7 +25,8 @@ TEST_F(CravingsScreenTest, OpeningLooksTheCountryUpAndTheQuitlineCardOpensTheQui
   }
   QWidget* quitlines = fixture.find<QWidget>("cravings_quitlines_card");
   fixture.click(quitlines->findChild<QWidget*>("cravings_row_title"));
-  QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QuitLinesScreen*>(fixture.topPage()) != nullptr, 2000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return qobject_cast<QuitLinesScreen*>(fixture.topPage()) != nullptr; }, 2000));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class StoredLocationInfoRepositoryTest : public BackendTest {
   // Lets a background refresh finish: it holds the repository (and its store) until it ends,
   // its write on disk included.
   static void settle(const std::shared_ptr<StoredLocationInfoRepository>& repository) {
-    QTRY_COMPARE_WITH_TIMEOUT(repository.use_count(), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repository.use_count() == 1; }, 5000));
   }
 
   QTemporaryDir dir;
@@ -133,13 +133,13 @@ TEST_F(StoredLocationInfoRepositoryTest, ConcurrentFirstCallsEachFetchAndTheLast
     firstDone = true;
   };
   auto firstTask = first();
-  QTRY_COMPARE_WITH_TIMEOUT(backend.heldCount(), 1, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend.heldCount() == 1; }, 5000));
 
   backend.locationInfo = QJsonObject{{"country", "US"}};
   EXPECT_EQ(waitForTask(repository->getLocationInfo()).country, "US");
   backend.locationInfo = QJsonObject{{"country", "CA"}};
   backend.releaseHeld();
-  QTRY_VERIFY_WITH_TIMEOUT(firstDone, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return firstDone; }, 5000));
 
   EXPECT_EQ(firstResult->country, "CA");
   EXPECT_EQ(repository->cachedLocationInfo()->country, "CA");

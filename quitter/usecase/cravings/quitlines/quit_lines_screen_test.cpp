@@ -48,7 +48,8 @@ class QuitLinesScreenTest : public ::testing::Test {
 TEST_F(QuitLinesScreenTest, TheNetworkCountryIsShownOnceTheLookUpEnds) {
   services.location->country = "US";
   QuitLinesScreen* screen = open();
-  QTRY_COMPARE_WITH_TIMEOUT(screen->selectedCode(), std::optional<QString>("US"), 2000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return screen->selectedCode() == std::optional<QString>("US"); }, 2000));
   EXPECT_EQ(services.location->calls, 1);
   EXPECT_EQ(cardTitles(), (QStringList{"1-800-784-8669", "SMS service", "smokefree.gov"}));
   EXPECT_TRUE(fixture.find<QWidget>("quitlines_flag_button"));
@@ -59,7 +60,7 @@ TEST_F(QuitLinesScreenTest, ACountryWithoutRowOrAFailedLookUpShowsTheNoServiceTe
                                                std::optional<QString>()}) {
     services.location->country = country;
     QuitLinesScreen* screen = open();
-    QTRY_VERIFY_WITH_TIMEOUT(screen->selectedCode().has_value(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->selectedCode().has_value(); }, 2000));
     EXPECT_EQ(screen->selectedCode(), country.value_or(""));
     auto* text = fixture.find<QLabel>("quitlines_no_service");
     ASSERT_TRUE(text);
@@ -93,7 +94,7 @@ TEST_F(QuitLinesScreenTest, CardActionsAreCountedThenHandedToThePlatform) {
   press("0800 778 778");
   press("SMS service");
   press("quit.org.nz");
-  QTRY_COMPARE_WITH_TIMEOUT(services.urlOpener->calls.size(), 3, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return services.urlOpener->calls.size() == 3; }, 2000));
   EXPECT_EQ(services.urlOpener->calls[0].url.toString(), "tel:0800778778");
   EXPECT_EQ(services.urlOpener->calls[1].url.toString(), "sms:4006&body=");
   EXPECT_EQ(services.urlOpener->calls[2].url.toString(), "https://quit.org.nz");
@@ -126,12 +127,14 @@ TEST_F(QuitLinesScreenTest, TheCountryListIsSortedByNativeNameAndAPickChangesThe
 
   QuitLinesScreen* screen = open("NL");
   fixture.click(fixture.find<QWidget>("quitlines_flag_button"));
-  QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QWidget>("quitline_country_picker"), 2000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return fixture.find<QWidget>("quitline_country_picker") != nullptr; }, 2000));
   auto* dutch = fixture.find<QWidget>("quitline_country_NL");
   ASSERT_TRUE(dutch);
   EXPECT_TRUE(dutch->findChild<QWidget*>("quitline_country_selected"));
   fixture.click(fixture.find<QWidget>("quitline_country_BE"));
-  QTRY_COMPARE_WITH_TIMEOUT(screen->selectedCode(), std::optional<QString>("BE"), 2000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return screen->selectedCode() == std::optional<QString>("BE"); }, 2000));
   EXPECT_EQ(cardTitles().first(), "0800 111 00");
 }
 

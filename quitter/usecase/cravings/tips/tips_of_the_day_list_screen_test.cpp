@@ -58,7 +58,9 @@ TEST_F(TipsOfTheDayListScreenTest, TodaysTipIsMarkedAndReleasedTipsOpen) {
   EXPECT_FALSE(all[1]->findChild<Blur*>()->isBlurred());
 
   fixture.click(all[1]);
-  QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<TipOfTheDayDetailScreen*>(fixture.topPage()), 2000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return qobject_cast<TipOfTheDayDetailScreen*>(fixture.topPage()) != nullptr; },
+      2000));
   EXPECT_EQ(qobject_cast<TipOfTheDayDetailScreen*>(fixture.topPage())->tip().tip.identifier,
             "chewing_carrots");
 }
