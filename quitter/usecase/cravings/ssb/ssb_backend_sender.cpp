@@ -5,7 +5,8 @@
 #include <exception>
 
 #include "common/infrastructure/http/velmora_api_client.h"
-#include "common/navigation/app_navigator.h"
+#include "common/navigation/navigator.h"
+#include "common/navigation/route.h"
 #include "common/widget/dialogs/loading_dialog.h"
 #include "common/widget/dialogs/offline_dialog.h"
 #include "quitter/usecase/cravings/ssb/ssb_phone_validator.h"
@@ -15,6 +16,13 @@ namespace {
 
 QString ssbFieldText(const QPointer<QLineEdit>& field) { return field ? field->text() : QString(); }
 
+// Pops the loading dialog's own route, and nothing else, when it is still on top.
+void closeSsbLoadingDialog(const QPointer<Navigator>& navigator, const QPointer<QWidget>& page) {
+  if (!navigator || !page) return;
+  const Route* current = navigator->currentRoute();
+  if (current && current->page() == page) navigator->pop(NavigationResult::cancelled());
+}
+
 }  // namespace
 
 SsbBackendSender::SsbBackendSender(std::shared_ptr<VelmoraApiClient> client)
@@ -23,7 +31,15 @@ SsbBackendSender::SsbBackendSender(std::shared_ptr<VelmoraApiClient> client)
 QCoro::Task<bool> SsbBackendSender::sendSsbDataToBackend(
     QPointer<QWidget> context, QPointer<QLineEdit> name, QPointer<QLineEdit> phone,
     QPointer<QLineEdit> email, std::optional<SsbCallTime> callTime, QString localeCode) {
+  // The dialog is closed through its navigator: the context may go while the request runs
+  // (the questionnaire drops a page it no longer shows), and the dialog must not stay.
+  const QPointer<Navigator> navigator = Navigator::of(context);
+  const int routesBefore = navigator ? navigator->routeCount() : 0;
   QCoro::Task<std::optional<NavigationResult>> loading = LoadingDialog(context).show();
+  QPointer<QWidget> loadingPage;
+  if (navigator && navigator->routeCount() > routesBefore) {
+    loadingPage = navigator->currentRoute()->page();
+  }
   const QString phoneText = ssbFieldText(phone);
   RequestParameters parameters{
       {QStringLiteral("name"), ssbFieldText(name)},
@@ -38,7 +54,7 @@ QCoro::Task<bool> SsbBackendSender::sendSsbDataToBackend(
   } catch (const std::exception& error) {
     qWarning().noquote() << "Error sending SSB data to backend:" << error.what();
   }
-  if (context) AppNavigator(context).pop();
+  closeSsbLoadingDialog(navigator, loadingPage);
   co_await std::move(loading);
   if (sent) {
     SsbTracker().trackSsbFormSuccessfullySubmitted();

@@ -87,4 +87,24 @@ TEST_F(SsbBackendSenderTest, ARetryThatSucceedsAnswersTrueToTheFirstCaller) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.topPage() == fixture.screen; }, 5000));
 }
 
+TEST_F(SsbBackendSenderTest, TheLoadingDialogClosesWhenTheAskingWidgetGoesDuringTheRequest) {
+  auto* asking = new QWidget;
+  fixture.screen->layout()->addWidget(asking);
+  backend.holdNext("stichtingstopbewust");
+  std::optional<bool> result;
+  auto body = [&]() -> QCoro::Task<> {
+    result = co_await sender.sendSsbDataToBackend(asking, &name, &phone, &email, std::nullopt,
+                                                  "nl");
+  };
+  auto running = body();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend.heldCount() == 1; }, 5000));
+  ASSERT_NE(fixture.topPage(), fixture.screen);
+
+  delete asking;
+  backend.releaseHeld();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+  EXPECT_TRUE(*result);
+  EXPECT_EQ(fixture.topPage(), fixture.screen);
+}
+
 }  // namespace

@@ -88,10 +88,13 @@ void SsbFormPage::setIsLast(bool isLast) {
 
 QCoro::Task<> SsbFormPage::submit() {
   QPointer<SsbFormPage> self(this);
+  // Copied: the questionnaire learns of a sent request even when it dropped this page meanwhile,
+  // so that it never offers the form again.
+  const std::function<void()> requestSent = m_requestSent;
   const bool sent = co_await m_form->submit();
-  if (!sent || !self) co_return;
-  showSent();
-  if (m_requestSent) m_requestSent();
+  if (!sent) co_return;
+  if (self) self->showSent();
+  if (requestSent) requestSent();
 }
 
 void SsbFormPage::showSent() {

@@ -127,6 +127,20 @@ TEST_F(SsbPageTest, ARetriedRequestThatGoesThroughCountsOnce) {
   EXPECT_EQ(calls.sent, 1);
 }
 
+TEST_F(SsbPageTest, ARequestThatGoesThroughAfterThePageWentStillTellsTheQuestionnaire) {
+  SsbFormPage* page = openForm();
+  const int routes = fixture.navigator->routeCount();
+  fillValidForm();
+  backend.holdNext("stichtingstopbewust");
+  submit();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend.heldCount() == 1; }, 5000));
+  delete page;
+  backend.releaseHeld();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return calls.sent == 1; }, 5000));
+  // The loading dialog went with the request.
+  EXPECT_EQ(fixture.navigator->routeCount(), routes);
+}
+
 TEST_F(SsbPageTest, AFailedRequestThatIsGivenUpStaysOnTheForm) {
   SsbFormPage* page = openForm();
   fillValidForm();

@@ -197,7 +197,12 @@ QWidget* OnboardingScreen::createPage(Page page) {
       const auto factory = getIt<OnboardingQuitlinePageFactory>();
       if (m_ssbSent) return factory->createSent(forward, back, false);
       // The form turns into its confirmation by itself: nothing to rebuild.
-      return factory->create([this] { m_ssbSent = true; }, forward, back, false);
+      // The page may report after this screen is gone.
+      return factory->create(
+          [self = QPointer<OnboardingScreen>(this)] {
+            if (self) self->m_ssbSent = true;
+          },
+          forward, back, false);
     }
     case Page::notifications:
       return new RequestEnableNotificationsPage([this] { onFinish(); }, back);

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 
 #include "quitter/usecase/onboarding/api/next_button.h"
@@ -29,6 +30,17 @@ class OnboardingScreenTest : public OnboardingTest {
     auto* screen = new OnboardingScreen(showBackButton);
     f.navigator->push(std::make_unique<Route>(screen, RouteSettings{}));
     ScreenFixture::settle();
+    return screen;
+  }
+
+  // The quitline page and no first-month page, for the call-back request's tests.
+  const QJsonObject withQuitline{{"quitlines_ssb_onboarding", true},
+                                 {"onboarding_show_month_maths", false}};
+  // Opens the questionnaire with `withQuitline` and moves on to the quitline page.
+  OnboardingScreen* openOnQuitline(ScreenFixture& f) {
+    remote->active = withQuitline;
+    OnboardingScreen* screen = open(f);
+    while (screen->currentPage() != Page::quitline) screen->onNext();
     return screen;
   }
 
@@ -219,14 +231,10 @@ TEST_F(OnboardingScreenTest, TheAccountAndQuitlinePagesAreTheirFeaturesOwn) {
 }
 
 TEST_F(OnboardingScreenTest, ASentCallBackRequestStaysConfirmedForTheRestOfTheQuestionnaire) {
-  const QJsonObject withQuitline{{"quitlines_ssb_onboarding", true},
-                                 {"onboarding_show_month_maths", false}};
-  remote->active = withQuitline;
   ScreenFixture f;
-  OnboardingScreen* screen = open(f);
+  OnboardingScreen* screen = openOnQuitline(f);
   ASSERT_EQ(screen->pageList().pages(),
             fixedOnboardingPagesAnd({Page::quitline, Page::notifications}));
-  while (screen->currentPage() != Page::quitline) screen->onNext();
   QWidget* form = screen->pageWidget(Page::quitline);
   sendQuitlineRequest(f, form);
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->findChild<QWidget*>("ssb_success_page"); }, 5000));
@@ -253,6 +261,35 @@ TEST_F(OnboardingScreenTest, ASentCallBackRequestStaysConfirmedForTheRestOfTheQu
   EXPECT_EQ(next->shownLabel(), "Next");
   f.click(next->findChild<QWidget*>("next_button"));
   EXPECT_EQ(screen->currentPage(), Page::notifications);
+  EXPECT_EQ(backend.requestsTo("stichtingstopbewust").size(), 1);
+}
+
+TEST_F(OnboardingScreenTest, ACallBackRequestStillRunningWhenItsPageLeavesComesBackConfirmed) {
+  ScreenFixture f;
+  OnboardingScreen* screen = openOnQuitline(f);
+  const int routes = f.navigator->routeCount();
+  const QPointer<QWidget> form = screen->pageWidget(Page::quitline);
+  backend.holdNext("stichtingstopbewust");
+  sendQuitlineRequest(f, form);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend.heldCount() == 1; }, 5000));
+
+  // The page leaves the list while the request runs.
+  remote->active = {{"onboarding_show_month_maths", false}};
+  screen->onUpdateBoxPrice(4.5);
+  f.settle();
+  ASSERT_FALSE(form);
+  backend.releaseHeld();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return analytics->eventNames().contains("ssb_form_submitted"); }, 5000));
+  f.settle();
+  // The loading dialog went with the request.
+  EXPECT_EQ(f.navigator->routeCount(), routes);
+
+  remote->active = withQuitline;
+  screen->onUpdateBoxPrice(4.5);
+  QWidget* again = screen->pageWidget(Page::quitline);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->objectName(), "ssb_success_page");
   EXPECT_EQ(backend.requestsTo("stichtingstopbewust").size(), 1);
 }
 
