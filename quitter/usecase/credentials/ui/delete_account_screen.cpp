@@ -34,6 +34,8 @@ ThemedTextLabel* deleteAccountText(const QString& text, const QString& name, boo
     return style;
   });
   label->setObjectName(name);
+  // The nick comes from the back end: never read as markup.
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignHCenter);
   return label;

@@ -286,6 +286,25 @@ TEST_F(DeleteAccountScreenTest, TheNickIsNamedOnlyWhenTheAccountHasOne) {
   }
 }
 
+// A nick comes from the back end: markup in it is shown as typed, never interpreted.
+TEST_F(DeleteAccountScreenTest, MarkupInTheNickIsShownAsTyped) {
+  const auto lineHeightFor = [this](const QString& nick) {
+    const Credentials session(7, nick, true, std::nullopt, std::nullopt, std::nullopt,
+                              std::nullopt);
+    auto* screen = new DeleteAccountScreen(getIt<DeleteAccountUseCase>(), session);
+    QCoro::Task<AppNavigator::MaybeResult> pushing = AppNavigator(fixture.screen).push(screen);
+    ScreenFixture::settle();
+    auto* line = fixture.find<QLabel>("delete_account_username_released");
+    const int height = line ? line->heightForWidth(4000) : -1;
+    AppNavigator(screen).pop(std::nullopt);
+    ScreenFixture::settle();
+    return height;
+  };
+  const int plain = lineHeightFor(QStringLiteral("lynx1234lynx"));
+  ASSERT_GT(plain, 0);
+  EXPECT_EQ(lineHeightFor(QStringLiteral("lynx<br>lynx")), plain) << "no line break from markup";
+}
+
 TEST_F(DeleteAccountScreenTest, TheScreenFitsTheWindowInBothReadingDirections) {
   const Credentials session(7, QStringLiteral("lynx"), true, std::nullopt, std::nullopt,
                             std::nullopt, std::nullopt);
