@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "common/fonts/fonts.h"
 #include "common/theme/app_feature_colors.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/themed_text_label.h"
@@ -35,9 +36,10 @@ AdvancedSettingsRow::AdvancedSettingsRow(char32_t icon, const QString& title, QV
       m_title, [](const QWidget* w) { return AppThemeData::of(w).textTheme.bodyLarge; });
   titleLabel->setWordWrap(true);
   texts->addWidget(titleLabel);
-  auto* current = new ThemedTextLabel(currentLabel(), [](const QWidget* w) {
+  const QString label = currentLabel();
+  auto* current = new ThemedTextLabel(label, [family = Fonts::bodyFamilyFor(label)](const QWidget* w) {
     return AppThemeData::of(w).textTheme.bodyMedium.merge(
-        AppTextStyle{.color = secondaryTextAdaptive(w)});
+        AppTextStyle{.family = family, .color = secondaryTextAdaptive(w)});
   });
   current->setObjectName("advanced_settings_row_value");
   current->setWordWrap(true);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "common/fonts/fonts.h"
 #include "common/navigation/app_navigator.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/themed_text_label.h"
@@ -48,8 +49,11 @@ QWidget* optionTile(const BottomSheetOption& option, bool selected, int index) {
   auto* row = new QHBoxLayout(content);
   row->setContentsMargins(16, 12, 16, 12);
   row->setSpacing(16);
-  auto* label = new ThemedTextLabel(
-      option.label, [](const QWidget* w) { return AppThemeData::of(w).textTheme.bodyLarge; });
+  // A language names itself in its own script, drawn by that script's font.
+  const std::optional<QString> family = Fonts::bodyFamilyFor(option.label);
+  auto* label = new ThemedTextLabel(option.label, [family](const QWidget* w) {
+    return AppThemeData::of(w).textTheme.bodyLarge.merge(AppTextStyle{.family = family});
+  });
   label->setWordWrap(true);
   row->addWidget(label, 1);
   if (selected) {
