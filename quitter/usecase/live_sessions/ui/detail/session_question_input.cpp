@@ -15,7 +15,7 @@
 #include "quitter/usecase/live_sessions/domain/send_question_use_case.h"
 
 namespace {
-constexpr char32_t kQuestionSendIcon = 0xE163;
+constexpr char32_t kQuestionSendIcon = 0xE571;
 constexpr int kQuestionMaxWidth = 800;
 }  // namespace
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr char32_t kPlayerMenuIcon = 0xE5D4;
+constexpr char32_t kPlayerMenuIcon = 0xE404;
 const QColor kPlayerDarkBackground(0x27, 0x27, 0x27);
 
 QString playerScreenName(bool isLive) {
