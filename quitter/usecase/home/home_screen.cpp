@@ -225,7 +225,13 @@ QCoro::Task<> HomeScreen::refreshLiveSessions() {
 
 QCoro::Task<> HomeScreen::loadSessions() {
   QPointer<HomeScreen> self(this);
-  std::vector<LiveSession> sessions = co_await getIt<GetSessionsUseCase>()->launch();
+  std::vector<LiveSession> sessions;
+  try {
+    sessions = co_await getIt<GetSessionsUseCase>()->launch();
+  } catch (const std::exception&) {
+    // Offline without a stored copy: the home stays as it is.
+    co_return;
+  }
   if (!self) co_return;
   m_liveSessions = std::move(sessions);
   m_homeRowSession = GetSessionForHomeRowUseCase(m_liveSessions, m_time->now()).launch();

@@ -7,6 +7,7 @@
 #include "quitter/usecase/live_sessions/api/get_sessions_use_case.h"
 #include "quitter/usecase/live_sessions/domain/live_sessions_change_notifier.h"
 #include "quitter/usecase/live_sessions/live_sessions_gallery_samples.h"
+#include "quitter/usecase/live_sessions/live_sessions_log.h"
 #include "quitter/usecase/live_sessions/reminders/live_sessions_notification_scheduler.h"
 #include "quitter/usecase/live_sessions/setup_live_sessions.h"
 #include "quitter/usecase/live_sessions/ui/expert/expert_detail_screen.h"
@@ -18,12 +19,23 @@ namespace {
 
 QCoro::Task<> loadLiveSessions() {
   const std::shared_ptr<GetSessionsUseCase> useCase = getIt<GetSessionsUseCase>();
-  co_await useCase->launch();
+  try {
+    co_await useCase->launch();
+  } catch (const std::exception& failure) {
+    // Offline without a stored copy: the screens ask again when they open.
+    qCDebug(lcLiveSessions) << "Live sessions not loaded at start:" << failure.what();
+  }
 }
 
+// Without the sessions (offline, no stored copy) there is nothing to remind of; the other kinds
+// of the rebuild still get their turn.
 QCoro::Task<> scheduleLiveSessionReminders(QWidget* homeScreen) {
   LiveSessionsNotificationScheduler scheduler(homeScreen);
-  co_await scheduler.scheduleNotifications();
+  try {
+    co_await scheduler.scheduleNotifications();
+  } catch (const std::exception& failure) {
+    qCDebug(lcLiveSessions) << "Live-session reminders not scheduled:" << failure.what();
+  }
 }
 
 // The gallery's sessions, in the user's language, held as if loaded.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quitter/usecase/live_sessions/domain/register_to_session_use_case.h"
+#include "quitter/usecase/live_sessions/live_sessions_registration.h"
 #include "quitter/usecase/live_sessions/live_sessions_test_support.h"
 #include "testing/child_test_process.h"
 #include "testing/common/screen_fixture.h"
@@ -124,6 +125,19 @@ TEST(LiveSessionReminderKey, IsTheSameInAnotherProcess) {
                                .arg(LiveSessionsNotificationScheduler::key("ü-9", Time::theDayBefore))
                                .arg(LiveSessionsNotificationScheduler::key("ü-9", Time::oneMinuteBefore));
   EXPECT_TRUE(QString::fromUtf8(child.output()).contains(expected)) << child.output().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LiveSessionRemindersTest, OfflineWithoutACopyTheRebuildsTurnEndsQuietly) {
+  backend.dropNext("liveSessions/selected");
+  const std::vector<NotificationKind> kinds = liveSessionsRegistration().notificationKinds;
+  ASSERT_EQ(kinds.size(), 1u);
+  EXPECT_NO_THROW(waitForTask(kinds.front().schedule(m_screen->screen)))
+      << "the kinds after it in the rebuild still get their turn";
+  EXPECT_TRUE(centre->pending.isEmpty());
 }
 
 }  // namespace

@@ -334,7 +334,7 @@ TEST(PlayerOrientation, FollowsTheStrongestAxisBeyondSix) {
 
 TEST_F(LiveSessionsScreensTest, ThePlayerTurnsSidewaysAsksForAReviewOnceAndReleasesAll) {
   auto* content = new QLabel("content");
-  auto* screen = open(new YoutubePlayerScreen("abc_DEF-123", content, false, "s1"));
+  auto* screen = open(new YouTubePlayerScreen("abc_DEF-123", content, false, "s1"));
   ASSERT_EQ(players.size(), 1);
   EXPECT_EQ(players.front()->loads, QStringList{"abc_DEF-123"});
   EXPECT_TRUE(analytics->eventNames().contains("live_session_recording_opened"));
@@ -367,7 +367,7 @@ TEST_F(LiveSessionsScreensTest, ThePlayerTurnsSidewaysAsksForAReviewOnceAndRelea
 
 TEST_F(LiveSessionsScreensTest, AVideoIdThatIsNotOneGetsNoPlayerAndNoLinks) {
   for (const QString& id : {QString("x');alert(1);//"), QString("a b"), QString()}) {
-    open(new YoutubePlayerScreen(id, new QLabel("content"), true, "s1"));
+    open(new YouTubePlayerScreen(id, new QLabel("content"), true, "s1"));
     EXPECT_TRUE(players.back()->loads.isEmpty()) << id.toStdString();
     EXPECT_EQ(find("live_session_share"), nullptr);
     EXPECT_EQ(find("youtube_player_menu"), nullptr);

@@ -3,7 +3,7 @@
 #include "quitter/usecase/live_sessions/ui/detail/session_detail_content.h"
 
 SessionDetailFinishedScreen::SessionDetailFinishedScreen(const LiveSession& session, QWidget* parent)
-    : YoutubePlayerScreen(session.youtubeVideoId, sessionDetailContent(session, false, nullptr),
+    : YouTubePlayerScreen(session.youtubeVideoId, sessionDetailContent(session, false, nullptr),
                           false, session.id, parent) {
   setObjectName("session_detail_finished");
 }

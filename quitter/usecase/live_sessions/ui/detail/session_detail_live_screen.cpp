@@ -5,7 +5,7 @@
 SessionDetailLiveScreen::SessionDetailLiveScreen(const LiveSession& session,
                                                  SessionQuestionInput* questionInput,
                                                  QWidget* parent)
-    : YoutubePlayerScreen(session.youtubeVideoId, sessionDetailContent(session, true, questionInput),
+    : YouTubePlayerScreen(session.youtubeVideoId, sessionDetailContent(session, true, questionInput),
                           true, session.id, parent) {
   setObjectName("session_detail_live");
 }

@@ -6,7 +6,7 @@
 class SessionQuestionInput;
 
 // A session streaming now: its video, its texts and, when given, the question box.
-class SessionDetailLiveScreen : public YoutubePlayerScreen {
+class SessionDetailLiveScreen : public YouTubePlayerScreen {
   Q_OBJECT
  public:
   SessionDetailLiveScreen(const LiveSession& session, SessionQuestionInput* questionInput,

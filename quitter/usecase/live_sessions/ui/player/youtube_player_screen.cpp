@@ -31,7 +31,7 @@ QString playerScreenName(bool isLive) {
 
 }  // namespace
 
-YoutubePlayerScreen::YoutubePlayerScreen(QString videoId, QWidget* content, bool isLive,
+YouTubePlayerScreen::YouTubePlayerScreen(QString videoId, QWidget* content, bool isLive,
                                          QString sessionId, QWidget* parent)
     : QWidget(parent),
       m_videoId(std::move(videoId)),
@@ -43,11 +43,11 @@ YoutubePlayerScreen::YoutubePlayerScreen(QString videoId, QWidget* content, bool
   m_screenTime.start();
   getIt<LiveSessionsTracker>()->logPlayerOpened(isLive, sessionId);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-          &YoutubePlayerScreen::onApplicationState);
+          &YouTubePlayerScreen::onApplicationState);
   connect(getIt<Accelerometer>().get(), &Accelerometer::reading, this,
-          &YoutubePlayerScreen::onReading);
+          &YouTubePlayerScreen::onReading);
   connect(m_controller.get(), &YoutubePlayerController::stateChanged, this,
-          &YoutubePlayerScreen::onPlayerState);
+          &YouTubePlayerScreen::onPlayerState);
 
   const AppLocalizations& texts = appTexts(this);
   m_playerBox = new QWidget;
@@ -90,13 +90,13 @@ YoutubePlayerScreen::YoutubePlayerScreen(QString videoId, QWidget* content, bool
   placePlayer();
 }
 
-YoutubePlayerScreen::~YoutubePlayerScreen() {
+YouTubePlayerScreen::~YouTubePlayerScreen() {
   m_screenTime.stop();
   disconnect(qGuiApp, nullptr, this, nullptr);
   m_controller->close();
 }
 
-void YoutubePlayerScreen::onReading(double x, double y, double z) {
+void YouTubePlayerScreen::onReading(double x, double y, double z) {
   const std::optional<PlayerOrientation> next = PlayerOrientation::fromReading(x, y, z);
   if (!next) return;
   const bool flipped = next->landscape != m_orientation.landscape;
@@ -104,7 +104,7 @@ void YoutubePlayerScreen::onReading(double x, double y, double z) {
   if (flipped) applyOrientation();
 }
 
-void YoutubePlayerScreen::applyOrientation() {
+void YouTubePlayerScreen::applyOrientation() {
   const bool landscape = m_orientation.landscape;
   if (m_content) m_content->setVisible(!landscape);
   if (m_scaffold->appBar()) m_scaffold->appBar()->setVisible(!landscape);
@@ -112,7 +112,7 @@ void YoutubePlayerScreen::applyOrientation() {
   update();
 }
 
-void YoutubePlayerScreen::placePlayer() {
+void YouTubePlayerScreen::placePlayer() {
   const int w = width() > 0 ? width() : 390;
   if (!m_orientation.landscape) {
     m_playerBox->setFixedHeight(w * 9 / 16);
@@ -123,12 +123,12 @@ void YoutubePlayerScreen::placePlayer() {
   m_playerBox->setFixedHeight(std::max(w * 9 / 16, height()));
 }
 
-void YoutubePlayerScreen::resizeEvent(QResizeEvent* event) {
+void YouTubePlayerScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   placePlayer();
 }
 
-void YoutubePlayerScreen::paintEvent(QPaintEvent*) {
+void YouTubePlayerScreen::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const bool dark = AppThemeData::of(this).isDark();
   painter.fillRect(rect(), m_orientation.landscape ? QColor(Qt::black)
@@ -136,7 +136,7 @@ void YoutubePlayerScreen::paintEvent(QPaintEvent*) {
                                                    : palette().color(QPalette::Window));
 }
 
-void YoutubePlayerScreen::onPlayerState(YoutubePlayerController::State state) {
+void YouTubePlayerScreen::onPlayerState(YoutubePlayerController::State state) {
   if (state != YoutubePlayerController::State::ended || m_reviewRequested) return;
   m_reviewRequested = true;
   runDetached(
@@ -146,7 +146,7 @@ void YoutubePlayerScreen::onPlayerState(YoutubePlayerController::State state) {
       "Quick store review");
 }
 
-void YoutubePlayerScreen::onApplicationState(Qt::ApplicationState state) {
+void YouTubePlayerScreen::onApplicationState(Qt::ApplicationState state) {
   switch (state) {
     case Qt::ApplicationActive: m_screenTime.resume(); break;
     case Qt::ApplicationInactive:

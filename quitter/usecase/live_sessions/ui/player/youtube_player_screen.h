@@ -15,12 +15,12 @@ class QVBoxLayout;
 // bar, the watching time measured, a store review asked the first time the video ends, and the
 // player alone on black while the phone is held sideways. An id that is not a plain video id gets
 // no player and no links.
-class YoutubePlayerScreen : public QWidget {
+class YouTubePlayerScreen : public QWidget {
   Q_OBJECT
  public:
-  YoutubePlayerScreen(QString videoId, QWidget* content, bool isLive, QString sessionId,
+  YouTubePlayerScreen(QString videoId, QWidget* content, bool isLive, QString sessionId,
                       QWidget* parent = nullptr);
-  ~YoutubePlayerScreen() override;
+  ~YouTubePlayerScreen() override;
 
   const PlayerOrientation& orientation() const { return m_orientation; }
   YoutubePlayerController* controller() const { return m_controller.get(); }
