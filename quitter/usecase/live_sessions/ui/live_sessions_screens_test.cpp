@@ -73,6 +73,10 @@ class LiveSessionsScreensTest : public LiveSessionsBackendTest {
   void TearDown() override {
     fixture.reset();
     ScreenFixture::settle();
+    // A closed player reports its watching time after a preference write: let it finish while
+    // the services are still there.
+    waitForTask(store->setBool("live_sessions_test_flush", true));
+    ScreenFixture::settle();
     LiveSessionsBackendTest::TearDown();
   }
 
