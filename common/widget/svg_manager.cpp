@@ -1,12 +1,12 @@
 #include "common/widget/svg_manager.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QImage>
 #include <QPainter>
 #include <stdexcept>
 
 #include "common/common_log.h"
+#include "common/utils/opaque_png_encoder.h"
 #include "common/widget/app_svg.h"
 #include "common/widget/cached_asset_bytes_loader.h"
 #include "common/widget/picture_info.h"
@@ -25,17 +25,18 @@ QCoro::Task<QByteArray> SvgManager::renderToPng(const QString& asset) {
 }
 
 QByteArray SvgManager::renderPictureToPng(const PictureInfo& picture) {
-  QImage image(kPngWidth, kPngHeight, QImage::Format_ARGB32_Premultiplied);
+  // Opaque on white: no alpha channel to write.
+  QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     picture.paintContained(painter, QSizeF(kPngWidth, kPngHeight));
   }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG") || png.isEmpty()) {
+  // Every picture is written at the first home, on the UI thread: the fast encoder keeps that
+  // short.
+  const QByteArray png = OpaquePngEncoder::encode(image);
+  if (png.isEmpty()) {
     throw std::runtime_error("The picture could not be encoded as PNG");
   }
   return png;
