@@ -1,9 +1,63 @@
 #include "quitter/usecase/settings/settings_registration.h"
 
+#include "common/infrastructure/http/session_provider.h"
+#include "common/infrastructure/http/velmora_api_client.h"
+#include "common/infrastructure/sessions/usecase/load_active_sessions_use_case.h"
+#include "common/infrastructure/sessions/usecase/logout_all_sessions_except_current_one_use_case.h"
+#include "common/infrastructure/sessions/usecase/logout_session_by_id_use_case.h"
+#include "common/navigation/app_navigator.h"
+#include "common/widget/autopop_screen.h"
+#include "platform/detached_task.h"
+#include "platform/service_registry.h"
+#include "platform/time_provider.h"
+#include "quitter/data/current_quitter.h"
 #include "quitter/notifications/payload.h"
 #include "quitter/push/push_payload_types.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
+#include "quitter/usecase/credentials/api/update_user_use_case.h"
+#include "quitter/usecase/settings/account/account_details_screen.h"
+#include "quitter/usecase/settings/account/change_password_dialog.h"
+#include "quitter/usecase/settings/account/change_password_use_case.h"
+#include "quitter/usecase/settings/account/download_personal_data_api_call.h"
+#include "quitter/usecase/settings/account/download_personal_data_screen.h"
+#include "quitter/usecase/settings/account/download_personal_data_use_case.h"
+#include "quitter/usecase/settings/account/save_name_use_case.h"
+#include "quitter/usecase/settings/cloud_backup/cloud_backup_screen.h"
+#include "quitter/usecase/settings/cloud_backup/fill_empty_cloud_backup_use_case.h"
+#include "quitter/usecase/settings/devices/manage_devices_screen.h"
+#include "quitter/usecase/settings/hub/about_app_screen.h"
+#include "quitter/usecase/settings/hub/settings_screen.h"
+#include "quitter/usecase/settings/quit_data/edit_quitter_data_screen.h"
 #include "quitter/usecase/settings/setup_settings.h"
+
+namespace {
+
+QWidget* accountDetailsScreen() {
+  return new AccountDetailsScreen(getIt<UpdateUserUseCase>(), getIt<SaveNameUseCase>(),
+                                  getIt<ChangePasswordUseCase>());
+}
+
+QWidget* downloadPersonalDataScreen() {
+  return new DownloadPersonalDataScreen(std::make_shared<DownloadPersonalDataUseCase>(
+      std::make_shared<DownloadPersonalDataApiCall>(getIt<VelmoraApiClient>()),
+      getIt<TimeProvider>()));
+}
+
+QWidget* manageDevicesScreen() {
+  return new ManageDevicesScreen(getIt<LoadActiveSessionsUseCase>(),
+                                 getIt<LogoutSessionByIdUseCase>(),
+                                 getIt<LogoutAllSessionsExceptCurrentOneUseCase>());
+}
+
+// The editor needs stored quit data: without them the route closes at once.
+QWidget* editQuitterDataScreen() {
+  const std::optional<Quitter>& quitter = currentQuitter();
+  if (!quitter) return new AutoPopScreen();
+  return new EditQuitterDataScreen(*quitter);
+}
+
+}  // namespace
 
 FeatureRegistration settingsRegistration() {
   FeatureRegistration registration;
@@ -12,24 +66,61 @@ FeatureRegistration settingsRegistration() {
   registration.startUpLoads = {
       {"SelectedLanguageDatabase", {}},
   };
-  registration.deferredChores = {{std::chrono::seconds(5), "empty cloud backup", {}}};
-  registration.notificationKinds = {
-      {PushPayloadTypes::kNewLogin,
-       [](const Payload&) { return QStringLiteral("/settings/devices"); }}};
-  // Declared ahead of the feature: placeholder pages until it builds them.
+  registration.deferredChores = {
+      {std::chrono::seconds(5), "empty cloud backup", []() -> QCoro::Task<> {
+         const FillEmptyCloudBackupUseCase fill(
+             getIt<SessionProvider>(),
+             std::make_shared<LoadPrivateProfileApiCall>(getIt<VelmoraApiClient>()));
+         co_await fill.launch();
+       }}};
+  registration.notificationKinds = {{PushPayloadTypes::kNewLogin, [](const Payload&) {
+                                       return QStringLiteral("/settings/devices");
+                                     }}};
+  // Screens still declared ahead of the feature stand in as placeholder pages.
   registration.screens = {
-      {ScreenNames::kSettings, {"/settings"}, {}, {}},
-      {ScreenNames::kAccountDetails, {}, {}, {}},
+      {ScreenNames::kSettings,
+       {"/settings"},
+       [](const QVariantMap&) { return new SettingsScreen(); },
+       {}},
+      {ScreenNames::kEditQuitterData,
+       {},
+       [](const QVariantMap&) { return editQuitterDataScreen(); },
+       editQuitterDataScreen},
+      {ScreenNames::kAccountDetails,
+       {},
+       [](const QVariantMap&) { return accountDetailsScreen(); },
+       accountDetailsScreen},
       {ScreenNames::kAdvancedSettings, {}, {}, {}},
-      {ScreenNames::kDownloadPersonalData, {}, {}, {}},
+      {ScreenNames::kDownloadPersonalData,
+       {},
+       [](const QVariantMap&) { return downloadPersonalDataScreen(); },
+       downloadPersonalDataScreen},
       {ScreenNames::kManageDataTracking, {}, {}, {}},
-      {ScreenNames::kManageDevices, {"/devices"}, {}, {}},
-      {ScreenNames::kCloudBackup, {}, {}, {}},
+      {ScreenNames::kManageDevices,
+       {"/devices"},
+       [](const QVariantMap&) { return manageDevicesScreen(); },
+       manageDevicesScreen},
+      {ScreenNames::kCloudBackup,
+       {},
+       [](const QVariantMap&) { return new CloudBackupScreen(); },
+       {}},
       {ScreenNames::kSocialNetworks, {}, {}, {}},
       {ScreenNames::kAndroidWidgets, {}, {}, {}},
       {ScreenNames::kIosWidgets, {}, {}, {}},
       {ScreenNames::kAppleWatchComplications, {}, {}, {}},
       {ScreenNames::kSharedWidgetPreview, {}, {}, {}},
+  };
+  registration.galleryDialogs = {
+      {"ChangePasswordDialog",
+       [](QWidget* over) {
+         runDetached(ChangePasswordDialog::show(over, getIt<ChangePasswordUseCase>()),
+                     "The password dialog failed");
+       }},
+      {"AboutAppScreen",
+       [](QWidget* over) {
+         runDetached(AppNavigator(over).push(new AboutAppScreen(QStringLiteral("1.0.0"))),
+                     "The about page failed");
+       }},
   };
   return registration;
 }

@@ -1,3 +1,45 @@
 #include "quitter/usecase/settings/setup_settings.h"
 
-void setupSettings() {}
+#include "common/infrastructure/http/session_provider.h"
+#include "common/infrastructure/http/velmora_api_client.h"
+#include "common/infrastructure/sessions/api/load_active_sessions_api_call.h"
+#include "common/infrastructure/sessions/api/logout_all_sessions_except_current_one_api_call.h"
+#include "common/infrastructure/sessions/api/logout_session_by_id_api_call.h"
+#include "common/infrastructure/sessions/usecase/load_active_sessions_use_case.h"
+#include "common/infrastructure/sessions/usecase/logout_all_sessions_except_current_one_use_case.h"
+#include "common/infrastructure/sessions/usecase/logout_session_by_id_use_case.h"
+#include "platform/service_registry.h"
+#include "quitter/usecase/settings/account/change_password_api_call.h"
+#include "quitter/usecase/settings/account/change_password_use_case.h"
+#include "quitter/usecase/settings/account/save_name_api_call.h"
+#include "quitter/usecase/settings/account/save_name_use_case.h"
+
+void setupSettings() {
+  auto& registry = ServiceRegistry::instance();
+  registry.registerFactory<LoadActiveSessionsApiCall>(
+      [] { return std::make_shared<LoadActiveSessionsApiCall>(getIt<VelmoraApiClient>()); });
+  registry.registerFactory<LoadActiveSessionsUseCase>([] {
+    return std::make_shared<LoadActiveSessionsUseCase>(getIt<LoadActiveSessionsApiCall>());
+  });
+  registry.registerFactory<LogoutSessionByIdApiCall>(
+      [] { return std::make_shared<LogoutSessionByIdApiCall>(getIt<VelmoraApiClient>()); });
+  registry.registerFactory<LogoutSessionByIdUseCase>(
+      [] { return std::make_shared<LogoutSessionByIdUseCase>(getIt<LogoutSessionByIdApiCall>()); });
+  registry.registerFactory<LogoutAllSessionsExceptCurrentOneApiCall>([] {
+    return std::make_shared<LogoutAllSessionsExceptCurrentOneApiCall>(getIt<VelmoraApiClient>());
+  });
+  registry.registerFactory<LogoutAllSessionsExceptCurrentOneUseCase>([] {
+    return std::make_shared<LogoutAllSessionsExceptCurrentOneUseCase>(
+        getIt<LogoutAllSessionsExceptCurrentOneApiCall>());
+  });
+  registry.registerFactory<ChangePasswordApiCall>(
+      [] { return std::make_shared<ChangePasswordApiCall>(getIt<VelmoraApiClient>()); });
+  registry.registerFactory<ChangePasswordUseCase>([] {
+    return std::make_shared<ChangePasswordUseCase>(getIt<ChangePasswordApiCall>(),
+                                                   getIt<SessionProvider>());
+  });
+  registry.registerFactory<SaveNameApiCall>(
+      [] { return std::make_shared<SaveNameApiCall>(getIt<VelmoraApiClient>()); });
+  registry.registerFactory<SaveNameUseCase>(
+      [] { return std::make_shared<SaveNameUseCase>(getIt<SaveNameApiCall>()); });
+}
