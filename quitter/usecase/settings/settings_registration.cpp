@@ -1,11 +1,13 @@
 #include "quitter/usecase/settings/settings_registration.h"
 
+#include "common/generated/app_localizations.h"
 #include "common/infrastructure/http/session_provider.h"
 #include "common/infrastructure/http/velmora_api_client.h"
 #include "common/infrastructure/sessions/usecase/load_active_sessions_use_case.h"
 #include "common/infrastructure/sessions/usecase/logout_all_sessions_except_current_one_use_case.h"
 #include "common/infrastructure/sessions/usecase/logout_session_by_id_use_case.h"
 #include "common/navigation/app_navigator.h"
+#include "common/widget/app_texts.h"
 #include "common/widget/autopop_screen.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
@@ -23,6 +25,7 @@
 #include "quitter/usecase/settings/account/download_personal_data_screen.h"
 #include "quitter/usecase/settings/account/download_personal_data_use_case.h"
 #include "quitter/usecase/settings/account/save_name_use_case.h"
+#include "quitter/usecase/settings/appearance/advanced_settings_screen.h"
 #include "quitter/usecase/settings/cloud_backup/cloud_backup_screen.h"
 #include "quitter/usecase/settings/cloud_backup/fill_empty_cloud_backup_use_case.h"
 #include "quitter/usecase/settings/devices/manage_devices_screen.h"
@@ -90,7 +93,10 @@ FeatureRegistration settingsRegistration() {
        {},
        [](const QVariantMap&) { return accountDetailsScreen(); },
        accountDetailsScreen},
-      {ScreenNames::kAdvancedSettings, {}, {}, {}},
+      {ScreenNames::kAdvancedSettings,
+       {},
+       [](const QVariantMap&) { return new AdvancedSettingsScreen; },
+       {}},
       {ScreenNames::kDownloadPersonalData,
        {},
        [](const QVariantMap&) { return downloadPersonalDataScreen(); },
@@ -120,6 +126,14 @@ FeatureRegistration settingsRegistration() {
        [](QWidget* over) {
          runDetached(AppNavigator(over).push(new AboutAppScreen(QStringLiteral("1.0.0"))),
                      "The about page failed");
+       }},
+      {"OptionsBottomSheet_language", [](QWidget* over) {
+         const AppLocalizations& texts = appTexts(over);
+         runDetached(showOptionsBottomSheet(
+                         over, texts.advanced_settings_language(),
+                         AdvancedSettingsScreen::languageOptions(texts, {"en", {}, {}}),
+                         QStringLiteral("hi"), [](const QVariant&) {}),
+                     "The language sheet failed");
        }},
   };
   return registration;
