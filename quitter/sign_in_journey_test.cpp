@@ -274,6 +274,8 @@ TEST_F(SignInJourneyTest, CigarettesADayChangedInTheSettingsReachHomeTheWidgetsA
       << homeFigure("flame").toStdString();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
+        // The notification schedule's pauses come before the host is told.
+        m_clock->advance(100ms);
         const std::optional<QString> published =
             AppGroupStore().getString(QStringLiteral("flutter.quitter"));
         return published && published->contains("\"cigarettesPerDay\":30");

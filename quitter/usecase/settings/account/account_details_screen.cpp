@@ -177,6 +177,7 @@ AccountDetailsScreen::AccountDetailsScreen(std::shared_ptr<UpdateUserUseCase> up
   connect(getIt<CredentialsDatabase>().get(), &CredentialsDatabase::changed, this,
           &AccountDetailsScreen::showAccount);
   showAccount();
+  setBusy(false, false);
   runDetached(loadAccount(), QStringLiteral("Loading the account"));
 }
 
