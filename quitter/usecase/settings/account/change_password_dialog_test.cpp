@@ -16,17 +16,22 @@ namespace {
 
 class ChangePasswordDialogTest : public SettingsTest {
  protected:
+  // What the dialog closed with; shared with its coroutine, which may outlive the test.
+  struct Outcome {
+    std::optional<NavigationResult> result;
+    bool closed = false;
+  };
+
   void openDialog(ScreenFixture& f) {
     auto useCase = std::make_shared<ChangePasswordUseCase>(
         std::make_shared<ChangePasswordApiCall>(getIt<VelmoraApiClient>()), credentials);
-    result.reset();
-    closed = false;
+    outcome = std::make_shared<Outcome>();
     runDetached(
-        [](ChangePasswordDialogTest* test, QWidget* over,
+        [](std::shared_ptr<Outcome> closing, QWidget* over,
            std::shared_ptr<ChangePasswordUseCase> changePassword) -> QCoro::Task<> {
-          test->result = co_await ChangePasswordDialog::show(over, std::move(changePassword));
-          test->closed = true;
-        }(this, f.screen, useCase),
+          closing->result = co_await ChangePasswordDialog::show(over, std::move(changePassword));
+          closing->closed = true;
+        }(outcome, f.screen, useCase),
         "test dialog");
     ScreenFixture::settle();
   }
@@ -40,8 +45,7 @@ class ChangePasswordDialogTest : public SettingsTest {
     QTest::keyClicks(editor, password);
   }
 
-  std::optional<NavigationResult> result;
-  bool closed = false;
+  std::shared_ptr<Outcome> outcome;
 };
 
 struct PasswordCase {
@@ -65,11 +69,11 @@ TEST_P(ChangePasswordRuleTest, RefusesABrokenRuleWithItsMessageAndSendsAGoodPass
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(f.find<AppTextFormField>("change_password_field")->errorText(), expected);
     EXPECT_TRUE(backend.requestsTo("users/changePassword").isEmpty());
-    EXPECT_FALSE(closed);
+    EXPECT_FALSE(outcome->closed);
   } else {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
-    ASSERT_TRUE(result);
-    EXPECT_TRUE(result->isDone());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->closed; }, 5000));
+    ASSERT_TRUE(outcome->result);
+    EXPECT_TRUE(outcome->result->isDone());
     EXPECT_EQ(backend.requestsTo("users/changePassword").first().formValue("newPassword"),
               QString::fromLatin1(GetParam().password));
   }
@@ -101,7 +105,7 @@ TEST_F(ChangePasswordDialogTest, WithoutAnAccountNothingIsSentAndTheDialogSaysIt
   type(f, "abcdEF12");
   f.click(f.find<QWidget>("change_password_confirm"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.find<QWidget>("error_dialog"); }, 5000));
-  EXPECT_FALSE(closed);
+  EXPECT_FALSE(outcome->closed);
   EXPECT_TRUE(backend.requestsTo("users/changePassword").isEmpty());
   EXPECT_EQ(
       static_cast<QLineEdit*>(f.find<AppTextFormField>("change_password_field")->editor())->text(),
