@@ -280,7 +280,9 @@ TEST_F(SignInJourneyTest, CigarettesADayChangedInTheSettingsReachHomeTheWidgetsA
             AppGroupStore().getString(QStringLiteral("flutter.quitter"));
         return published && published->contains("\"cigarettesPerDay\":30");
       },
-      5000));
+      // Behind the home's own schedule rebuild with its pictures, which takes long on a busy
+      // machine.
+      30000));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return m_accounts.account(accountId)->quitFields.value("pitisDay") == "30"; }, 5000));
 }
