@@ -28,9 +28,14 @@
 #include "quitter/usecase/settings/appearance/advanced_settings_screen.h"
 #include "quitter/usecase/settings/cloud_backup/cloud_backup_screen.h"
 #include "quitter/usecase/settings/cloud_backup/fill_empty_cloud_backup_use_case.h"
+#include "quitter/usecase/settings/companions/android_widgets_screen.h"
+#include "quitter/usecase/settings/companions/apple_watch_complications_screen.h"
+#include "quitter/usecase/settings/companions/ios_widgets_screen.h"
 #include "quitter/usecase/settings/devices/manage_devices_screen.h"
 #include "quitter/usecase/settings/hub/about_app_screen.h"
 #include "quitter/usecase/settings/hub/settings_screen.h"
+#include "quitter/usecase/settings/links/manage_data_tracking_screen.h"
+#include "quitter/usecase/settings/links/social_networks_screen.h"
 #include "quitter/usecase/settings/quit_data/edit_quitter_data_screen.h"
 #include "quitter/usecase/settings/setup_settings.h"
 
@@ -101,7 +106,10 @@ FeatureRegistration settingsRegistration() {
        {},
        [](const QVariantMap&) { return downloadPersonalDataScreen(); },
        downloadPersonalDataScreen},
-      {ScreenNames::kManageDataTracking, {}, {}, {}},
+      {ScreenNames::kManageDataTracking,
+       {},
+       [](const QVariantMap&) { return new ManageDataTrackingScreen; },
+       {}},
       {ScreenNames::kManageDevices,
        {"/devices"},
        [](const QVariantMap&) { return manageDevicesScreen(); },
@@ -110,10 +118,19 @@ FeatureRegistration settingsRegistration() {
        {},
        [](const QVariantMap&) { return new CloudBackupScreen(); },
        {}},
-      {ScreenNames::kSocialNetworks, {}, {}, {}},
-      {ScreenNames::kAndroidWidgets, {}, {}, {}},
-      {ScreenNames::kIosWidgets, {}, {}, {}},
-      {ScreenNames::kAppleWatchComplications, {}, {}, {}},
+      {ScreenNames::kSocialNetworks,
+       {},
+       [](const QVariantMap&) { return new SocialNetworksScreen; },
+       {}},
+      {ScreenNames::kAndroidWidgets,
+       {},
+       [](const QVariantMap&) { return new AndroidWidgetsScreen; },
+       {}},
+      {ScreenNames::kIosWidgets, {}, [](const QVariantMap&) { return new IosWidgetsScreen; }, {}},
+      {ScreenNames::kAppleWatchComplications,
+       {},
+       [](const QVariantMap&) { return new AppleWatchComplicationsScreen; },
+       {}},
       {ScreenNames::kSharedWidgetPreview, {}, {}, {}},
   };
   registration.galleryDialogs = {

@@ -8,14 +8,19 @@
 #include "common/infrastructure/sessions/usecase/load_active_sessions_use_case.h"
 #include "common/infrastructure/sessions/usecase/logout_all_sessions_except_current_one_use_case.h"
 #include "common/infrastructure/sessions/usecase/logout_session_by_id_use_case.h"
+#include "platform/device_locale.h"
 #include "platform/service_registry.h"
+#include "quitter/usecase/location/api/location_info_repository.h"
 #include "quitter/usecase/settings/account/change_password_api_call.h"
 #include "quitter/usecase/settings/account/change_password_use_case.h"
 #include "quitter/usecase/settings/account/save_name_api_call.h"
 #include "quitter/usecase/settings/account/save_name_use_case.h"
+#include "quitter/usecase/settings/companions/widget_picker_tracker.h"
+#include "quitter/usecase/settings/links/amazon_books_url_builder.h"
 
 void setupSettings() {
-  auto& registry = ServiceRegistry::instance();
+  ServiceRegistry& registry = ServiceRegistry::instance();
+  registry.registerFactory<WidgetPickerTracker>([] { return std::make_shared<WidgetPickerTracker>(); });
   registry.registerFactory<LoadActiveSessionsApiCall>(
       [] { return std::make_shared<LoadActiveSessionsApiCall>(getIt<VelmoraApiClient>()); });
   registry.registerFactory<LoadActiveSessionsUseCase>([] {
@@ -42,4 +47,8 @@ void setupSettings() {
       [] { return std::make_shared<SaveNameApiCall>(getIt<VelmoraApiClient>()); });
   registry.registerFactory<SaveNameUseCase>(
       [] { return std::make_shared<SaveNameUseCase>(getIt<SaveNameApiCall>()); });
+  registry.registerFactory<AmazonBooksUrlBuilder>([] {
+    return std::make_shared<AmazonBooksUrlBuilder>(getIt<LocationInfoRepository>(),
+                                                   getIt<DeviceLocale>());
+  });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the settings feature's services in the registry: the requests and use cases of the
-// account's sessions, password and name, each made anew at every look-up.
+// Registers the settings feature's services in the registry, each made anew at every look-up:
+// the widget page's analytics, the requests and use cases of the account's sessions, password and
+// name, and the books search address.
 void setupSettings();
