@@ -249,4 +249,42 @@ TEST_F(SignInJourneyTest, ANewUsersAccountKeepsTheirQuitDataForTheirNextPhone) {
   forgetProductionGetIt();
 }
 
+TEST_F(SignInJourneyTest, CigarettesADayChangedInTheSettingsReachHomeTheWidgetsAndTheBackup) {
+  const qint64 accountId = addAccount(true).id;
+  ASSERT_NO_FATAL_FAILURE(startOnWelcome());
+  tap("welcome_sign_in_button");
+  tap("onboarding_sign_in_email_button");
+  ASSERT_NO_FATAL_FAILURE(signInWithEmail());
+  ASSERT_NO_FATAL_FAILURE(finishTheRestore());
+
+  tap("home_settings");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return firstScreen() == "SettingsScreen"; }, 5000));
+  tap("settings_quitter_data");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return firstScreen() == "EditQuitterDataScreen"; }, 5000));
+  type("edit_quitter_data_per_day", "30");
+  tap("back_button");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return firstScreen() == "SettingsScreen"; }, 5000));
+  tap("back_button");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        m_clock->advance(100ms);
+        return firstScreen() == "HomeScreen" && homeFigure("flame") == "300";
+      },
+      5000))
+      << homeFigure("flame").toStdString();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        // The notification schedule's pauses come before the host is told.
+        m_clock->advance(100ms);
+        const std::optional<QString> published =
+            AppGroupStore().getString(QStringLiteral("flutter.quitter"));
+        return published && published->contains("\"cigarettesPerDay\":30");
+      },
+      // Behind the home's own schedule rebuild with its pictures, which takes long on a busy
+      // machine.
+      30000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return m_accounts.account(accountId)->quitFields.value("pitisDay") == "30"; }, 5000));
+}
+
 }  // namespace

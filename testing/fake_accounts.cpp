@@ -227,6 +227,22 @@ void FakeAccounts::addRoutes() {
                        }
                        return Reply{200, "OK", {}};
                      });
+  // The private name, as the account details save it.
+  m_backend.addRoute("users/saveName", "POST", Access::signedIn,
+                     [this](const Request& request, FakeBackend::Session* session) {
+                       Account* owner = accountOf(*session);
+                       if (!owner) return resultCode(-12);
+                       owner->firstName = request.formValue("firstName");
+                       owner->lastName = request.formValue("lastName");
+                       return Reply{200, "OK", {}};
+                     });
+  m_backend.addRoute("users/changePassword", "POST", Access::signedIn,
+                     [this](const Request& request, FakeBackend::Session* session) {
+                       Account* owner = accountOf(*session);
+                       if (!owner) return resultCode(-12);
+                       owner->password = request.formValue("newPassword");
+                       return Reply{200, "OK", {}};
+                     });
   m_backend.addRoute("users/loadPrivateProfile", "GET", Access::signedIn,
                      [this](const Request&, FakeBackend::Session* session) {
                        const Account* owner = accountOf(*session);

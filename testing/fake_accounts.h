@@ -8,7 +8,8 @@
 #include "testing/fake_backend.h"
 
 // The back end's accounts for tests, on a FakeBackend: sign-in by password, Apple, Google and
-// Facebook, the sign-ups, the password reminder, sign-out, deletion and the private profile.
+// Facebook, the sign-ups, the password reminder, sign-out, deletion, the private profile with
+// its quit data and name, and the password change.
 // Accounts live in memory; every sign-in opens a session of the backend (tokens that rotate on
 // refresh), so a sign-up, a sign-in and a refresh behave as on the real back end. Requests that
 // carry a digest are refused (-1) unless it is the MD5 of their text with the salt given.

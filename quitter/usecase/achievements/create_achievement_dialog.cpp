@@ -1,7 +1,5 @@
 #include "quitter/usecase/achievements/create_achievement_dialog.h"
 
-#include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -13,6 +11,7 @@
 #include "common/widget/button/app_text_button.h"
 #include "common/widget/modal_route_page.h"
 #include "common/widget/text/app_text_form_field.h"
+#include "common/widget/text/attach_text_input_formatter.h"
 #include "quitter/usecase/achievements/data/create_achievement_use_case.h"
 
 namespace {
@@ -48,17 +47,7 @@ AppTextFormField* goalAmountField(const AppLocalizations& texts) {
   auto* field = new AppTextFormField(options);
   field->setObjectName("create_achievement_amount");
   // Money typing: digits, one decimal separator, two decimals at most.
-  auto formatter = std::make_shared<MoneyInputFormatter>();
-  auto accepted = std::make_shared<QString>();
-  QPointer<AppTextFormField> guarded = field;
-  QObject::connect(qobject_cast<QLineEdit*>(field->editor()), &QLineEdit::textEdited, field,
-                   [guarded, formatter, accepted](const QString& typed) {
-                     if (!guarded) return;
-                     const TextEditingValue formatted =
-                         formatter->formatEditUpdate(TextEditingValue{*accepted}, TextEditingValue{typed});
-                     *accepted = formatted.text;
-                     if (formatted.text != typed) guarded->setText(formatted.text);
-                   });
+  attachTextInputFormatter(field, std::make_shared<MoneyInputFormatter>());
   return field;
 }
 

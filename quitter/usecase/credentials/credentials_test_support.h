@@ -20,7 +20,7 @@
 #include "quitter/push/setup_push.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/setup_credentials.h"
-#include "quitter/usecase/credentials/ui/password_visibility_button.h"
+#include "common/widget/button/password_visibility_button.h"
 #include "testing/common/app_language_test.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_accounts.h"

@@ -8,6 +8,7 @@
 #include "quitter/data/quitter_database.h"
 #include "quitter/infrastructure/user_avatar_database.h"
 #include "quitter/usecase/credentials/after_login_calls.h"
+#include "quitter/usecase/credentials/api/account_sign_out.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
@@ -36,6 +37,7 @@
 #include "quitter/usecase/credentials/sign_up_with_facebook_use_case.h"
 #include "quitter/usecase/credentials/sign_up_with_google_use_case.h"
 #include "quitter/usecase/credentials/ui/login_page.h"
+#include "quitter/usecase/credentials/ui/logout_dialog.h"
 
 namespace {
 
@@ -65,6 +67,11 @@ void setupCredentials() {
   registry.registerFactory<LogoutUseCase>([] {
     return std::make_shared<LogoutUseCase>(
         std::make_shared<LogoutApiCall>(getIt<VelmoraApiClient>()), getIt<CredentialsDatabase>());
+  });
+  registry.registerFactory<AccountSignOut>([] {
+    return std::make_shared<AccountSignOut>(
+        [](QWidget* context) { return LogoutDialog::show(context); },
+        []() -> QCoro::Task<> { co_await getIt<LogoutUseCase>()->launch(true); });
   });
   registry.registerFactory<DeleteAccountUseCase>([] {
     return std::make_shared<DeleteAccountUseCase>(getIt<DeleteAccountApiCall>(),

@@ -44,8 +44,6 @@ FeatureRegistration onboardingRegistration() {
          return new RequestEnableNotificationsScreen(
              RequestEnableNotificationsScreen::LaunchedFrom::home);
        }},
-      // The quit-data editor comes with the settings: a placeholder page until then.
-      {ScreenNames::kEditQuitterData, {}, {}, {}},
   };
   return registration;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the settings feature's services: the widget page's analytics and the books search
-// address.
+// Registers the settings feature's services in the registry, each made anew at every look-up:
+// the widget page's analytics, the requests and use cases of the account's sessions, password and
+// name, and the books search address.
 void setupSettings();

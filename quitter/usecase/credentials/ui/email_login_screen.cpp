@@ -21,7 +21,7 @@
 #include "quitter/usecase/credentials/login_use_case.h"
 #include "quitter/usecase/credentials/ui/account_screen_scaffold.h"
 #include "quitter/usecase/credentials/ui/busy_buttons.h"
-#include "quitter/usecase/credentials/ui/password_visibility_button.h"
+#include "common/widget/button/password_visibility_button.h"
 
 EmailLoginScreen::EmailLoginScreen(std::shared_ptr<LoginUseCase> loginUseCase, QWidget* parent)
     : QWidget(parent), m_login(std::move(loginUseCase)) {

@@ -21,7 +21,7 @@
 #include "quitter/usecase/credentials/ui/account_screen_scaffold.h"
 #include "quitter/usecase/credentials/ui/busy_buttons.h"
 #include "quitter/usecase/credentials/ui/legal/accept_tos_widget.h"
-#include "quitter/usecase/credentials/ui/password_visibility_button.h"
+#include "common/widget/button/password_visibility_button.h"
 
 EmailSignUpScreen::EmailSignUpScreen(std::shared_ptr<EmailSignUpUseCase> signUpUseCase,
                                      QWidget* parent)

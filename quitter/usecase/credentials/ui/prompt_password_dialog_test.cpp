@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "common/widget/text/app_text_form_field.h"
-#include "quitter/usecase/credentials/ui/password_visibility_button.h"
+#include "common/widget/button/password_visibility_button.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/wait_for_task.h"
 

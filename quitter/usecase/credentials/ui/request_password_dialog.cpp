@@ -7,7 +7,7 @@
 #include "common/navigation/app_navigator.h"
 #include "common/widget/button/app_text_button.h"
 #include "common/widget/text/app_text_form_field.h"
-#include "quitter/usecase/credentials/ui/password_visibility_button.h"
+#include "common/widget/button/password_visibility_button.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "quitter/usecase/onboarding/api/onboarding_extra_page.h"
 #include "quitter/usecase/onboarding/api/onboarding_quitline_page_factory.h"
 #include "quitter/usecase/onboarding/model/default_currency_provider.h"
-#include "quitter/usecase/onboarding/model/update_cloud_backup_use_case.h"
+#include "quitter/usecase/credentials/api/update_cloud_backup_use_case.h"
 #include "quitter/usecase/onboarding/onboarding_log.h"
 #include "quitter/usecase/onboarding/ui/box_price_page.h"
 #include "quitter/usecase/onboarding/ui/cigs_by_box_page.h"

@@ -18,6 +18,7 @@
 #include "common/theme/onboarding_theme.h"
 #include "common/theme/onboarding_title.h"
 #include "common/utils/human_readable_time_formatter.h"
+#include "common/widget/app_texts.h"
 #include "common/widget/app_svg.h"
 #include "common/widget/button/app_outline_button.h"
 #include "platform/detached_task.h"
@@ -25,7 +26,7 @@
 #include "quitter/usecase/onboarding/api/next_button.h"
 #include "quitter/usecase/onboarding/api/overlay_back_button.h"
 #include "quitter/usecase/onboarding/onboarding_assets.h"
-#include "quitter/usecase/onboarding/ui/platform_date_time_dialog.h"
+#include "quitter/widgets/platform_date_time_dialog.h"
 #include "quitter/widgets/app_cupertino_date_time_picker.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "quitter/usecase/onboarding/model/update_cloud_backup_api_call.h"
+#include "quitter/usecase/credentials/api/update_cloud_backup_api_call.h"
 
 #include "common/infrastructure/http/request_parameters.h"
 #include "common/infrastructure/http/velmora_api_client.h"

@@ -1,4 +1,4 @@
-#include "quitter/usecase/credentials/ui/password_visibility_button.h"
+#include "common/widget/button/password_visibility_button.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "quitter/usecase/onboarding/ui/platform_date_time_dialog.h"
+#include "quitter/widgets/platform_date_time_dialog.h"
 
 #include <QCalendarWidget>
 #include <QTimeEdit>

@@ -1,0 +1,210 @@
+#include "quitter/usecase/settings/hub/settings_screen.h"
+
+#include <QPointer>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "common/fonts/material_icons.h"
+#include "common/generated/app_localizations.h"
+#include "common/infrastructure/http/api_common_fields.h"
+#include "common/infrastructure/locale/current_locale.h"
+#include "common/infrastructure/permissions/notification_permission_handler.h"
+#include "common/infrastructure/platform/platform_wrapper.h"
+#include "common/infrastructure/url_launcher/app_url_launcher.h"
+#include "common/navigation/app_navigator.h"
+#include "common/theme/app_theme_data.h"
+#include "common/theme/themed_text_label.h"
+#include "common/widget/app_texts.h"
+#include "common/widget/layout/app_divider.h"
+#include "common/widget/layout/app_max_width_container.h"
+#include "common/widget/layout/app_scroll_area.h"
+#include "common/widget/safe_bottom_box.h"
+#include "common/widget/scaffold/app_scaffold.h"
+#include "platform/detached_task.h"
+#include "platform/service_registry.h"
+#include "platform/share_sheet.h"
+#include "quitter/remote_config/firebase_remote_config_wrapper.h"
+#include "quitter/router/app_screens.h"
+#include "quitter/router/screen_names.h"
+#include "quitter/usecase/credentials/api/account_sign_out.h"
+#include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/settings/hub/about_app_screen.h"
+#include "quitter/usecase/settings/hub/settings_addresses.h"
+#include "quitter/usecase/settings/hub/settings_option.h"
+#include "quitter/widgets/svg_preloader.h"
+
+namespace {
+
+QWidget* settingsSection(const QString& title) {
+  auto* label = new ThemedTextLabel(title, [](const QWidget* widget) {
+    const AppThemeData& theme = AppThemeData::of(widget);
+    AppTextStyle style = theme.textTheme.titleSmall;
+    style.color = theme.colorScheme.primary;
+    return style;
+  });
+  label->setWordWrap(true);
+  label->setContentsMargins(16, 8, 16, 8);
+  return label;
+}
+
+QWidget* settingsDivider() {
+  auto* box = new QWidget;
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 8, 0, 8);
+  column->addWidget(new AppDivider(true, 3));
+  return box;
+}
+
+QString iconNamed(const char* name) { return MaterialIcons::glyph(QString::fromLatin1(name)); }
+QString iconAt(char32_t codePoint) { return MaterialIcons::glyph(codePoint); }
+
+}  // namespace
+
+SettingsScreen::SettingsScreen(QWidget* parent) : QWidget(parent), m_scroll(new AppScrollArea) {
+  setObjectName("settings_screen");
+  m_scroll->setObjectName("settings_list");
+  auto* scaffold = new AppScaffold({.title = appTexts(this).preferences(), .body = m_scroll});
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->addWidget(scaffold);
+  rebuild();
+  runDetached(SvgPreloader().preloadSettingsSubsections(),
+              QStringLiteral("Preloading the settings pictures"));
+  if (ServiceRegistry::instance().isRegistered<CredentialsDatabase>()) {
+    connect(getIt<CredentialsDatabase>().get(), &CredentialsDatabase::changed, this,
+            &SettingsScreen::rebuild);
+  }
+}
+
+QString SettingsScreen::shareAppText(const AppLocalizations& texts) {
+  return QStringLiteral("Velmora ") + texts.helps_you_quit_smoking().toLower() + QLatin1Char('\n') +
+         SettingsAddresses::installPage();
+}
+
+void SettingsScreen::rebuild() {
+  const int scrolled = m_scroll->verticalScrollBar()->value();
+  QWidget* previous = m_scroll->takeWidget();
+  if (previous) previous->deleteLater();
+  m_scroll->setContent(new AppMaxWidthContainer(buildList()));
+  m_scroll->verticalScrollBar()->setValue(scrolled);
+}
+
+QWidget* SettingsScreen::buildList() {
+  const AppLocalizations& texts = appTexts(this);
+  const auto& platform = *getIt<PlatformWrapper>();
+  const FirebaseRemoteConfigWrapper& remoteConfig = *getIt<FirebaseRemoteConfigWrapper>();
+  const bool english = CurrentLocale().getAppLocaleCode() == QLatin1String("en");
+  const bool signedIn = ServiceRegistry::instance().isRegistered<CredentialsDatabase>() &&
+                        getIt<CredentialsDatabase>()->credentials().has_value();
+
+  auto* list = new QWidget;
+  list->setObjectName("settings_rows");
+  auto* column = new QVBoxLayout(list);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  const auto add = [column](const char* name, const QString& glyph, const QString& title,
+                            std::function<void()> action) {
+    auto* option = new SettingsOption(glyph, title, std::move(action));
+    option->setObjectName(QString::fromLatin1(name));
+    column->addWidget(option);
+  };
+
+  column->addWidget(settingsSection(texts.preferences_v3_quitter_information()));
+  add("settings_quitter_data", iconNamed("smoke_free"), texts.preferences_v3_former_smoker_data(),
+      [this] { open(ScreenNames::kEditQuitterData); });
+  add("settings_cloud_backup", iconNamed("cloud_upload"), texts.preferences_cloudbackup(),
+      [this] { open(ScreenNames::kCloudBackup); });
+  column->addWidget(settingsDivider());
+
+  column->addWidget(settingsSection(texts.mainscreen_help()));
+  const auto rules = [this] {
+    open(ScreenNames::kCommunityRules, {{QStringLiteral("readOnly"), true}});
+  };
+  if (signedIn) {
+    add("settings_edit_profile", iconNamed("account_circle"), texts.preferences_edit_profile(),
+        [this] { open(ScreenNames::kEditProfile); });
+    add("settings_community_rules", iconAt(0xE547), texts.community_rules_title(), rules);
+    add("settings_muted_users", iconNamed("person_off"), texts.muted_users_title(),
+        [this] { open(ScreenNames::kMutedUsers); });
+    add("settings_account_details", iconNamed("person"), texts.preferences_v3_account_details(),
+        [this] { open(ScreenNames::kAccountDetails); });
+    add("settings_manage_devices", iconAt(0xE1CB), texts.preferences_manage_devices(),
+        [this] { open(ScreenNames::kManageDevices); });
+    add("settings_logout", iconNamed("logout"), texts.logout(), [this] {
+      runDetached(getIt<AccountSignOut>()->showDialog(this),
+                  QStringLiteral("The sign-out dialog failed"));
+    });
+  } else {
+    add("settings_login", iconNamed("login"), texts.login(),
+        [this] { open(ScreenNames::kLoginLanding); });
+    add("settings_community_rules", iconAt(0xE547), texts.community_rules_title(), rules);
+    add("settings_muted_users", iconNamed("person_off"), texts.muted_users_title(),
+        [this] { open(ScreenNames::kMutedUsers); });
+  }
+  column->addWidget(settingsDivider());
+
+  if (remoteConfig.getStravaClubLinkEnabled()) {
+    column->addWidget(settingsSection(texts.preferences_v3_social_velmora()));
+    add("settings_strava", iconNamed("directions_run"), texts.preferences_join_strava_club(),
+        [this] { openUrl(SettingsAddresses::stravaClub()); });
+    column->addWidget(settingsDivider());
+  }
+
+  if (platform.isIOS()) {
+    column->addWidget(settingsSection(texts.settings_section_made_for_ios()));
+    add("settings_ios_widgets", iconAt(0xF4C7), texts.settings_widgets(),
+        [this] { open(ScreenNames::kIosWidgets); });
+    add("settings_watch_complications", iconAt(0xF4B2), texts.settings_apple_watch_complications(),
+        [this] { open(ScreenNames::kAppleWatchComplications); });
+    column->addWidget(settingsDivider());
+  }
+
+  column->addWidget(settingsSection(texts.preferences_v2_about_app()));
+  add("settings_advanced", iconAt(0xF36E), texts.advanced_settings_title(),
+      [this] { open(ScreenNames::kAdvancedSettings); });
+  add("settings_notifications", iconNamed("notifications_active"), texts.notifications(), [] {
+    runDetached(getIt<NotificationPermissionHandler>()->requestPermissionOrOpenSettings(),
+                QStringLiteral("Asking for the notification permission"));
+  });
+  if (english) {
+    // In the desktop's browser, as every link of the app.
+    add("settings_faq", iconNamed("help_outline"), texts.faq(),
+        [this] { openUrl(SettingsAddresses::faq()); });
+    add("settings_ask_the_bot", iconNamed("smart_toy"), QStringLiteral("Ask the bot"),
+        [this] { openUrl(SettingsAddresses::askTheBot()); });
+  }
+  add("settings_share_app", iconNamed(platform.needsCupertinoUi() ? "ios_share" : "share"),
+      texts.preferences_share_app(), [this] { shareApp(); });
+  add("settings_social_networks", iconAt(0xF0D9), texts.preferences_social_networks(),
+      [this] { open(ScreenNames::kSocialNetworks); });
+  add("settings_legal", iconNamed("policy"), texts.preferences_v3_legal_information(),
+      [this] { runDetached(showAboutTheAppDialog(), QStringLiteral("Opening the about page")); });
+  column->addSpacing(24);
+  column->addWidget(new SafeBottomBox);
+  column->addStretch(1);
+  return list;
+}
+
+void SettingsScreen::open(const QString& screenClass, QVariantMap arguments) {
+  QWidget* screen = AppScreens::create(RouteTarget{screenClass, std::move(arguments)}, screenClass);
+  runDetached(AppNavigator(this).push(screen), "Opening " + screenClass);
+}
+
+void SettingsScreen::openUrl(const QString& url) {
+  runDetached(
+      [](QString address) -> QCoro::Task<> { co_await AppUrlLauncher().open(address); }(url),
+      QStringLiteral("Opening a link from the settings"));
+}
+
+void SettingsScreen::shareApp() {
+  const QRect origin(mapToGlobal(QPoint(0, 0)), size());
+  runDetached(ShareSheet::current()->shareFiles({}, shareAppText(appTexts(this)), origin),
+              QStringLiteral("Sharing the app"));
+}
+
+QCoro::Task<> SettingsScreen::showAboutTheAppDialog() {
+  QPointer<SettingsScreen> self(this);
+  const QString version = co_await ApiCommonFields().versionName();
+  if (!self) co_return;
+  co_await AppNavigator(this).push(new AboutAppScreen(version));
+}
