@@ -3,6 +3,22 @@
 #include "platform/time_provider.h"
 #include "quitter/usecase/credentials/api/private_profile.h"
 
+namespace {
+
+// What a partial update keeps of the entry: the pro flag and the quit numbers. Currency and
+// invitation go, as they are not the partial writer's to vouch for.
+PublicUserProfile keptOfCachedProfile(const PublicUserProfile& entry) {
+  PublicUserProfile kept;
+  kept.pro = entry.pro;
+  kept.lastCigarette = entry.lastCigarette;
+  kept.cigarettesPerPack = entry.cigarettesPerPack;
+  kept.cigarettesPerDay = entry.cigarettesPerDay;
+  kept.packPrice = entry.packPrice;
+  return kept;
+}
+
+}  // namespace
+
 InMemoryPublicUsersProfileCache::InMemoryPublicUsersProfileCache(
     std::shared_ptr<TimeProvider> timeProvider)
     : m_timeProvider(std::move(timeProvider)) {}
@@ -23,15 +39,9 @@ void InMemoryPublicUsersProfileCache::updateLocationAndBio(const QString& nick,
                                                            const QDateTime& time) {
   const auto found = m_profiles.find(key(nick));
   if (found == m_profiles.end()) return;
-  const PublicUserProfile& old = *found;
-  PublicUserProfile updated;
-  updated.nick = old.nick;
-  updated.avatar = old.avatar;
-  updated.pro = old.pro;
-  updated.lastCigarette = old.lastCigarette;
-  updated.cigarettesPerPack = old.cigarettesPerPack;
-  updated.cigarettesPerDay = old.cigarettesPerDay;
-  updated.packPrice = old.packPrice;
+  PublicUserProfile updated = keptOfCachedProfile(*found);
+  updated.nick = found->nick;
+  updated.avatar = found->avatar;
   updated.location = location;
   updated.bio = bio;
   updated.updatedAt = time;
@@ -42,26 +52,22 @@ bool InMemoryPublicUsersProfileCache::updateAvatar(const QString& nick,
                                                    const std::optional<QString>& avatar, bool pro,
                                                    const QDateTime& date) {
   const auto found = m_profiles.find(key(nick));
+  if (found != m_profiles.end() && (found->avatar == avatar || found->updatedAt > date)) {
+    return false;
+  }
   PublicUserProfile updated;
+  if (found == m_profiles.end()) {
+    updated.pro = pro;
+  } else {
+    // The message's pro flag is not taken: the entry's own is the better-informed one.
+    updated = keptOfCachedProfile(*found);
+    updated.location = found->location;
+    updated.bio = found->bio;
+  }
   updated.nick = nick;
   updated.avatar = avatar;
   updated.updatedAt = date;
-  if (found == m_profiles.end()) {
-    updated.pro = pro;
-    m_profiles.insert(key(nick), updated);
-    return true;
-  }
-  const PublicUserProfile& old = *found;
-  if (old.avatar == avatar || old.updatedAt > date) return false;
-  // The message's pro flag is not taken: the entry's own is the better-informed one.
-  updated.location = old.location;
-  updated.bio = old.bio;
-  updated.pro = old.pro;
-  updated.lastCigarette = old.lastCigarette;
-  updated.cigarettesPerPack = old.cigarettesPerPack;
-  updated.cigarettesPerDay = old.cigarettesPerDay;
-  updated.packPrice = old.packPrice;
-  *found = updated;
+  m_profiles.insert(key(nick), updated);
   return true;
 }
 
