@@ -104,7 +104,7 @@ QList<FakeCommunity::Message> FakeCommunity::page(const QString& room,
     inRoom << message;
   }
   // The newest page of what is left: older pages continue below it.
-  return inRoom.mid(std::max<qsizetype>(0, inRoom.size() - kPageSize));
+  return inRoom.mid(std::max<qsizetype>(0, inRoom.size() - pageSize));
 }
 
 FakeCommunity::Reply FakeCommunity::post(const Request& request, FakeBackend::Session& session) {
@@ -177,7 +177,7 @@ void FakeCommunity::addRoutes() {
                          }
                        }
                        return messagesReply(mentions.mid(
-                           std::max<qsizetype>(0, mentions.size() - kPageSize)));
+                           std::max<qsizetype>(0, mentions.size() - pageSize)));
                      });
   m_backend.addRoute("users/canChangeNick", "GET", Access::signedIn,
                      [this](const Request&, FakeBackend::Session* session) {

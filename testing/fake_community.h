@@ -35,7 +35,8 @@ class FakeCommunity {
     QJsonObject quitData;
   };
 
-  static constexpr int kPageSize = 50;
+  // The most messages a list reply holds.
+  int pageSize = 50;
 
   FakeCommunity(FakeBackend& backend, FakeAccounts& accounts);
 

@@ -5,9 +5,6 @@
 #include <QTemporaryDir>
 
 #include "platform/preference_store.h"
-#include "platform/service_registry.h"
-#include "quitter/usecase/community/setup_community.h"
-#include "quitter/usecase/credentials/api/session_hooks.h"
 #include "testing/qt_printers.h"
 #include "testing/wait_for_task.h"
 
@@ -15,12 +12,6 @@ namespace {
 
 class AcceptedCommunityRulesDatabaseTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ServiceRegistry::instance().registerSingleton<PreferenceStore>(store);
-    setupCommunity();
-  }
-  void TearDown() override { ServiceRegistry::instance().reset(); }
-
   QTemporaryDir dir;
   std::shared_ptr<PreferenceStore> store =
       std::make_shared<PreferenceStore>(dir.filePath("p.sqlite"));
@@ -32,20 +23,10 @@ TEST_F(AcceptedCommunityRulesDatabaseTest, IsReadOncePerProcess) {
   EXPECT_EQ(database.acceptedVersion(), QString("2020-01-01"));
   waitForTask(store->remove(AcceptedCommunityRulesDatabase::kKey));
   EXPECT_EQ(database.acceptedVersion(), QString("2020-01-01"));
+  EXPECT_FALSE(database.hasAcceptedCurrentRules()) << "an older version is stale";
   waitForTask(database.accept());
+  EXPECT_TRUE(database.hasAcceptedCurrentRules());
   EXPECT_EQ(store->getString(AcceptedCommunityRulesDatabase::kKey), QString("2026-07-22"));
-}
-
-TEST_F(AcceptedCommunityRulesDatabaseTest, SigningOutForgetsTheAcceptanceAndTheDismissal) {
-  const auto rules = getIt<AcceptedCommunityRulesDatabase>();
-  waitForTask(rules->accept());
-  rules->dismissGate();
-
-  waitForTask(getIt<SessionHooks>()->runSignOut(SessionHooks::SignOutPhase::afterSessionRemoved));
-
-  EXPECT_FALSE(rules->acceptedVersion());
-  EXPECT_FALSE(rules->gateDismissed());
-  EXPECT_FALSE(store->containsKey(AcceptedCommunityRulesDatabase::kKey));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "quitter/usecase/community/chat_api.h"
 
-#include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
 #include "common/infrastructure/http/api_exceptions.h"
 #include "common/infrastructure/http/offline_exception.h"
 #include "common/infrastructure/http/velmora_api_client.h"
+#include "quitter/usecase/community/background_result.h"
 #include "quitter/usecase/credentials/api/json_member_reader.h"
 
 namespace {
@@ -45,7 +45,8 @@ QCoro::Task<QList<ApiChatMessage>> ChatApi::fetchList(RequestParameters paramete
   } catch (const std::exception&) {
     throw OfflineException();
   }
-  const DecodedChatMessages decoded = co_await decodeChatMessages(std::move(reply));
+  const DecodedChatMessages decoded =
+      co_await backgroundResult(decodeChatMessages(std::move(reply)));
   if (decoded.failed) throw OfflineException();
   co_return QList<ApiChatMessage>(decoded.messages);
 }
@@ -82,7 +83,8 @@ QCoro::Task<ChatApiResponse> ChatApi::postMessage(QString localId, QString text,
     offline = true;
   }
   if (offline) throw OfflineException();
-  const DecodedChatMessages decoded = co_await decodeChatMessages(std::move(reply));
+  const DecodedChatMessages decoded =
+      co_await backgroundResult(decodeChatMessages(std::move(reply)));
   // The message is posted: a reply that cannot be read only loses the echo the poll brings.
   co_return ChatApiResponse{decoded.messages, room, std::nullopt};
 }

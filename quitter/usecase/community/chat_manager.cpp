@@ -1,6 +1,5 @@
 #include "quitter/usecase/community/chat_manager.h"
 
-#include <QCoro/QCoroFuture>
 #include <QElapsedTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtDebug>
@@ -12,6 +11,7 @@
 #include "quitter/usecase/community/api/muted_users_database.h"
 #include "quitter/usecase/community/api/public_users_profile_cache.h"
 #include "quitter/usecase/community/api/selected_language_database.h"
+#include "quitter/usecase/community/background_result.h"
 #include "quitter/usecase/community/cancellable_delay.h"
 #include "quitter/usecase/community/chat_api.h"
 #include "quitter/usecase/community/chat_message_mapper.h"
@@ -142,7 +142,7 @@ QCoro::Task<std::optional<QList<ChatRow>>> ChatManager::handleReply(ChatApiRespo
                                          : std::nullopt;
   QFuture<QList<ChatRow>> mapping = QtConcurrent::run(
       [nick, shown = std::move(shown)] { return ChatMessageMapper(nick).map(shown); });
-  QList<ChatRow> rows = co_await mapping;
+  QList<ChatRow> rows = co_await backgroundResult(std::move(mapping));
   qCDebug(lcCommunity).noquote() << "Parsing the chat messages took: " +
                                         QString::number(parsing.elapsed()) + "ms";
   if (generation != m_generation) co_return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <variant>
 
@@ -44,4 +45,14 @@ using ChatRow = std::variant<ChatMessage, BotMessage, ChatMention>;
 
 inline qint64 chatRowId(const ChatRow& row) {
   return std::visit([](const auto& each) { return each.id; }, row);
+}
+
+// The row's key in the chat list: the message id, and the local id only for the user's own row
+// that is not echoed yet (id 0). Keying by the local id would let anyone's "lid" equal to another
+// message's replace that message's row on every reader's screen.
+inline QVariant chatListId(const ChatRow& row) {
+  if (const auto* message = std::get_if<ChatMessage>(&row)) {
+    if (message->id == 0 && message->localId) return *message->localId;
+  }
+  return QVariant::fromValue(chatRowId(row));
 }

@@ -1,12 +1,12 @@
 #include "quitter/usecase/community/list_profiles_api_call.h"
 
-#include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
 #include "common/infrastructure/http/velmora_api_client.h"
 #include "common/utils/dart_json.h"
 #include "platform/time_provider.h"
+#include "quitter/usecase/community/background_result.h"
 #include "quitter/usecase/community/public_user_profile_mapper.h"
 
 namespace {
@@ -44,7 +44,7 @@ QCoro::Task<QList<PublicUserProfile>> ListProfilesApiCall::launch(QString roomCo
   const QString reply = co_await m_client->doGet("bios", parameters);
   QFuture<DecodedProfiles> decoding = QtConcurrent::run(
       [reply, now = m_timeProvider->now().toLocalTime()] { return decodeProfiles(reply, now); });
-  DecodedProfiles decoded = co_await decoding;
+  DecodedProfiles decoded = co_await backgroundResult(std::move(decoding));
   if (decoded.failure) std::rethrow_exception(decoded.failure);
   co_return std::move(decoded.profiles);
 }

@@ -1,11 +1,11 @@
 #include "quitter/usecase/community/nick_suggestion_database.h"
 
-#include <QCoro/QCoroFuture>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include "platform/preference_store.h"
+#include "quitter/usecase/community/background_result.h"
 
 NickSuggestionDatabase::NickSuggestionDatabase(std::shared_ptr<PreferenceStore> store)
     : m_store(std::move(store)) {}
@@ -28,7 +28,7 @@ QCoro::Task<> NickSuggestionDatabase::addNicksForMessages(QList<ApiChatMessage> 
         }
         return grown;
       });
-  const QStringList grown = co_await growing;
+  const QStringList grown = co_await backgroundResult(std::move(growing));
   if (grown.size() <= m_nicks.size()) co_return;
   m_nicks = grown;
   co_await m_store->setStringList(kKey, m_nicks);

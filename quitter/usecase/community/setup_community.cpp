@@ -16,6 +16,7 @@
 #include "quitter/usecase/community/change_room_use_case.h"
 #include "quitter/usecase/community/chat_api.h"
 #include "quitter/usecase/community/chat_manager.h"
+#include "quitter/usecase/community/chat_mentions_database.h"
 #include "quitter/usecase/community/choose_nick_api_call.h"
 #include "quitter/usecase/community/choose_nick_use_case.h"
 #include "quitter/usecase/community/in_memory_public_users_profile_cache.h"
@@ -93,6 +94,8 @@ void registerChat(ServiceRegistry& registry) {
   });
   registry.registerLazySingleton<NickSuggestionDatabase>(
       [] { return std::make_shared<NickSuggestionDatabase>(getIt<PreferenceStore>()); });
+  registry.registerLazySingleton<ChatMentionsDatabase>(
+      [] { return std::make_shared<ChatMentionsDatabase>(); });
   registry.registerLazySingleton<MessagesBeingSent>(
       [] { return std::make_shared<MessagesBeingSent>(); });
   registry.registerFactory<DraftMessageDatabase>(
@@ -124,8 +127,14 @@ void setupCommunity() {
   registerRoomsRulesAndNick(registry);
   registerChat(registry);
 
-  // A new account accepts the rules for itself.
-  registry.getOrRegister<SessionHooks>()->addSignOutStep(
-      SessionHooks::SignOutPhase::afterSessionRemoved,
-      [] { return getIt<CommunityRulesGate>()->forgetCommunityRulesGate(); });
+  // Nothing of one account's mentions or rules acceptance reaches the next account.
+  const std::shared_ptr<SessionHooks> hooks = registry.getOrRegister<SessionHooks>();
+  const auto resetMentions = []() -> QCoro::Task<> {
+    getIt<ChatMentionsDatabase>()->reset();
+    co_return;
+  };
+  hooks->addSignInStep(resetMentions);
+  hooks->addSignOutStep(SessionHooks::SignOutPhase::beforeSessionRemoved, resetMentions);
+  hooks->addSignOutStep(SessionHooks::SignOutPhase::afterSessionRemoved,
+                        [] { return getIt<CommunityRulesGate>()->forgetCommunityRulesGate(); });
 }
