@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 #include <memory>
 
@@ -26,6 +28,16 @@
 #include "testing/in_memory_secure_store.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
+
+// Lets the work nobody waits for end (background conversions, the preference writes after
+// them) before the test's folders go.
+inline void drainBackgroundWork(const QList<std::shared_ptr<PreferenceStore>>& stores) {
+  for (int round = 0; round < 3; ++round) {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    for (const auto& store : stores) waitForTask(store->setBool("drained", true));
+  }
+}
 
 // The selected room, switched by the test.
 class RoomForTests : public SelectedLanguageDatabase {
@@ -128,7 +140,12 @@ class ChatTest : public ::testing::Test {
     ServiceRegistry::instance().registerSingleton<SessionProvider>(session);
   }
   void TearDown() override {
-    for (const auto& client : clients) client->manager->cancel();
+    QList<std::shared_ptr<PreferenceStore>> stores;
+    for (const auto& client : clients) {
+      client->manager->cancel();
+      stores << client->preferences;
+    }
+    drainBackgroundWork(stores);
     ServiceRegistry::instance().reset();
     qunsetenv("VELMORA_API_BASE");
   }

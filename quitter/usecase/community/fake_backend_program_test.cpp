@@ -25,7 +25,12 @@ class FakeBackendProgramTest : public ::testing::Test {
     ServiceRegistry::instance().registerSingleton<SessionProvider>(session);
   }
   void TearDown() override {
-    for (const auto& client : clients) client->manager->cancel();
+    QList<std::shared_ptr<PreferenceStore>> stores;
+    for (const auto& client : clients) {
+      client->manager->cancel();
+      stores << client->preferences;
+    }
+    drainBackgroundWork(stores);
     if (program.state() != QProcess::NotRunning) {
       program.kill();
       program.waitForFinished();

@@ -16,6 +16,8 @@ QCoro::Task<> NickSuggestionDatabase::init() {
 }
 
 QCoro::Task<> NickSuggestionDatabase::addNicksForMessages(QList<ApiChatMessage> messages) {
+  // Nobody waits for this: the store must outlive a chat that ends meanwhile.
+  const std::shared_ptr<NickSuggestionDatabase> self = shared_from_this();
   QFuture<QStringList> growing =
       QtConcurrent::run([known = m_nicks, messages = std::move(messages)] {
         QStringList grown = known;

@@ -21,13 +21,13 @@ TEST(NickSuggestionDatabaseTest, GrowsWithEveryWriterAndSurvivesARestart) {
   QTemporaryDir dir;
   auto store = std::make_shared<PreferenceStore>(dir.filePath("p.sqlite"));
   waitForTask(store->setStringList(NickSuggestionDatabase::kKey, {"@Lime"}));
-  NickSuggestionDatabase nicks(store);
-  waitForTask(nicks.init());
-  waitForTask(nicks.addNicksForMessages(
+  const auto nicks = std::make_shared<NickSuggestionDatabase>(store);
+  waitForTask(nicks->init());
+  waitForTask(nicks->addNicksForMessages(
       {writtenBy("linden"), writtenBy("Lime"), writtenBy("otter"), writtenBy("linden")}));
-  EXPECT_EQ(nicks.getSuggestions("@li"), (QStringList{"@Lime", "@linden"}));
-  EXPECT_EQ(nicks.getSuggestions("@LI"), (QStringList{"@Lime", "@linden"}));
-  EXPECT_TRUE(nicks.getSuggestions("@x").isEmpty());
+  EXPECT_EQ(nicks->getSuggestions("@li"), (QStringList{"@Lime", "@linden"}));
+  EXPECT_EQ(nicks->getSuggestions("@LI"), (QStringList{"@Lime", "@linden"}));
+  EXPECT_TRUE(nicks->getSuggestions("@x").isEmpty());
 
   NickSuggestionDatabase restarted(store);
   waitForTask(restarted.init());

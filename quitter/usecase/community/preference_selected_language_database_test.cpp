@@ -17,6 +17,9 @@ namespace {
 
 class PreferenceSelectedLanguageDatabaseTest : public ::testing::Test {
  protected:
+  // The writes nobody waits for land before the folder goes.
+  void TearDown() override { waitForTask(store->setBool("drained", true)); }
+
   std::shared_ptr<PreferenceSelectedLanguageDatabase> roomsFor(const QString& deviceLocale) {
     device->setFixedName(deviceLocale);
     return std::make_shared<PreferenceSelectedLanguageDatabase>(store, appLocale, device);
