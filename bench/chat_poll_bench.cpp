@@ -29,7 +29,7 @@
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "testing/fake_accounts.h"
 #include "testing/fake_backend.h"
-#include "testing/fake_community.h"
+#include "testing/community_chat/fake_community.h"
 #include "testing/in_memory_secure_store.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"

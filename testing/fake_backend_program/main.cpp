@@ -5,7 +5,7 @@
 
 #include "testing/fake_accounts.h"
 #include "testing/fake_backend.h"
-#include "testing/fake_community.h"
+#include "testing/community_chat/fake_community.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);

@@ -24,7 +24,7 @@
 #include "quitter/usecase/community/post_message_use_case.h"
 #include "quitter/usecase/community/preference_muted_users_database.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
-#include "testing/fake_community.h"
+#include "testing/community_chat/fake_community.h"
 #include "testing/in_memory_secure_store.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"

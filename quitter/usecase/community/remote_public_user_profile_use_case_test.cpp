@@ -10,7 +10,7 @@
 #include "quitter/usecase/community/list_profiles_api_call.h"
 #include "quitter/usecase/community/public_user_profile_api.h"
 #include "testing/common/backend_test.h"
-#include "testing/fake_community.h"
+#include "testing/community_chat/fake_community.h"
 #include "testing/qt_printers.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"

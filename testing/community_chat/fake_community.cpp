@@ -1,4 +1,4 @@
-#include "testing/fake_community.h"
+#include "testing/community_chat/fake_community.h"
 
 #include <QDateTime>
 #include <QJsonArray>
