@@ -12,7 +12,8 @@ class PreferenceStore;
 
 // The host's side of the "com.dornick.velmora/data" channel. On "quitter-updated" it copies the
 // stored quit data ("quitter") to the app group under "flutter.quitter", then asks for a reload
-// of the widgets and a push to the watch through its two signals.
+// of the widgets and a push to the watch through its two signals. The desktop has no Wear OS
+// device: "launch-wear-app" and "install-wear-app" fail with "wear-os-not-available".
 class NativeDataChannel : public QObject {
   Q_OBJECT
  public:
