@@ -117,8 +117,12 @@ QList<QString> FakeBackend::Request::queryKeys() const { return keysOf(query); }
 
 QList<QString> FakeBackend::Request::formKeys() const { return keysOf(form); }
 
-FakeBackend::FakeBackend(QObject* parent) : QAbstractHttpServer(parent) {
-  m_port = listen(QHostAddress::LocalHost, 0);
+FakeBackend::FakeBackend(QObject* parent) : FakeBackend(0, parent) {}
+
+FakeBackend::FakeBackend(quint16 port, QObject* parent) : QAbstractHttpServer(parent) {
+  // listen() answers -1 as a port when it cannot bind.
+  const quint16 bound = listen(QHostAddress::LocalHost, port);
+  m_port = (port != 0 ? bound == port : bound != quint16(-1)) ? bound : 0;
   addStandardRoutes();
 }
 

@@ -81,6 +81,8 @@ class FakeBackend : public QAbstractHttpServer {
   };
 
   explicit FakeBackend(QObject* parent = nullptr);
+  // On a given port (0: an ephemeral one); port() is 0 when it cannot listen there.
+  explicit FakeBackend(quint16 port, QObject* parent = nullptr);
   ~FakeBackend() override;
 
   QString baseAddress() const;

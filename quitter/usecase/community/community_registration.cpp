@@ -5,6 +5,8 @@
 #include "quitter/push/push_payload_types.h"
 #include "quitter/push/unseen_mentions_database.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/usecase/community/api/selected_language_database.h"
+#include "quitter/usecase/community/nick_suggestion_database.h"
 #include "quitter/usecase/community/setup_community.h"
 
 namespace {
@@ -26,8 +28,10 @@ FeatureRegistration communityRegistration() {
   registration.setUp = setupCommunity;
   registration.startUpLoads = {
       {"UnseenMentionsDatabase", [] { return getIt<UnseenMentionsDatabase>()->load(); }},
+      {"SelectedLanguageDatabase", [] { return getIt<SelectedLanguageDatabase>()->fetchLanguage(); }},
   };
-  registration.startUpChores = {{"NickSuggestionDatabase", {}}};
+  registration.startUpChores = {
+      {"NickSuggestionDatabase", [] { return getIt<NickSuggestionDatabase>()->init(); }}};
   registration.notificationKinds = {
       {PushPayloadTypes::kMention,
        [](const Payload& payload) {

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the community feature's services: for now the last chat message and a stand-in
-// of its fetch (api/).
+// Registers the community feature's services: the public profiles, the rooms, the rules gate
+// and the nick, the chat's requests, stores and manager, and its part of sign-out.
 void setupCommunity();

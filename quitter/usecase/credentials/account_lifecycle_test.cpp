@@ -8,6 +8,7 @@
 #include "quitter/data/quitter_database.h"
 #include "quitter/usecase/credentials/credentials_test_support.h"
 #include "quitter/usecase/credentials/data/delete_account_api_call.h"
+#include "quitter/usecase/credentials/api/session_hooks.h"
 #include "quitter/usecase/credentials/delete_account_use_case.h"
 #include "quitter/usecase/credentials/email_sign_up_use_case.h"
 #include "quitter/usecase/credentials/login_use_case.h"
@@ -115,6 +116,46 @@ TEST_F(AccountLifecycleTest, ASignOutEndsTheSessionEverywhereAndKeepsTheQuitData
   auto restarted = std::make_shared<CredentialsDatabase>(preferences, secureStore);
   EXPECT_FALSE(waitForTask(restarted->loadCredentials()));
   EXPECT_EQ(currentQuitter(), phoneQuitter);
+}
+
+// Another feature's clean-up, noting whether a session was current when it ran.
+class SessionNotingHooks {
+ public:
+  SessionNotingHooks(SessionHooks& hooks, std::shared_ptr<CredentialsDatabase> credentials)
+      : m_credentials(std::move(credentials)) {
+    hooks.addSignInStep(note("sign-in"));
+    hooks.addSignOutStep(SessionHooks::SignOutPhase::afterSessionRemoved, note("after"));
+    hooks.addSignOutStep(SessionHooks::SignOutPhase::beforeSessionRemoved, note("before"));
+  }
+  const QStringList& ran() const { return *m_ran; }
+
+ private:
+  SessionHooks::Step note(QString name) {
+    return [ran = m_ran, credentials = m_credentials, name]() -> QCoro::Task<> {
+      *ran << name + (credentials->credentials() ? " signed in" : " signed out");
+      co_return;
+    };
+  }
+  std::shared_ptr<CredentialsDatabase> m_credentials;
+  std::shared_ptr<QStringList> m_ran = std::make_shared<QStringList>();
+};
+
+TEST_F(AccountLifecycleTest, SignInAndSignOutRunTheOtherFeaturesCleanUpAroundTheSession) {
+  const SessionNotingHooks hooks(*getIt<SessionHooks>(), credentials());
+  signInWithPassword("pw");
+  EXPECT_EQ(hooks.ran(), QStringList{"sign-in signed in"});
+
+  waitForTask(getIt<LogoutUseCase>()->launch(true));
+  EXPECT_EQ(hooks.ran(),
+            (QStringList{"sign-in signed in", "before signed in", "after signed out"}));
+}
+
+TEST_F(AccountLifecycleTest, ARefusedSignOutRunsNoCleanUp) {
+  signInWithPassword("pw");
+  const SessionNotingHooks hooks(*getIt<SessionHooks>(), credentials());
+  backend.answerNextResultCode("session/logOut", -1);
+  EXPECT_ANY_THROW(waitForTask(getIt<LogoutUseCase>()->launch(true)));
+  EXPECT_TRUE(hooks.ran().isEmpty());
 }
 
 TEST_F(AccountLifecycleTest, ARefusedOrUnreachableSignOutLeavesTheSessionAsItWas) {

@@ -4,6 +4,7 @@
 #include "platform/service_registry.h"
 #include "quitter/push/send_token_use_case.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/credentials/api/session_hooks.h"
 #include "quitter/usecase/credentials/create_new_local_quitter_if_empty_use_case.h"
 
 namespace {
@@ -18,13 +19,16 @@ QCoro::Task<> registerPushTokenAfterLogin() {
 
 AfterLoginCalls::AfterLoginCalls(
     std::shared_ptr<CredentialsDatabase> credentialsDatabase,
-    std::shared_ptr<CreateNewLocalQuitterIfEmptyUseCase> createNewLocalQuitter)
+    std::shared_ptr<CreateNewLocalQuitterIfEmptyUseCase> createNewLocalQuitter,
+    std::shared_ptr<SessionHooks> sessionHooks)
     : m_credentialsDatabase(std::move(credentialsDatabase)),
-      m_createNewLocalQuitter(std::move(createNewLocalQuitter)) {}
+      m_createNewLocalQuitter(std::move(createNewLocalQuitter)),
+      m_sessionHooks(std::move(sessionHooks)) {}
 
 QCoro::Task<> AfterLoginCalls::call(Credentials credentials) const {
   runDetached(m_credentialsDatabase->saveCredentials(std::move(credentials)),
               "Saving the signed-in account failed");
+  co_await m_sessionHooks->runSignIn();
   runDetached(registerPushTokenAfterLogin(), "Registering the push token after a sign-in failed");
   co_await m_createNewLocalQuitter->launch();
 }

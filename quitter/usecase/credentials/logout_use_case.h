@@ -5,13 +5,15 @@
 
 class CredentialsDatabase;
 class LogoutApiCall;
+class SessionHooks;
 
-// Ends the session: forgets on the phone what belongs to the account and keeps the quit data,
-// which belong to the phone's user.
+// Ends the session: forgets on the phone what belongs to the account (the other features' part
+// through their session hooks) and keeps the quit data, which belong to the phone's user.
 class LogoutUseCase {
  public:
   LogoutUseCase(std::shared_ptr<LogoutApiCall> apiCall,
-                std::shared_ptr<CredentialsDatabase> credentials);
+                std::shared_ptr<CredentialsDatabase> credentials,
+                std::shared_ptr<SessionHooks> sessionHooks);
 
   // `callApi`: end the session on the back end first (false after a deletion, when it is gone
   // already). A refusal or a missing connection reaches the caller and leaves everything as it
@@ -22,4 +24,5 @@ class LogoutUseCase {
  private:
   std::shared_ptr<LogoutApiCall> m_apiCall;
   std::shared_ptr<CredentialsDatabase> m_credentials;
+  std::shared_ptr<SessionHooks> m_sessionHooks;
 };

@@ -11,6 +11,7 @@
 #include "quitter/usecase/credentials/api/account_sign_out.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
+#include "quitter/usecase/credentials/api/session_hooks.h"
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
 #include "quitter/usecase/credentials/create_new_local_quitter_if_empty_use_case.h"
 #include "quitter/usecase/credentials/credentials_assets.h"
@@ -45,7 +46,8 @@ SignInSession signInSession() {
   return SignInSession(std::make_shared<AfterLoginCalls>(
       getIt<CredentialsDatabase>(),
       std::make_shared<CreateNewLocalQuitterIfEmptyUseCase>(std::make_shared<QuitterDatabase>(),
-                                                            getIt<TimeProvider>())));
+                                                            getIt<TimeProvider>()),
+      getIt<SessionHooks>()));
 }
 
 }  // namespace
@@ -57,6 +59,7 @@ void setupCredentials() {
     return std::make_shared<CredentialsDatabase>(getIt<PreferenceStore>(), getIt<SecureStore>());
   });
   registry.registerAlias<SessionProvider, CredentialsDatabase>();
+  registry.getOrRegister<SessionHooks>();
   registry.registerFactory<UpdateUserUseCase>([] {
     return std::make_shared<UpdateUserUseCase>(
         std::make_shared<LoadPrivateProfileApiCall>(getIt<VelmoraApiClient>()),
@@ -66,7 +69,8 @@ void setupCredentials() {
       [] { return std::make_shared<DeleteAccountApiCall>(getIt<VelmoraApiClient>()); });
   registry.registerFactory<LogoutUseCase>([] {
     return std::make_shared<LogoutUseCase>(
-        std::make_shared<LogoutApiCall>(getIt<VelmoraApiClient>()), getIt<CredentialsDatabase>());
+        std::make_shared<LogoutApiCall>(getIt<VelmoraApiClient>()), getIt<CredentialsDatabase>(),
+        getIt<SessionHooks>());
   });
   registry.registerFactory<AccountSignOut>([] {
     return std::make_shared<AccountSignOut>(

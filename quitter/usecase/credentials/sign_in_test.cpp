@@ -11,7 +11,7 @@
 #include "quitter/data/quitter_database.h"
 #include "quitter/push/firebase_token_database.h"
 #include "quitter/usecase/credentials/after_login_calls.h"
-#include "quitter/usecase/credentials/api/update_user_use_case.h"
+#include "quitter/usecase/credentials/api/session_hooks.h"
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
 #include "quitter/usecase/credentials/create_new_local_quitter_if_empty_use_case.h"
 #include "quitter/usecase/credentials/credentials_test_support.h"
@@ -76,7 +76,8 @@ TEST_F(SignInTest, APasswordSignInAnsweredAtOnceStillTakesOneSecond) {
       std::make_shared<AnswerNotingLoginApiCall>(answered),
       SignInSession(std::make_shared<AfterLoginCalls>(
           credentials(), std::make_shared<CreateNewLocalQuitterIfEmptyUseCase>(
-                             std::make_shared<QuitterDatabase>(), clock))),
+                             std::make_shared<QuitterDatabase>(), clock),
+          getIt<SessionHooks>())),
       getIt<UserAvatarDatabase>());
   QSignalSpy avatarChanges(getIt<UserAvatarDatabase>().get(), &UserAvatarDatabase::changed);
   bool done = false;

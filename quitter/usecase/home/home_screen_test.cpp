@@ -41,6 +41,7 @@
 #include "quitter/usecase/ads/api/interstitial_ads_manager.h"
 #include "quitter/usecase/community/api/fetch_last_message_use_case.h"
 #include "quitter/usecase/community/api/last_chat_message_database.h"
+#include "quitter/usecase/community/api/muted_users_database.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
@@ -75,6 +76,13 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+class NobodyMuted : public MutedUsersDatabase {
+ public:
+  QStringList mutedUsers() override { return {}; }
+  QCoro::Task<> add(QString) override { co_return; }
+  QCoro::Task<> remove(QString) override { co_return; }
+};
 
 class CountingFetchLastMessage : public FetchLastMessageUseCase {
  public:
@@ -301,7 +309,8 @@ class HomeScreenTest : public ::testing::Test {
         [] { return std::make_shared<NoStatusRefresh>(); });
     r.registerFactory<UpdateLiveSessionBannerUseCase>(
         [this] { return std::make_shared<ShowingBanner>(m_bannerSession); });
-    r.registerSingleton<LastChatMessageDatabase>(std::make_shared<LastChatMessageDatabase>(m_store));
+    r.registerSingleton<LastChatMessageDatabase>(
+        std::make_shared<LastChatMessageDatabase>(m_store, std::make_shared<NobodyMuted>()));
     r.registerFactory<FetchLastMessageUseCase>(
         [this] { return std::make_shared<CountingFetchLastMessage>(&m_lastMessageFetches); });
     r.registerLazySingleton<InterstitialAdsManager>([] { return std::make_shared<InterstitialAdsManager>(); });

@@ -71,9 +71,6 @@ FeatureRegistration settingsRegistration() {
   FeatureRegistration registration;
   registration.feature = QStringLiteral("settings");
   registration.setUp = setupSettings;
-  registration.startUpLoads = {
-      {"SelectedLanguageDatabase", {}},
-  };
   registration.deferredChores = {
       {std::chrono::seconds(5), "empty cloud backup", []() -> QCoro::Task<> {
          const FillEmptyCloudBackupUseCase fill(

@@ -2,10 +2,10 @@
 
 #include <QCoro/QCoroTask>
 
-// Fetches the last message of the selected chat room into LastChatMessageDatabase. A stand-in
-// that fetches nothing until the chat is built.
+// Fetches the last message of the selected chat room into LastChatMessageDatabase; any failure
+// is swallowed. The home screen runs it among its chores; the community feature registers it.
 class FetchLastMessageUseCase {
  public:
   virtual ~FetchLastMessageUseCase() = default;
-  virtual QCoro::Task<> launch();
+  virtual QCoro::Task<> launch() = 0;
 };

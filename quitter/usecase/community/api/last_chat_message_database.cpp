@@ -3,9 +3,11 @@
 #include <QJsonDocument>
 
 #include "platform/preference_store.h"
+#include "quitter/usecase/community/api/muted_users_database.h"
 
-LastChatMessageDatabase::LastChatMessageDatabase(std::shared_ptr<PreferenceStore> store)
-    : m_store(std::move(store)) {}
+LastChatMessageDatabase::LastChatMessageDatabase(std::shared_ptr<PreferenceStore> store,
+                                                 std::shared_ptr<MutedUsersDatabase> mutedUsers)
+    : m_store(std::move(store)), m_mutedUsers(std::move(mutedUsers)) {}
 
 void LastChatMessageDatabase::load() {
   if (m_message) return;
@@ -18,7 +20,7 @@ void LastChatMessageDatabase::load() {
 }
 
 QCoro::Task<> LastChatMessageDatabase::save(std::optional<LastChatMessage> message) {
-  if (!message || message == m_message) co_return;
+  if (!message || message == m_message || m_mutedUsers->isMuted(message->nick)) co_return;
   m_message = message;
   emit changed();
   co_await m_store->setString(

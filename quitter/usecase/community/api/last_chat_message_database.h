@@ -7,6 +7,7 @@
 
 #include "quitter/usecase/community/api/last_chat_message.h"
 
+class MutedUsersDatabase;
 class PreferenceStore;
 
 // The last chat message held for the home screen, kept under "last_saved_message". One
@@ -16,14 +17,14 @@ class LastChatMessageDatabase : public QObject {
  public:
   static constexpr const char* kKey = "last_saved_message";
 
-  explicit LastChatMessageDatabase(std::shared_ptr<PreferenceStore> store);
+  LastChatMessageDatabase(std::shared_ptr<PreferenceStore> store,
+                          std::shared_ptr<MutedUsersDatabase> mutedUsers);
 
   const std::optional<LastChatMessage>& message() const { return m_message; }
 
   // Only while nothing is held: reads the stored message, holds it and notifies.
   void load();
-  // A message equal to the held one changes nothing. (Messages of muted users are dropped by
-  // the chat before they get here once muting is built.)
+  // A message of a muted user, or one equal to the held one, changes nothing.
   QCoro::Task<> save(std::optional<LastChatMessage> message);
   QCoro::Task<> clear();
 
@@ -32,5 +33,6 @@ class LastChatMessageDatabase : public QObject {
 
  private:
   std::shared_ptr<PreferenceStore> m_store;
+  std::shared_ptr<MutedUsersDatabase> m_mutedUsers;
   std::optional<LastChatMessage> m_message;
 };

@@ -6,16 +6,32 @@
 #include <QTemporaryDir>
 
 #include "platform/preference_store.h"
+#include "quitter/usecase/community/api/muted_users_database.h"
 #include "testing/wait_for_task.h"
 
 namespace {
+
+class ListedMutedUsers : public MutedUsersDatabase {
+ public:
+  QStringList mutedUsers() override { return nicks; }
+  QCoro::Task<> add(QString nick) override {
+    nicks << nick;
+    co_return;
+  }
+  QCoro::Task<> remove(QString nick) override {
+    nicks.removeOne(nick);
+    co_return;
+  }
+  QStringList nicks;
+};
 
 class LastChatMessageDatabaseTest : public ::testing::Test {
  protected:
   QTemporaryDir m_dir;
   std::shared_ptr<PreferenceStore> m_store =
       std::make_shared<PreferenceStore>(m_dir.filePath("p.sqlite"));
-  LastChatMessageDatabase m_database{m_store};
+  std::shared_ptr<ListedMutedUsers> m_muted = std::make_shared<ListedMutedUsers>();
+  LastChatMessageDatabase m_database{m_store, m_muted};
 };
 
 TEST_F(LastChatMessageDatabaseTest, LoadsTheStoredMessageOnlyWhileNothingIsHeld) {
@@ -39,6 +55,16 @@ TEST_F(LastChatMessageDatabaseTest, SavingTheHeldMessageAgainChangesNothing) {
   EXPECT_EQ(changed.count(), 0);
   EXPECT_EQ(m_store->getString(LastChatMessageDatabase::kKey).value_or(QString()),
             R"({"nick":"ana","text":"hi"})");
+}
+
+TEST_F(LastChatMessageDatabaseTest, AMutedWritersMessageIsNotKept) {
+  m_muted->nicks = {"Moss"};
+  QSignalSpy changed(&m_database, &LastChatMessageDatabase::changed);
+  waitForTask(m_database.save(LastChatMessage{"Moss", "hi"}));
+  EXPECT_FALSE(m_database.message());
+  EXPECT_EQ(changed.count(), 0);
+  waitForTask(m_database.save(LastChatMessage{"moss", "hi"}));
+  EXPECT_EQ(m_database.message(), (LastChatMessage{"moss", "hi"})) << "nicks are case-sensitive";
 }
 
 TEST_F(LastChatMessageDatabaseTest, ClearForgetsTheMessageAndItsKey) {

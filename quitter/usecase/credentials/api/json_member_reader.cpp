@@ -8,6 +8,18 @@ qint64 JsonMemberReader::requiredInt(const QString& key) const {
   return *value;
 }
 
+QString JsonMemberReader::requiredText(const QString& key) const {
+  const std::optional<QString> value = optionalText(key);
+  if (!value) wrongType(key, "a text");
+  return *value;
+}
+
+bool JsonMemberReader::requiredBool(const QString& key) const {
+  const std::optional<bool> value = optionalBool(key);
+  if (!value) wrongType(key, "a boolean");
+  return *value;
+}
+
 std::optional<qint64> JsonMemberReader::optionalInt(const QString& key) const {
   const std::optional<QVariant> value = present(key);
   if (!value) return std::nullopt;

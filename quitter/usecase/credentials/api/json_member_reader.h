@@ -13,6 +13,8 @@ class JsonMemberReader {
   const QVariantMap& object() const { return m_json; }
   bool contains(const QString& key) const { return m_json.contains(key); }
   qint64 requiredInt(const QString& key) const;
+  QString requiredText(const QString& key) const;
+  bool requiredBool(const QString& key) const;
   std::optional<qint64> optionalInt(const QString& key) const;
   // An integer counts as a number too.
   std::optional<double> optionalNumber(const QString& key) const;

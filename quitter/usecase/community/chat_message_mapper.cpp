@@ -1,0 +1,22 @@
+#include "quitter/usecase/community/chat_message_mapper.h"
+
+#include "quitter/usecase/community/api/mentions_detector.h"
+
+ChatMessageMapper::ChatMessageMapper(std::optional<QString> loggedInNick)
+    : m_loggedInNick(std::move(loggedInNick)) {}
+
+QList<ChatRow> ChatMessageMapper::map(const QList<ApiChatMessage>& messages) const {
+  const MentionsDetector detector(m_loggedInNick);
+  QList<ChatRow> rows;
+  rows.reserve(messages.size());
+  for (const ApiChatMessage& message : messages) {
+    if (message.nick == QLatin1String(kBotNick)) {
+      rows << BotMessage{message.id, message.text};
+      continue;
+    }
+    rows << ChatMessage{message.id,     message.localId, message.nick,
+                        message.text,   detector.detect(message.text),
+                        message.avatar, message.locale,  message.date};
+  }
+  return rows;
+}
