@@ -34,10 +34,35 @@ bool Fonts::registerAppFonts() {
   return registered;
 }
 
+namespace {
+const QString kNotoSansArabic = QStringLiteral("Noto Sans Arabic");
+const QString kNotoSansHebrew = QStringLiteral("Noto Sans Hebrew");
+const QString kNotoSansDevanagari = QStringLiteral("Noto Sans Devanagari");
+const QString kNotoSansThai = QStringLiteral("Noto Sans Thai");
+}  // namespace
+
 QStringList Fonts::bodyFamilies() {
-  return {QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"),
-          QStringLiteral("Noto Sans Hebrew"), QStringLiteral("Noto Sans Devanagari"),
-          QStringLiteral("Noto Sans Thai")};
+  return {QStringLiteral("Noto Sans"), kNotoSansArabic, kNotoSansHebrew, kNotoSansDevanagari,
+          kNotoSansThai};
+}
+
+std::optional<QString> Fonts::bodyFamilyFor(const QString& text) {
+  for (const QChar c : text) {
+    if (!c.isLetter()) continue;
+    switch (c.script()) {
+      case QChar::Script_Arabic:
+        return kNotoSansArabic;
+      case QChar::Script_Hebrew:
+        return kNotoSansHebrew;
+      case QChar::Script_Devanagari:
+        return kNotoSansDevanagari;
+      case QChar::Script_Thai:
+        return kNotoSansThai;
+      default:
+        return std::nullopt;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<QString> Fonts::poppins() {

@@ -7,6 +7,7 @@
 #include <QRawFont>
 
 #include "common/theme/app_text_style.h"
+#include "testing/qt_printers.h"
 #include "testing/text_image.h"
 
 namespace {
@@ -94,6 +95,24 @@ TEST_F(FontsTest, TheBrandFamilyFallsBackToTheBodyFamily) {
   const QRawFont arabic = fontDrawing("تدخين", font);
   EXPECT_EQ(arabic.familyName(), "Noto Sans Arabic");
   EXPECT_EQ(arabic.weight(), 500);
+}
+
+// A text of a script with a body family of its own is drawn in that family from its first letter
+// on, its spaces and commas included; other texts keep the body families in order.
+TEST(FontsBodyFamilyForTest, NamesTheFamilyOfTheFirstLettersScript) {
+  const QList<QPair<QString, std::optional<QString>>> cases{
+      {QStringLiteral("हिन्दी, हिंदी"), QStringLiteral("Noto Sans Devanagari")},
+      {QStringLiteral("العربية"), QStringLiteral("Noto Sans Arabic")},
+      {QStringLiteral("(עברית)"), QStringLiteral("Noto Sans Hebrew")},
+      {QStringLiteral("ไทย"), QStringLiteral("Noto Sans Thai")},
+      {QStringLiteral("Deutsch"), std::nullopt},
+      {QStringLiteral("Ελληνικά"), std::nullopt},
+      {QStringLiteral("简体中文"), std::nullopt},
+      {QStringLiteral("12, 34"), std::nullopt},
+  };
+  for (const auto& [text, family] : cases) {
+    EXPECT_EQ(Fonts::bodyFamilyFor(text), family) << text.toStdString();
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "quitter/usecase/settings/settings_registration.h"
 
+#include "common/generated/app_localizations.h"
+#include "common/widget/app_texts.h"
+#include "platform/detached_task.h"
 #include "quitter/notifications/payload.h"
 #include "quitter/push/push_payload_types.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/usecase/settings/appearance/advanced_settings_screen.h"
 #include "quitter/usecase/settings/setup_settings.h"
 
 FeatureRegistration settingsRegistration() {
@@ -20,7 +24,8 @@ FeatureRegistration settingsRegistration() {
   registration.screens = {
       {ScreenNames::kSettings, {"/settings"}, {}, {}},
       {ScreenNames::kAccountDetails, {}, {}, {}},
-      {ScreenNames::kAdvancedSettings, {}, {}, {}},
+      {ScreenNames::kAdvancedSettings, {},
+       [](const QVariantMap&) { return new AdvancedSettingsScreen; }, {}},
       {ScreenNames::kDownloadPersonalData, {}, {}, {}},
       {ScreenNames::kManageDataTracking, {}, {}, {}},
       {ScreenNames::kManageDevices, {"/devices"}, {}, {}},
@@ -31,5 +36,14 @@ FeatureRegistration settingsRegistration() {
       {ScreenNames::kAppleWatchComplications, {}, {}, {}},
       {ScreenNames::kSharedWidgetPreview, {}, {}, {}},
   };
+  registration.galleryDialogs = {
+      {"OptionsBottomSheet_language", [](QWidget* over) {
+         const AppLocalizations& texts = appTexts(over);
+         runDetached(showOptionsBottomSheet(
+                         over, texts.advanced_settings_language(),
+                         AdvancedSettingsScreen::languageOptions(texts, {"en", {}, {}}),
+                         QStringLiteral("hi"), [](const QVariant&) {}),
+                     "The language sheet failed");
+       }}};
   return registration;
 }
