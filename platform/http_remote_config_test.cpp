@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "testing/fake_backend.h"
 #include "testing/fake_crash_reporter.h"
@@ -134,6 +136,52 @@ TEST_F(HttpRemoteConfigTest, OnlyHttpAddressesAreFetched) {
     EXPECT_THROW(waitForTask(config.fetch()), std::runtime_error);
     EXPECT_FALSE(QFile::exists(config.fetchedPath()));
   }
+}
+
+// An answer that announces 300 MB and sends as fast as the reader takes it: counts what the
+// reader accepted before it hung up.
+class EndlessAnswerServer : public QTcpServer {
+ public:
+  static constexpr qint64 kAnnounced = 300LL * 1024 * 1024;
+  static constexpr qint64 kChunk = 64 * 1024;
+
+  EndlessAnswerServer() { listen(QHostAddress::LocalHost); }
+  QString address() const { return QStringLiteral("http://127.0.0.1:%1/config").arg(serverPort()); }
+  qint64 sent() const { return m_sent; }
+
+ private:
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new QTcpSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+      if (!socket->readAll().contains("\r\n\r\n") || m_started) return;
+      m_started = true;
+      socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                    QByteArray::number(kAnnounced) + "\r\n\r\n{\"padding\": \"");
+      writeMore(socket);
+    });
+    connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { writeMore(socket); });
+  }
+
+  void writeMore(QTcpSocket* socket) {
+    while (socket->state() == QAbstractSocket::ConnectedState && m_sent < kAnnounced &&
+           socket->bytesToWrite() < kChunk) {
+      socket->write(QByteArray(kChunk, 'x'));
+      m_sent += kChunk;
+    }
+  }
+
+  bool m_started = false;
+  qint64 m_sent = 0;
+};
+
+TEST_F(HttpRemoteConfigTest, AnAnswerPastTheLimitIsGivenUpWhileItArrives) {
+  EndlessAnswerServer server;
+  HttpRemoteConfig config(server.address());
+  EXPECT_THROW(waitForTask(config.fetch()), std::runtime_error);
+  EXPECT_FALSE(QFile::exists(config.fetchedPath()));
+  // The limit plus what the two sockets' buffers hold; read whole, it would be all 300 MB.
+  EXPECT_LT(server.sent(), 32LL * 1024 * 1024);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "common/fonts/font_fallback_log_filter.h"
 #include "common/fonts/fonts.h"
 #include "platform/app_paths.h"
 #include "platform/push_frame_reader.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   // The in-app web view (Qt WebEngine) shares its GL contexts; this must precede the application.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
+  const FontFallbackLogFilter fontFallbackLogFilter;
   QApplication::setApplicationName("Velmora");
   QApplication::setWindowIcon(VelmoraApp::icon());
   Fonts::registerAppFonts();

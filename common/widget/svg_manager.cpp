@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <stdexcept>
 
@@ -25,7 +26,8 @@ QCoro::Task<QByteArray> SvgManager::renderToPng(const QString& asset) {
 }
 
 QByteArray SvgManager::renderPictureToPng(const PictureInfo& picture) {
-  QImage image(kPngWidth, kPngHeight, QImage::Format_ARGB32_Premultiplied);
+  // Opaque on white: no alpha channel to write.
+  QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
@@ -35,7 +37,11 @@ QByteArray SvgManager::renderPictureToPng(const PictureInfo& picture) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG") || png.isEmpty()) {
+  // Every image is written at the first home, on the UI thread: zlib's fastest level keeps
+  // that short, and PNG keeps every pixel at any level.
+  QImageWriter writer(&buffer, "png");
+  writer.setCompression(1);
+  if (!writer.write(image) || png.isEmpty()) {
     throw std::runtime_error("The picture could not be encoded as PNG");
   }
   return png;

@@ -1,5 +1,6 @@
 #include "quitter/widgets/app_cupertino_date_time_picker.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -125,6 +126,8 @@ PickerWheel* AppCupertinoDateTimePicker::addWheel(const QString& name, QStringLi
                                                   int selected, bool looping) {
   auto* wheel = new PickerWheel(std::move(items), selected, looping);
   wheel->setObjectName(name);
+  // A closed picker still holds its wheels, out of sight: Tab must not stop on them.
+  wheel->setFocusPolicy(m_open ? Qt::StrongFocus : Qt::NoFocus);
   connect(wheel, &PickerWheel::selectedIndexChanged, this, [this] { readWheels(); });
   // Before the trailing stretch.
   auto* row = static_cast<QHBoxLayout*>(m_row->layout());
@@ -191,6 +194,7 @@ void AppCupertinoDateTimePicker::slide(bool open) {
       m_size->state() != QAbstractAnimation::Running && maximumHeight() == 0;
   m_size->setEasingCurve(open ? pickerCurveFlipped() : pickerCurve());
   m_open = open;
+  setWheelsFocusable(open);
   m_opacity->stop();
   m_opacity->setStartValue(static_cast<QGraphicsOpacityEffect*>(graphicsEffect())->opacity());
   m_opacity->setEndValue(open ? 1.0 : 0.0);
@@ -198,6 +202,23 @@ void AppCupertinoDateTimePicker::slide(bool open) {
   if (!open && neverOpened) return;
   m_size->setDirection(open ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
   if (m_size->state() != QAbstractAnimation::Running) m_size->start();
+}
+
+void AppCupertinoDateTimePicker::setWheelsFocusable(bool focusable) {
+  const bool hadFocus = m_row && m_row->isAncestorOf(QApplication::focusWidget());
+  for (PickerWheel* wheel : std::as_const(m_wheels)) {
+    wheel->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+  }
+  if (focusable || !hadFocus) return;
+  // Focus goes back to what comes before the wheels, as Shift+Tab would take it.
+  for (QWidget* w = m_wheels.first()->previousInFocusChain(); w && w != m_wheels.first();
+       w = w->previousInFocusChain()) {
+    if (!m_row->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+        w->isEnabled()) {
+      w->setFocus(Qt::BacktabFocusReason);
+      return;
+    }
+  }
 }
 
 void AppCupertinoDateTimePicker::paintEvent(QPaintEvent*) {

@@ -50,6 +50,7 @@ class AppCupertinoDateTimePicker : public QWidget {
   void open();
   void close();
   void slide(bool open);
+  void setWheelsFocusable(bool focusable);
 
   Mode m_mode;
   QDateTime m_value;

@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include "common/fonts/font_fallback_log_filter.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
 #include "common/theme/app_ui_preferences_provider.h"
 #include "platform/device_locale.h"
@@ -24,6 +26,7 @@
 #include "quitter/widgets/user_language_provider.h"
 #include "testing/common/app_language_test.h"
 #include "testing/common/screen_fixture.h"
+#include "testing/log_capture.h"
 #include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
 
@@ -110,6 +113,35 @@ TEST_F(WheelPickerTest, TheControllerOpensAndClosesThePicker) {
   EXPECT_TRUE(picker->isOpen());
   controller->close();
   EXPECT_FALSE(controller->isOpen());
+}
+
+// Between two buttons: Tab passes over the closed picker's hidden wheels.
+TEST_F(WheelPickerTest, TabStopsOnTheWheelsOnlyWhileThePickerIsOpen) {
+  ScreenFixture f;
+  auto* before = new QPushButton("before");
+  f.screen->layout()->addWidget(before);
+  auto* picker = new AppCupertinoDateTimePicker(AppCupertinoDateTimePicker::Mode::time,
+                                                QDateTime::currentDateTimeUtc(), {}, controller);
+  f.screen->layout()->addWidget(picker);
+  auto* after = new QPushButton("after");
+  f.screen->layout()->addWidget(after);
+  f.window.activateWindow();
+  ScreenFixture::settle();
+  const auto tabFrom = [&](QWidget* from) {
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget();
+  };
+
+  EXPECT_EQ(tabFrom(before), after);
+  controller->open();
+  EXPECT_EQ(tabFrom(before), wheel(picker, "hour_wheel"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), wheel(picker, "minute_wheel"));
+  // Closed with a wheel focused: the focus goes back before the wheels, not into hiding.
+  controller->close();
+  EXPECT_EQ(QApplication::focusWidget(), before);
+  EXPECT_EQ(tabFrom(before), after);
 }
 
 TEST_F(WheelPickerTest, DateWheelsFollowTheLanguagesOrderAndMonthNames) {
@@ -301,6 +333,26 @@ TEST(CurrencyPickerTest, SearchFiltersAndATapChoosesAndCloses) {
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->code(), code);
   EXPECT_EQ(app.topPage(), app.screen);
+}
+
+// Every row is laid out and drawn, in both reading directions: the symbols span many scripts.
+TEST(CurrencyPickerTest, OpeningAndScrollingThroughEveryCurrencyLogsNothing) {
+  for (const QString language : {"en", "ar"}) {
+    SCOPED_TRACE(language.toStdString());
+    const LogCapture log;
+    const FontFallbackLogFilter filter;
+    ScreenFixture app(language);
+    auto picking = AppCurrencyPicker::show(app.screen, [](const QuitterCurrency&) {});
+    ScreenFixture::settle();
+    auto* sheet = app.find<AppCurrencyPickerSheet>("app_currency_picker");
+    ASSERT_NE(sheet, nullptr);
+    QListWidget* list = sheet->list();
+    for (int i = 0; i < list->count(); i += 4) {
+      list->scrollToItem(list->item(i));
+      app.window.grab();
+    }
+    EXPECT_TRUE(log.lines().isEmpty()) << log.text().toStdString();
+  }
 }
 
 }  // namespace

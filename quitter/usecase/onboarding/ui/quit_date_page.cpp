@@ -57,7 +57,8 @@ QuitDatePage::QuitDatePage(QDateTime quitDate,
       m_illustration(new QWidget) {
   initOnboardingAssets();
   setObjectName("quit_date_page");
-  setFocusPolicy(Qt::StrongFocus);
+  // Focused on arrival so that Enter acts as Next; not a Tab stop of its own.
+  setFocusPolicy(Qt::ClickFocus);
   m_title->setObjectName("onboarding_page_title");
   m_subtitle->setObjectName("quit_date_subtitle");
   m_subtitle->setAlignment(Qt::AlignCenter);

@@ -134,4 +134,21 @@ TEST_F(QuitDatePageTest, EnterActsAsTheNextButton) {
   EXPECT_EQ(nexts, 2);
 }
 
+// Tab walks the two buttons; neither the page (it only catches Enter) nor the closed wheels.
+TEST_F(QuitDatePageTest, TabStopsOnlyOnTheVisibleControls) {
+  ScreenFixture f;
+  QuitDatePage* page = show(f);
+  ASSERT_TRUE(page->hasFocus());
+  QStringList stops;
+  for (int i = 0; i < 6; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    stops << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_TRUE(stops.contains("pick_date") && stops.contains("pick_time")) << stops.join(' ').toStdString();
+  for (const QString& stop : stops) {
+    EXPECT_NE(stop, "quit_date_page");
+    EXPECT_FALSE(stop.endsWith("_wheel")) << stop.toStdString();
+  }
+}
+
 }  // namespace
