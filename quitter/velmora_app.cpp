@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
@@ -16,6 +16,7 @@
 #include "common/navigation/route.h"
 #include "common/theme/app_theme.h"
 #include "common/theme/app_ui_preferences_provider.h"
+#include "common/utils/opaque_png_encoder.h"
 #include "common/widget/focus_ring.h"
 #include "common/widget/hover_follows_scroll.h"
 #include "platform/analytics.h"
@@ -152,12 +153,12 @@ void VelmoraApp::applyLocale() {
 bool VelmoraApp::saveScreenshot(const QString& path) {
   ensurePolished();
   if (layout()) layout()->activate();
-  // The window is opaque: no alpha channel to write. PNG keeps every pixel at any compression
-  // level; zlib's fastest writes the picture several times faster than its default.
+  // The window is opaque: no alpha channel to write.
   QImage image(size(), QImage::Format_RGB32);
   image.fill(palette().color(QPalette::Window));
   render(&image);
-  QImageWriter writer(path, "png");
-  writer.setCompression(1);
-  return writer.write(image);
+  const QByteArray png = OpaquePngEncoder::encode(image);
+  QSaveFile file(path);
+  return !png.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(png) == png.size() &&
+         file.commit();
 }

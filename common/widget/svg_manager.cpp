@@ -1,13 +1,12 @@
 #include "common/widget/svg_manager.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <stdexcept>
 
 #include "common/common_log.h"
+#include "common/utils/opaque_png_encoder.h"
 #include "common/widget/app_svg.h"
 #include "common/widget/cached_asset_bytes_loader.h"
 #include "common/widget/picture_info.h"
@@ -34,14 +33,10 @@ QByteArray SvgManager::renderPictureToPng(const PictureInfo& picture) {
     painter.setRenderHint(QPainter::Antialiasing);
     picture.paintContained(painter, QSizeF(kPngWidth, kPngHeight));
   }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  // Every image is written at the first home, on the UI thread: zlib's fastest level keeps
-  // that short, and PNG keeps every pixel at any level.
-  QImageWriter writer(&buffer, "png");
-  writer.setCompression(1);
-  if (!writer.write(image) || png.isEmpty()) {
+  // Every picture is written at the first home, on the UI thread: the fast encoder keeps that
+  // short.
+  const QByteArray png = OpaquePngEncoder::encode(image);
+  if (png.isEmpty()) {
     throw std::runtime_error("The picture could not be encoded as PNG");
   }
   return png;
