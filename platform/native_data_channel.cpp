@@ -32,6 +32,9 @@ void NativeDataChannel::install() {
 }
 
 QCoro::Task<QVariant> NativeDataChannel::handle(QString method) {
+  if (method == "launch-wear-app" || method == "install-wear-app") {
+    throw PlatformException("wear-os-not-available", "no Wear OS device is connected");
+  }
   if (method != "quitter-updated") {
     throw MissingPluginException(method + " on channel " + kChannel);
   }

@@ -14,7 +14,9 @@ class PreferenceStore;
 
 // The host's side of the "com.dornick.velmora/data" channel. On "quitter-updated" it publishes the
 // quit data (the stored "quitter", or what the app sets) to the app group under "flutter.quitter",
-// then asks for a reload of the widgets and a push to the watch through its two signals.
+// then asks for a reload of the widgets and a push to the watch through its two signals. The
+// desktop has no Wear OS device: "launch-wear-app" and "install-wear-app" fail with
+// "wear-os-not-available".
 class NativeDataChannel : public QObject {
   Q_OBJECT
  public:

@@ -36,6 +36,13 @@ NativeHost::NativeHost() {
                          }
                          co_return false;
                        });
+  // No Wear OS device is ever connected to the desktop: each new listener hears so.
+  setStreamHandler("com.dornick.velmora/wear-os/status", [this](bool listening) {
+    if (!listening) return;
+    QMetaObject::invokeMethod(
+        this, [this] { emitEvent("com.dornick.velmora/wear-os/status", "wear-os-not-available"); },
+        Qt::QueuedConnection);
+  });
   new NativeHostHeartRecovery(this);
 }
 

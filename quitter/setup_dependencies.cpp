@@ -18,6 +18,7 @@
 #include "platform/linux_local_notification_centre.h"
 #include "platform/linux_notification_permission_center.h"
 #include "platform/local_push_messaging.h"
+#include "platform/home_screen_widget_pinning.h"
 #include "platform/native_data_channel.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
@@ -89,6 +90,8 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
   registry.registerLazySingleton<DeviceLocale>([] { return std::make_shared<DeviceLocale>(); });
   registry.registerLazySingleton<CacheManager>([] { return std::make_shared<CacheManager>(); });
   registry.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });
+  registry.registerLazySingleton<HomeScreenWidgetPinning>(
+      [] { return std::make_shared<HomeScreenWidgetPinning>(); });
   registry.registerLazySingleton<NotificationPermissionCenter>(
       [] { return std::make_shared<LinuxNotificationPermissionCenter>(); });
   registry.registerLazySingleton<LocalPushMessaging>(

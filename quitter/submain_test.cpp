@@ -317,6 +317,39 @@ TEST_F(SubmainTest, TheRemoteConfigurationComesFromTheConfiguredAddress) {
   EXPECT_EQ(m_backend.requestsTo("remote_config").size(), 1);
 }
 
+// The home asks which session streams only while live sessions are switched on; either way the
+// list is loaded once, a second after the start.
+class SubmainLiveSessionsTest : public SubmainTest {
+ protected:
+  void startHomeWithLiveSessions(bool enabled) {
+    m_backend.remoteConfig = {{"live_sessions_enabled", enabled}};
+    qputenv("VELMORA_REMOTE_CONFIG_URL", (m_backend.baseAddress() + "/remote_config").toUtf8());
+    storeQuitData(R"({"quitDate":"2024-01-01T08:00:00.000Z","cigarettesPerPack":20,)"
+                  R"("cigarettesPerDay":10,"packPrice":5.0,"currency":null})");
+    m_app = waitForTask(submain(m_clock));
+    qunsetenv("VELMORA_REMOTE_CONFIG_URL");
+    m_app->resize(390, 844);
+    m_app->show();
+    for (int tick = 0; tick < 120; ++tick) {
+      m_clock->advance(100ms);
+      QTest::qWait(2);
+    }
+    settleApp();
+  }
+};
+
+TEST_F(SubmainLiveSessionsTest, SwitchedOffTheHomeShowsNoBannerAndAsksNothingStreaming) {
+  startHomeWithLiveSessions(false);
+  EXPECT_FALSE(m_backend.requestsTo("liveSessions/selected").isEmpty());
+  EXPECT_TRUE(m_backend.requestsTo("liveSessions/streamingNow").isEmpty());
+  EXPECT_EQ(m_app->findChild<QWidget*>("home_live_session_banner"), nullptr);
+}
+
+TEST_F(SubmainLiveSessionsTest, SwitchedOnTheHomeAsksWhichSessionStreams) {
+  startHomeWithLiveSessions(true);
+  EXPECT_FALSE(m_backend.requestsTo("liveSessions/streamingNow").isEmpty());
+}
+
 // A new user on a fresh home, answering the questionnaire by tapping its buttons and keys.
 TEST_F(SubmainTest, AnsweredQuestionsLandOnHomeWithTheQuitDataSavedAndPublished) {
   FakeBackend backend;

@@ -370,6 +370,20 @@ void FakeBackend::addStandardRoutes() {
     return Reply{200, QJsonDocument(entry).toJson(QJsonDocument::Compact),
                  {{"Content-Type", "application/json"}}};
   });
+  // Live sessions: asked without a token, so that they work signed out.
+  addRoute("liveSessions/selected", "GET", Access::anyone, [this](const Request&, Session*) {
+    return Reply{200, QJsonDocument(liveSessions).toJson(QJsonDocument::Compact),
+                 {{"Content-Type", "application/json"}}};
+  });
+  addRoute("liveSessions/status", "GET", Access::anyone, [this](const Request& request, Session*) {
+    const QString id = request.queryValue("eventId").value_or(QString());
+    return Reply{200, "\"" + liveSessionStatuses.value(id, "Upcoming").toUtf8() + "\"", {}};
+  });
+  addRoute("liveSessions/streamingNow", "GET", Access::anyone, [this](const Request&, Session*) {
+    return Reply{200, liveSessionStreamingNow, {}};
+  });
+  addRoute("liveSessions/saveQuestion", "POST", Access::anyone,
+           [](const Request&, Session*) { return Reply{200, "", {}}; });
   // The device's push token; the reply's body is not read.
   addRoute("newPushFCM", "POST", Access::signedIn,
            [](const Request&, Session*) { return Reply{200, "0", {}}; });

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -118,6 +119,14 @@ class FakeBackend : public QAbstractHttpServer {
                            {"timezone", "Europe/Amsterdam"}};
   // What "dictionary/search" answers for a word (lower case); other words get {"word": word}.
   QHash<QString, QJsonObject> dictionary;
+
+  // What "liveSessions/selected" answers; "liveSessions/status" answers a session's status from
+  // `liveSessionStatuses` in double quotes ("Upcoming" when not named); "liveSessions/streamingNow"
+  // answers `liveSessionStreamingNow` (empty: nothing streams). "liveSessions/saveQuestion" takes
+  // any question.
+  QJsonArray liveSessions;
+  QHash<QString, QString> liveSessionStatuses;
+  QByteArray liveSessionStreamingNow;
 
   const QList<Request>& requests() const { return m_requests; }
   QList<Request> requestsTo(const QString& path) const;

@@ -120,6 +120,7 @@ const QHash<char32_t, QString>& materialIconNamesByCodePoint() {
       {0xE4AA, "phone_iphone"},
       {0xE547, "rule"},
       {0xE556, "schedule"},
+      {0xE571, "send"},
       {0xE593, "share"},
       {0xE63F, "tablet_mac"},
       {0xE692, "update"},

@@ -98,7 +98,7 @@ TEST_F(NativePlatformNotifierTest, TheHostRefusesOtherMethodsAndLeavesWhenDestro
   {
     NativeDataChannel host(preferences, appGroup);
     host.install();
-    EXPECT_THROW(waitForTask(NativeHost::instance().handleMethodCall(kChannel, "launch-wear-app", {})),
+    EXPECT_THROW(waitForTask(NativeHost::instance().handleMethodCall(kChannel, "an-unknown-method", {})),
                  MissingPluginException);
   }
   EXPECT_FALSE(NativeHost::instance().hasMethodCallHandler(kChannel));

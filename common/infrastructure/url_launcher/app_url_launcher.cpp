@@ -1,6 +1,7 @@
 #include "common/infrastructure/url_launcher/app_url_launcher.h"
 
 #include <QUrl>
+#include <QUrlQuery>
 #include <stdexcept>
 
 #include "platform/service_registry.h"
@@ -34,7 +35,14 @@ QCoro::Task<> AppUrlLauncher::openExternalApplication(const QString& url) const 
   co_await open(url, LaunchMode::externalApplication);
 }
 
+QUrl AppUrlLauncher::youtubeWatchPage(const QString& videoId) {
+  QUrl watchPage(QStringLiteral("https://www.youtube.com/watch"));
+  QUrlQuery query;
+  query.addQueryItem(QStringLiteral("v"), videoId);
+  watchPage.setQuery(query);
+  return watchPage;
+}
+
 QCoro::Task<> AppUrlLauncher::openYoutubeVideo(const QString& videoId) const {
-  co_await open("https://www.youtube.com/watch?v=" +
-                QString::fromLatin1(QUrl::toPercentEncoding(videoId)));
+  co_await open(youtubeWatchPage(videoId).toString(QUrl::FullyEncoded));
 }

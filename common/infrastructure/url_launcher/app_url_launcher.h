@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QUrl>
 #include <memory>
 
 #include "platform/url_opener.h"
@@ -20,6 +21,8 @@ class AppUrlLauncher {
   QCoro::Task<> openExternalApplication(const QString& url) const;
   // YouTube's watch page of the video.
   QCoro::Task<> openYoutubeVideo(const QString& videoId) const;
+  // The watch page's address, the id as its "v" query parameter whatever it holds.
+  static QUrl youtubeWatchPage(const QString& videoId);
 
   static bool isAllowedScheme(const QString& scheme);
 

@@ -142,6 +142,11 @@ void AppTextFormField::applyStyle() {
   }
 }
 
+void AppTextFormField::setHintText(const QString& hint) {
+  m_options.hintText = hint;
+  applyStyle();
+}
+
 void AppTextFormField::applyDirection() {
   // Both editors would otherwise take their side from the first strong letter of the text,
   // leaving an English value on the left of a right-to-left field. What is typed keeps reading

@@ -55,6 +55,8 @@ class AppTextFormField : public QWidget {
 
   QString text() const;
   void setText(const QString& text);
+  // A hint that follows the app's language.
+  void setHintText(const QString& hint);
   // Runs the validator and shows its answer; true when the text is accepted.
   bool validate();
   std::optional<QString> errorText() const { return m_error; }

@@ -12,7 +12,6 @@
 #include "common/theme/app_theme_data.h"
 #include "common/utils/human_readable_time_formatter.h"
 #include "common/widget/app_texts.h"
-#include "common/widget/app_top_banner.h"
 #include "common/widget/button/app_icon_button.h"
 #include "common/widget/button/app_text_button.h"
 #include "common/widget/layout/app_card.h"
@@ -59,6 +58,7 @@
 #include "quitter/usecase/live_sessions/api/live_session_banner_change_notifier.h"
 #include "quitter/usecase/live_sessions/api/live_sessions_remote_config.h"
 #include "quitter/usecase/live_sessions/api/refresh_upcoming_session_status_use_case.h"
+#include "quitter/usecase/live_sessions/api/session_streaming_top_bar_factory.h"
 #include "quitter/usecase/live_sessions/api/update_live_session_banner_use_case.h"
 #include "quitter/usecase/share_texts/social_media_share_text_generator.h"
 #include "quitter/widgets/share_icon_button.h"
@@ -69,9 +69,7 @@ namespace {
 
 constexpr char32_t kHomeSettingsIcon = 0xF36E;
 constexpr char32_t kHomeCompletedIcon = 0xE159;
-constexpr char32_t kHomeLiveIcon = 0xE6B1;
 const QColor kHomeCompletedColor(0x52, 0xD0, 0x94);
-const QColor kHomeLiveBannerColor(0xFF, 0x3D, 0x91, 0xE6);
 
 // A use case of its own, alive until its request is through.
 QCoro::Task<> reloadSignedInProfile() {
@@ -227,7 +225,13 @@ QCoro::Task<> HomeScreen::refreshLiveSessions() {
 
 QCoro::Task<> HomeScreen::loadSessions() {
   QPointer<HomeScreen> self(this);
-  std::vector<LiveSession> sessions = co_await getIt<GetSessionsUseCase>()->launch();
+  std::vector<LiveSession> sessions;
+  try {
+    sessions = co_await getIt<GetSessionsUseCase>()->launch();
+  } catch (const std::exception&) {
+    // Offline without a stored copy: the home stays as it is.
+    co_return;
+  }
   if (!self) co_return;
   m_liveSessions = std::move(sessions);
   m_homeRowSession = GetSessionForHomeRowUseCase(m_liveSessions, m_time->now()).launch();
@@ -327,11 +331,7 @@ void HomeScreen::rebuild() {
   bodyColumn->setSpacing(0);
   if (m_liveSessionsEnabled) {
     // Pinned above the list; the list moves down while it shows.
-    auto notifier = getIt<LiveSessionBannerChangeNotifier>();
-    const QString title = notifier->session() ? notifier->session()->title : QString();
-    m_banner = new AppTopBanner(kHomeLiveBannerColor, kHomeLiveIcon, title,
-                                texts.live_session_section_title(),
-                                [this] { launch(ScreenNames::kLiveSessionsList); }, [] {});
+    m_banner = getIt<SessionStreamingTopBarFactory>()->create();
     m_banner->setObjectName("home_live_session_banner");
     bodyColumn->addWidget(m_banner);
   }
@@ -430,8 +430,8 @@ HomeCard* HomeScreen::makeCard(HomeScreenItem item) {
       card = new HomeCard("packages/common/assets/home/videocall.svg",
                           [this] { launch(ScreenNames::kLiveSessionsList); });
       card->setTitle(texts.live_session_section_title());
-      card->setLines(HumanReadableTimeFormatter().format(texts, m_homeRowSession->start.toLocalTime()),
-                     m_homeRowSession->title);
+      card->setLines(HumanReadableTimeFormatter().format(texts, m_homeRowSession->date.toLocalTime()),
+                     m_homeRowSession->sessionTitle);
       break;
     case HomeScreenItem::achievements: {
       card = new HomeCard(QString(), [this] { launch(ScreenNames::kAchievementsList, true, true); });

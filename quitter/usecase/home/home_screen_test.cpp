@@ -55,6 +55,7 @@
 #include "quitter/usecase/live_sessions/api/live_session_banner_change_notifier.h"
 #include "quitter/usecase/live_sessions/api/live_sessions_remote_config.h"
 #include "quitter/usecase/live_sessions/api/refresh_upcoming_session_status_use_case.h"
+#include "quitter/usecase/live_sessions/api/session_streaming_top_bar_factory.h"
 #include "quitter/usecase/live_sessions/api/update_live_session_banner_use_case.h"
 #include "quitter/usecase/stats/api/quit_stats.h"
 #include "testing/common/app_language_test.h"
@@ -117,11 +118,28 @@ class CountingStreaming : public GetSessionStreamingUseCase {
   int* m_count;
 };
 
+class NoStatusRefresh : public RefreshUpcomingSessionStatusUseCase {
+ public:
+  QCoro::Task<> launch() override { co_return; }
+};
+
+LiveSession homeTestSession(const QString& title, const QDateTime& date) {
+  LiveSession session;
+  session.id = QStringLiteral("1");
+  session.sessionTitle = title;
+  session.date = date;
+  return session;
+}
+
 class ShowingBanner : public UpdateLiveSessionBannerUseCase {
  public:
   explicit ShowingBanner(std::optional<LiveSession> session) : m_session(std::move(session)) {}
   QCoro::Task<> launch() override {
-    getIt<LiveSessionBannerChangeNotifier>()->setSession(m_session);
+    if (m_session) {
+      getIt<LiveSessionBannerChangeNotifier>()->show(*m_session, 30);
+    } else {
+      getIt<LiveSessionBannerChangeNotifier>()->hide();
+    }
     co_return;
   }
 
@@ -273,12 +291,14 @@ class HomeScreenTest : public ::testing::Test {
     r.registerSingleton<LiveSessionsRemoteConfig>(std::make_shared<SwitchedLiveSessions>(liveSessions));
     r.registerLazySingleton<LiveSessionBannerChangeNotifier>(
         [] { return std::make_shared<LiveSessionBannerChangeNotifier>(); });
+    r.registerSingleton<SessionStreamingTopBarFactory>(
+        std::make_shared<SessionStreamingTopBarFactory>([] { return new QWidget; }));
     r.registerFactory<GetSessionsUseCase>(
         [this] { return std::make_shared<KnownSessions>(m_sessions); });
     r.registerFactory<GetSessionStreamingUseCase>(
         [this] { return std::make_shared<CountingStreaming>(&m_streamingRefreshes); });
     r.registerFactory<RefreshUpcomingSessionStatusUseCase>(
-        [] { return std::make_shared<RefreshUpcomingSessionStatusUseCase>(); });
+        [] { return std::make_shared<NoStatusRefresh>(); });
     r.registerFactory<UpdateLiveSessionBannerUseCase>(
         [this] { return std::make_shared<ShowingBanner>(m_bannerSession); });
     r.registerSingleton<LastChatMessageDatabase>(std::make_shared<LastChatMessageDatabase>(m_store));
@@ -412,7 +432,7 @@ TEST_F(HomeScreenTest, NewQuitDataShowAtOnceWithoutWaitingForTheTick) {
 
 TEST_F(HomeScreenTest, LiveSessionsSwitchedOffMeanNoTimerNoCardNoBannerNoRefresh) {
   registerServices(false);
-  m_sessions = {{"1", "Breathing together", m_clock->now().addSecs(3600), {}}};
+  m_sessions = {homeTestSession("Breathing together", m_clock->now().addSecs(3600))};
   m_bannerSession = m_sessions.front();
   waitForTask(getIt<HomeScreenOrderDatabase>()->save(HomeScreenOrderDatabase::getDefaultOrder()));
   HomeScreen* home = open();
@@ -425,7 +445,7 @@ TEST_F(HomeScreenTest, LiveSessionsSwitchedOffMeanNoTimerNoCardNoBannerNoRefresh
 }
 
 TEST_F(HomeScreenTest, LiveSessionsOnShowTheCardTheBannerAndRefreshEveryTenSeconds) {
-  m_sessions = {{"1", "Breathing together", m_clock->now().addSecs(3600), {}}};
+  m_sessions = {homeTestSession("Breathing together", m_clock->now().addSecs(3600))};
   m_bannerSession = m_sessions.front();
   HomeScreen* home = open();
   auto* card = find<HomeCard>("home_card_liveSessions");

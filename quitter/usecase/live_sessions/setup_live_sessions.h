@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the live sessions feature's services: for now the remote switch, the banner state
-// and stand-ins of the use cases others call (api/).
+// Registers the live sessions feature's services: the requests, stores, repositories and use
+// cases, the shared stores the home watches and the makers others use (api/).
 void setupLiveSessions();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <memory>
 
 #include "platform/preference_store.h"
@@ -55,6 +57,9 @@ class SettingsPageTest : public ::testing::Test {
   }
   void TearDown() override {
     fixture.reset();
+    // The preference writes still under way finish before their folder goes.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     services.reset();
     ServiceRegistry::instance().reset();
   }

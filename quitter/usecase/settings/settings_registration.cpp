@@ -7,6 +7,11 @@
 #include "quitter/push/push_payload_types.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/settings/appearance/advanced_settings_screen.h"
+#include "quitter/usecase/settings/companions/android_widgets_screen.h"
+#include "quitter/usecase/settings/companions/apple_watch_complications_screen.h"
+#include "quitter/usecase/settings/companions/ios_widgets_screen.h"
+#include "quitter/usecase/settings/links/manage_data_tracking_screen.h"
+#include "quitter/usecase/settings/links/social_networks_screen.h"
 #include "quitter/usecase/settings/setup_settings.h"
 
 FeatureRegistration settingsRegistration() {
@@ -27,13 +32,17 @@ FeatureRegistration settingsRegistration() {
       {ScreenNames::kAdvancedSettings, {},
        [](const QVariantMap&) { return new AdvancedSettingsScreen; }, {}},
       {ScreenNames::kDownloadPersonalData, {}, {}, {}},
-      {ScreenNames::kManageDataTracking, {}, {}, {}},
+      {ScreenNames::kManageDataTracking, {},
+       [](const QVariantMap&) { return new ManageDataTrackingScreen; }, {}},
       {ScreenNames::kManageDevices, {"/devices"}, {}, {}},
       {ScreenNames::kCloudBackup, {}, {}, {}},
-      {ScreenNames::kSocialNetworks, {}, {}, {}},
-      {ScreenNames::kAndroidWidgets, {}, {}, {}},
-      {ScreenNames::kIosWidgets, {}, {}, {}},
-      {ScreenNames::kAppleWatchComplications, {}, {}, {}},
+      {ScreenNames::kSocialNetworks, {},
+       [](const QVariantMap&) { return new SocialNetworksScreen; }, {}},
+      {ScreenNames::kAndroidWidgets, {},
+       [](const QVariantMap&) { return new AndroidWidgetsScreen; }, {}},
+      {ScreenNames::kIosWidgets, {}, [](const QVariantMap&) { return new IosWidgetsScreen; }, {}},
+      {ScreenNames::kAppleWatchComplications, {},
+       [](const QVariantMap&) { return new AppleWatchComplicationsScreen; }, {}},
       {ScreenNames::kSharedWidgetPreview, {}, {}, {}},
   };
   registration.galleryDialogs = {

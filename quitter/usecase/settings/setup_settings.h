@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the settings feature's services, screens and route answers. Nothing yet:
-// the feature is still to come.
+// Registers the settings feature's services: the widget page's analytics and the books search
+// address.
 void setupSettings();

@@ -8,9 +8,9 @@ std::optional<LiveSession> GetSessionForHomeRowUseCase::launch() const {
   const LiveSession* upcoming = nullptr;
   const LiveSession* past = nullptr;
   for (const LiveSession& session : m_sessions) {
-    if (session.start > m_now) {
-      if (!upcoming || session.start < upcoming->start) upcoming = &session;
-    } else if (!past || session.start > past->start) {
+    if (session.date > m_now) {
+      if (!upcoming || session.date < upcoming->date) upcoming = &session;
+    } else if (!past || session.date > past->date) {
       past = &session;
     }
   }

@@ -7,7 +7,10 @@ namespace {
 const QDateTime kHomeRowNow(QDate(2025, 6, 1), QTime(12, 0), Qt::UTC);
 
 LiveSession sessionAt(const char* id, qint64 hoursFromNow) {
-  return LiveSession{id, id, kHomeRowNow.addSecs(hoursFromNow * 3600), {}};
+  LiveSession session;
+  session.id = id;
+  session.date = kHomeRowNow.addSecs(hoursFromNow * 3600);
+  return session;
 }
 
 struct HomeRowCase {

@@ -2,10 +2,9 @@
 
 #include <QCoro/QCoroTask>
 
-// Asks which session streams now and keeps it for the banner. A stand-in that does nothing until the live
-// sessions feature is built.
+// Asks which session streams now and keeps it (or none) in the sessions' shared store.
 class GetSessionStreamingUseCase {
  public:
   virtual ~GetSessionStreamingUseCase() = default;
-  virtual QCoro::Task<> launch();
+  virtual QCoro::Task<> launch() = 0;
 };

@@ -5,10 +5,10 @@
 
 #include "quitter/usecase/live_sessions/api/live_session.h"
 
-// The live sessions for this user and platform. Until the live sessions feature is built this
-// stand-in knows of none.
+// The live sessions in the user's language, through the stored copy while the back end is asked
+// again; they also go to the sessions' shared store.
 class GetSessionsUseCase {
  public:
   virtual ~GetSessionsUseCase() = default;
-  virtual QCoro::Task<std::vector<LiveSession>> launch();
+  virtual QCoro::Task<std::vector<LiveSession>> launch() = 0;
 };

@@ -2,10 +2,9 @@
 
 #include <QCoro/QCoroTask>
 
-// Refreshes the upcoming session's status for the banner. A stand-in that does nothing until the live
-// sessions feature is built.
+// Once the session the banner announces is due, asks the back end for its status.
 class RefreshUpcomingSessionStatusUseCase {
  public:
   virtual ~RefreshUpcomingSessionStatusUseCase() = default;
-  virtual QCoro::Task<> launch();
+  virtual QCoro::Task<> launch() = 0;
 };

@@ -2,10 +2,10 @@
 
 #include <QCoro/QCoroTask>
 
-// Shows or hides the live-session banner for the sessions held. A stand-in that does nothing until the live
-// sessions feature is built.
+// Shows the banner for the session streaming now or the question-and-answer session about to
+// start, and hides it otherwise.
 class UpdateLiveSessionBannerUseCase {
  public:
   virtual ~UpdateLiveSessionBannerUseCase() = default;
-  virtual QCoro::Task<> launch();
+  virtual QCoro::Task<> launch() = 0;
 };

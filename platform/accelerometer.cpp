@@ -1,0 +1,3 @@
+#include "platform/accelerometer.h"
+
+void Accelerometer::report(double x, double y, double z) { emit reading(x, y, z); }

@@ -1,0 +1,19 @@
+#include "quitter/usecase/live_sessions/domain/register_to_session_use_case.h"
+
+#include "quitter/usecase/live_sessions/data/registered_live_sessions_repository.h"
+#include "quitter/usecase/live_sessions/domain/live_sessions_change_notifier.h"
+#include "quitter/usecase/live_sessions/domain/live_sessions_tracker.h"
+
+RegisterToSessionUseCase::RegisterToSessionUseCase(std::shared_ptr<RegisteredLiveSessionsRepository> repository,
+           std::shared_ptr<LiveSessionsChangeNotifier> notifier,
+           std::shared_ptr<LiveSessionsTracker> tracker)
+    : m_repository(std::move(repository)),
+      m_notifier(std::move(notifier)),
+      m_tracker(std::move(tracker)) {}
+
+QCoro::Task<QStringList> RegisterToSessionUseCase::execute(QString id) {
+  const QStringList ids = co_await m_repository->registerLiveSession(id);
+  m_notifier->setRegisteredSessions(ids);
+  m_tracker->logRegisterToSession(id);
+  co_return ids;
+}

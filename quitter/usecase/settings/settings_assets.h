@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the settings' pictures readable under ":/packages/common/assets/settings/"; safe to call
+// again.
+void initSettingsAssets();
