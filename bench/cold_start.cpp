@@ -1,88 +1,17 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/program_run/program_run.h"
 #include "quitter/gallery/sample_app.h"
 
-extern char** environ;
-
 namespace {
-
-// One start of a program until it exited: wall time, peak memory and whether it succeeded.
-struct ColdStartRun {
-  double seconds = 0;
-  double peakMegabytes = 0;
-  bool ok = false;
-};
-
-// The environment of this process with the given variables replaced or added.
-class ColdStartEnvironment {
- public:
-  explicit ColdStartEnvironment(const std::vector<std::string>& overrides) {
-    for (char** entry = environ; *entry; ++entry) {
-      const std::string text(*entry);
-      const bool replaced = std::any_of(overrides.begin(), overrides.end(), [&](const auto& o) {
-        return text.compare(0, o.find('=') + 1, o, 0, o.find('=') + 1) == 0;
-      });
-      if (!replaced) m_entries.push_back(text);
-    }
-    m_entries.insert(m_entries.end(), overrides.begin(), overrides.end());
-    for (std::string& entry : m_entries) m_pointers.push_back(entry.data());
-    m_pointers.push_back(nullptr);
-  }
-  char** data() { return m_pointers.data(); }
-
- private:
-  std::vector<std::string> m_entries;
-  std::vector<char*> m_pointers;
-};
-
-// Spawned directly and reaped with wait4, so that its peak memory is its own.
-ColdStartRun runOnce(std::vector<std::string> arguments, ColdStartEnvironment& environment) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment.data());
-  posix_spawn_file_actions_destroy(&actions);
-  ColdStartRun run;
-  if (spawned != 0) return run;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return run;
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.peakMegabytes = usage.ru_maxrss / 1024.0;
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return run;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double loadAverage() {
-  double load = 0;
-  return getloadavg(&load, 1) == 1 ? load : -1;
-}
 
 // Medians of `pairs` pairs, each the bare window then the app (or the other way round, taking
 // turns), with the app's ratio to the bare window computed per pair.
@@ -96,25 +25,16 @@ struct ColdStartComparison {
 
 bool compare(int pairs, const std::string& bare, const std::string& app, const QString& home,
              const QString& folder, ColdStartComparison& result) {
-  ColdStartEnvironment environment(
+  ProgramEnvironment environment(
       {"QT_QPA_PLATFORM=offscreen", "VELMORA_HOME=" + home.toStdString()});
   const std::string barePicture = (folder + "/bare.png").toStdString();
   const std::string appPicture = (folder + "/app.png").toStdString();
   const std::vector<std::string> bareCommand = {bare, barePicture};
   const std::vector<std::string> appCommand = {app, "--screenshot", appPicture};
-  // One of each first: the files are in the page cache and the home is made.
-  if (!runOnce(bareCommand, environment).ok || !runOnce(appCommand, environment).ok) return false;
+  const auto runs = runPairs(pairs, bareCommand, appCommand, environment);
+  if (runs.empty()) return false;
   std::vector<double> bareSeconds, appSeconds, ratios, barePeaks, appPeaks;
-  for (int pair = 0; pair < pairs; ++pair) {
-    ColdStartRun bareRun, appRun;
-    if (pair % 2 == 0) {
-      bareRun = runOnce(bareCommand, environment);
-      appRun = runOnce(appCommand, environment);
-    } else {
-      appRun = runOnce(appCommand, environment);
-      bareRun = runOnce(bareCommand, environment);
-    }
-    if (!bareRun.ok || !appRun.ok) return false;
+  for (const auto& [bareRun, appRun] : runs) {
     bareSeconds.push_back(bareRun.seconds);
     appSeconds.push_back(appRun.seconds);
     ratios.push_back(appRun.seconds / bareRun.seconds);

@@ -11,7 +11,15 @@ const QString kPublishedKey = QStringLiteral("flutter.quitter");
 
 NativeDataChannel::NativeDataChannel(std::shared_ptr<PreferenceStore> preferences,
                                      std::shared_ptr<PreferenceStore> appGroup, QObject* parent)
-    : QObject(parent), m_preferences(std::move(preferences)), m_appGroup(std::move(appGroup)) {}
+    : QObject(parent),
+      m_appGroup(std::move(appGroup)),
+      m_publishedQuitter(
+          [preferences = std::move(preferences)] { return preferences->getString(kQuitterKey); }) {}
+
+void NativeDataChannel::setPublishedQuitter(
+    std::function<std::optional<QString>()> publishedQuitter) {
+  m_publishedQuitter = std::move(publishedQuitter);
+}
 
 NativeDataChannel::~NativeDataChannel() {
   if (m_host) m_host->setMethodCallHandler(kChannel, {});
@@ -34,7 +42,7 @@ QCoro::Task<QVariant> NativeDataChannel::handle(QString method) {
 }
 
 QCoro::Task<QVariant> NativeDataChannel::publishQuitter() {
-  const auto quitter = m_preferences->getString(kQuitterKey);
+  const std::optional<QString> quitter = m_publishedQuitter();
   bool written = false;
   if (quitter) {
     written = co_await m_appGroup->setString(kPublishedKey, *quitter);

@@ -5,15 +5,18 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class NativeHost;
 class PreferenceStore;
 
-// The host's side of the "com.dornick.velmora/data" channel. On "quitter-updated" it copies the
-// stored quit data ("quitter") to the app group under "flutter.quitter", then asks for a reload
-// of the widgets and a push to the watch through its two signals. The desktop has no Wear OS
-// device: "launch-wear-app" and "install-wear-app" fail with "wear-os-not-available".
+// The host's side of the "com.dornick.velmora/data" channel. On "quitter-updated" it publishes the
+// quit data (the stored "quitter", or what the app sets) to the app group under "flutter.quitter",
+// then asks for a reload of the widgets and a push to the watch through its two signals. The
+// desktop has no Wear OS device: "launch-wear-app" and "install-wear-app" fail with
+// "wear-os-not-available".
 class NativeDataChannel : public QObject {
   Q_OBJECT
  public:
@@ -27,6 +30,9 @@ class NativeDataChannel : public QObject {
   // Answers the channel from now on.
   void install();
 
+  // What "quitter-updated" publishes (none: no quit data); the stored text as it is until set.
+  void setPublishedQuitter(std::function<std::optional<QString>()> publishedQuitter);
+
  signals:
   void widgetReloadRequested();
   // The published quit data as JSON; empty when none are stored.
@@ -36,8 +42,8 @@ class NativeDataChannel : public QObject {
   QCoro::Task<QVariant> handle(QString method);
   QCoro::Task<QVariant> publishQuitter();
 
-  std::shared_ptr<PreferenceStore> m_preferences;
   std::shared_ptr<PreferenceStore> m_appGroup;
+  std::function<std::optional<QString>()> m_publishedQuitter;
   // The host it answers on, once installed: a registry reset may replace the host.
   QPointer<NativeHost> m_host;
 };

@@ -1,10 +1,7 @@
 #include "platform/preference_store.h"
 
 #include <QCoro/QCoroFuture>
-#include <QDataStream>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -21,6 +18,7 @@
 #include "platform/app_paths.h"
 #include "platform/crash_reporter.h"
 #include "platform/platform_log.h"
+#include "platform/preference_value_codec.h"
 #include "platform/sqlite_damage.h"
 #include "platform/sqlite_handle.h"
 
@@ -89,73 +87,6 @@ void closeConnection(const QString& name) {
   QSqlDatabase::removeDatabase(name);
 }
 
-QString encodeList(const QStringList& list) {
-  return QString::fromUtf8(
-      QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact));
-}
-
-QStringList decodeList(const QString& text) {
-  QStringList list;
-  for (const auto& item : QJsonDocument::fromJson(text.toUtf8()).array()) {
-    list << item.toString();
-  }
-  return list;
-}
-
-// SQLite keeps text as UTF-8, which has no lone surrogates: text holding one is kept as its
-// UTF-16 code units instead, in a blob.
-QByteArray exactBytes(const QVariant& value) {
-  QByteArray bytes;
-  QDataStream out(&bytes, QIODevice::WriteOnly);
-  out.setVersion(QDataStream::Qt_6_0);
-  out << value;
-  return bytes;
-}
-
-QVariant fromExactBytes(const QByteArray& bytes) {
-  QDataStream in(bytes);
-  in.setVersion(QDataStream::Qt_6_0);
-  QVariant value;
-  in >> value;
-  return in.status() == QDataStream::Ok ? value : QVariant();
-}
-
-bool allValidUtf16(const QStringList& list) {
-  return std::all_of(list.cbegin(), list.cend(), [](const QString& s) { return s.isValidUtf16(); });
-}
-
-// The column value of a typed preference (the type numbers are PreferenceStore::Type's).
-QVariant encodeStored(int type, const QVariant& value) {
-  switch (type) {
-    case 0: return QString(value.toBool() ? "1" : "0");
-    case 1: return QString::number(value.toLongLong());
-    case 2: return QString::number(value.toDouble(), 'g', 17);
-    case 3: return value.toString().isValidUtf16() ? value : QVariant(exactBytes(value));
-    case 4:
-      return allValidUtf16(value.toStringList()) ? QVariant(encodeList(value.toStringList()))
-                                                 : QVariant(exactBytes(value));
-    default: return {};
-  }
-}
-
-// The value of a stored column; invalid for an unknown type or a value that does not decode.
-QVariant decodeStored(int type, const QVariant& stored) {
-  const bool exact = stored.typeId() == QMetaType::QByteArray;
-  QVariant value;
-  switch (type) {
-    case 0: return stored.toString() == "1";
-    case 1: return stored.toString().toLongLong();
-    case 2: return stored.toString().toDouble();
-    case 3:
-      value = exact ? fromExactBytes(stored.toByteArray()) : stored.toString();
-      return value.typeId() == QMetaType::QString ? value : QVariant();
-    case 4:
-      value = exact ? fromExactBytes(stored.toByteArray()) : decodeList(stored.toString());
-      return value.typeId() == QMetaType::QStringList ? value : QVariant();
-    default: return {};
-  }
-}
-
 // One key's stored value (invalid when absent or of another type), changed by `change` when
 // there is one; inside one transaction that holds the write lock from the start.
 QSqlError readAndChangeStored(const QString& connection, const QString& key, int type,
@@ -168,7 +99,7 @@ QSqlError readAndChangeStored(const QString& connection, const QString& key, int
     if (!query.exec()) return query.lastError();
     QVariant current;
     if (query.next() && query.value(0).toInt() == type) {
-      current = decodeStored(type, query.value(1));
+      current = PreferenceValueCodec::decode(type, query.value(1));
     }
     query.finish();
     if (!change) {
@@ -179,7 +110,7 @@ QSqlError readAndChangeStored(const QString& connection, const QString& key, int
     query.prepare("INSERT OR REPLACE INTO preferences(key, type, value) VALUES (?, ?, ?)");
     query.addBindValue(key);
     query.addBindValue(type);
-    query.addBindValue(encodeStored(type, next));
+    query.addBindValue(PreferenceValueCodec::encode(type, next));
     if (!query.exec()) return query.lastError();
     result = next;
     return QSqlError();
@@ -292,7 +223,7 @@ QSqlError PreferenceStore::readAll(const QString& connection, bool asItIs) {
   }
   while (query.next()) {
     const auto type = static_cast<Type>(query.value(1).toInt());
-    const QVariant value = decodeStored(static_cast<int>(type), query.value(2));
+    const QVariant value = PreferenceValueCodec::decode(static_cast<int>(type), query.value(2));
     // A type written by a newer version, or a damaged value: left alone.
     if (!value.isValid()) continue;
     m_values.insert(query.value(0).toString(), Value{type, value});
@@ -362,7 +293,7 @@ QCoro::Task<bool> PreferenceStore::setStringList(const QString& key, const QStri
 
 QCoro::Task<bool> PreferenceStore::write(QString key, Type type, QVariant value) {
   if (isReadOnly() || !key.isValidUtf16()) co_return false;
-  const QVariant stored = encodeStored(static_cast<int>(type), value);
+  const QVariant stored = PreferenceValueCodec::encode(static_cast<int>(type), value);
   // A null key would be bound as SQL NULL.
   const QString boundKey = key.isNull() ? QStringLiteral("") : key;
   const Change change = changeInMemory({key}, Value{type, std::move(value)});

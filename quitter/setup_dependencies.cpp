@@ -11,6 +11,7 @@
 #include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/cache_manager.h"
 #include "platform/app_group_store.h"
+#include "platform/app_paths.h"
 #include "platform/device_locale.h"
 #include "platform/http_remote_config.h"
 #include "platform/keychain_secure_store.h"
@@ -25,9 +26,11 @@
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
 #include "platform/time_zone_provider.h"
+#include "platform/widget_reload_channel.h"
 #include "quitter/analytics/amplitude_manager.h"
 #include "quitter/app_scaffold_services.h"
 #include "quitter/crash_reporting/crashlytics_manager.h"
+#include "quitter/data/quitter_database.h"
 #include "quitter/feature_registrations.h"
 #include "quitter/infrastructure/app_availability_database.h"
 #include "quitter/infrastructure/user_avatar_database.h"
@@ -62,9 +65,14 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
       std::make_shared<PreferenceStore>(PreferenceStore::defaultPath()));
   registry.registerSingleton<Scheduler>(std::move(scheduler));
   registry.registerLazySingleton<SecureStore>([] { return std::make_shared<KeychainSecureStore>(); });
-  // The host answers "quitter-updated" by publishing the stored quit data to the app group.
+  // The host answers "quitter-updated" by publishing the quit data to the app group as the app
+  // loads them, so the widgets and the watch show the app's figures, then tells the widget host.
   auto dataChannel = std::make_shared<NativeDataChannel>(getIt<PreferenceStore>(),
                                                          std::make_shared<AppGroupStore>());
+  dataChannel->setPublishedQuitter(
+      [preferences = getIt<PreferenceStore>()] { return QuitterDatabase(preferences).loadedText(); });
+  QObject::connect(dataChannel.get(), &NativeDataChannel::widgetReloadRequested,
+                   [] { WidgetReloadChannel::requestReload(AppPaths::appGroup()); });
   dataChannel->install();
   registry.registerSingleton<NativeDataChannel>(dataChannel);
   registry.registerFactory<TimeProvider>([] { return std::make_shared<TimeProvider>(); });

@@ -113,6 +113,13 @@ QCoro::Task<std::optional<Quitter>> QuitterDatabase::loadQuitter() {
   co_return cleaned;
 }
 
+std::optional<QString> QuitterDatabase::loadedText() const {
+  const std::optional<QString> text = m_store->getString(kPreferenceKey);
+  const std::optional<Quitter> stored = text ? decode(*text) : std::nullopt;
+  if (!stored) return std::nullopt;
+  return encode(cleanWrongValues(*stored));
+}
+
 Quitter QuitterDatabase::cleanWrongValues(const Quitter& quitter) {
   return Quitter(quitter.quitDate(), quitter.cigarettesPerPack() <= 0 ? 1 : quitter.cigarettesPerPack(),
                  quitter.cigarettesPerDay() <= 0 ? 1 : quitter.cigarettesPerDay(),

@@ -29,6 +29,11 @@ class QuitterDatabase {
   // text cannot be read as quit data (the text then stays as it is).
   QCoro::Task<std::optional<Quitter>> loadQuitter();
 
+  // The stored record as loadQuitter() reads it (corrected, its currency whole, the date in the
+  // contract's form) as JSON: what the companions are given, so that they show the figures the
+  // app shows. None when nothing usable is stored.
+  std::optional<QString> loadedText() const;
+
   // Counts of 0 or less become 1, a price that is not above 0 (NaN too) becomes 1.0.
   static Quitter cleanWrongValues(const Quitter& quitter);
 

@@ -311,3 +311,26 @@ TEST_F(QuitterDatabaseTest, YearsPastFourDigitsRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuitterDatabaseTest, TheCompanionsAreGivenTheRecordAsTheAppLoadsIt) {
+  EXPECT_EQ(database().loadedText(), std::nullopt);
+  store("not quit data");
+  EXPECT_EQ(database().loadedText(), std::nullopt);
+  // Kept as stored, shown by the app as 1 a pack at 1.0, in the contract's date form.
+  store(QString::fromUtf8(
+      R"({"quitDate":"2020-10-10T14:24:42.123456+02:00","cigarettesPerPack":0,)"
+      R"("cigarettesPerDay":20,"packPrice":-2.5,"currency":{"code":"EUR","name":"Euro",)"
+      R"("namePlural":"euros","symbol":"€","decimal_digits":2,"decimal_separator":",",)"
+      R"("thousands_separator":".","symbol_on_left":false,"space_between_amount_and_symbol":true}})"));
+  EXPECT_EQ(database().loadedText(),
+            QString::fromUtf8(
+                R"({"quitDate":"2020-10-10T12:24:42.123Z","cigarettesPerPack":1,)"
+                R"("cigarettesPerDay":20,"packPrice":1.0,"currency":{"code":"EUR","name":"Euro",)"
+                R"("namePlural":"euros","symbol":"€","decimal_digits":2,"decimal_separator":",",)"
+                R"("thousands_separator":".","symbol_on_left":false,)"
+                R"("space_between_amount_and_symbol":true}})"));
+}
+
+}  // namespace

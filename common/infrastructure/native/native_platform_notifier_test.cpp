@@ -77,6 +77,23 @@ TEST_F(NativePlatformNotifierTest, TheHostWithdrawsThePublishedDataWhenNoneAreSt
   EXPECT_TRUE(pushes[0][0].toString().isEmpty());
 }
 
+TEST_F(NativePlatformNotifierTest, TheHostPublishesWhatTheAppSetsInPlaceOfTheStoredText) {
+  ASSERT_TRUE(waitForTask(preferences->setString("quitter", "{\"as\":\"stored\"}")));
+  NativeDataChannel host(preferences, appGroup);
+  host.install();
+  QSignalSpy pushes(&host, &NativeDataChannel::watchPushRequested);
+  std::optional<QString> published = QString("{\"as\":\"loaded\"}");
+  host.setPublishedQuitter([&published] { return published; });
+  waitForTask(NativePlatformNotifier().notifyQuitterUpdate());
+  EXPECT_EQ(AppGroupStore(dir.path()).getString("flutter.quitter"), "{\"as\":\"loaded\"}");
+  published.reset();
+  waitForTask(NativePlatformNotifier().notifyQuitterUpdate());
+  EXPECT_FALSE(AppGroupStore(dir.path()).getString("flutter.quitter"));
+  ASSERT_EQ(pushes.size(), 2);
+  EXPECT_EQ(pushes[0][0].toString(), "{\"as\":\"loaded\"}");
+  EXPECT_TRUE(pushes[1][0].toString().isEmpty());
+}
+
 TEST_F(NativePlatformNotifierTest, TheHostRefusesOtherMethodsAndLeavesWhenDestroyed) {
   {
     NativeDataChannel host(preferences, appGroup);
