@@ -1,6 +1,7 @@
 #include "platform/preference_value_codec.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
