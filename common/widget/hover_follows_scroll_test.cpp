@@ -45,6 +45,12 @@ TEST(HoverFollowsScroll, TheCardUnderAStillPointerIsTheHoveredOneAfterTheWheelSc
   scroll->verticalScrollBar()->setSingleStep(kHoverCardHeight / QApplication::wheelScrollLines());
 
   const QPoint pointer = scroll->viewport()->rect().center();
+  // A test before this one in the process may have left a button down, and a move with a button
+  // held is a drag, which never changes the hover.
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    if (QGuiApplication::mouseButtons() & button) QTest::mouseRelease(&window, button, {}, {});
+  }
+  ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
   QTest::mouseMove(scroll->viewport(), pointer);
   QCoreApplication::processEvents();
   ASSERT_TRUE(upper->underMouse());
