@@ -50,15 +50,8 @@ FeatureRegistration communityRegistration() {
        {},
        {}},
       {ScreenNames::kCommunityRules, {}, {}, {}},
-      {ScreenNames::kReportMessage, {}, {}, {}},
-      {ScreenNames::kReportSubmitted, {}, {}, {}},
-      {ScreenNames::kReportedMessages, {"/reports"}, {}, {}},
-      {ScreenNames::kReportedUserBanned, {"/reportedUserBanned"}, {}, {}},
       {ScreenNames::kUserBanned, {"/userBanned"}, {}, {}},
       {ScreenNames::kUserUnbanned, {"/userUnbanned"}, {}, {}},
-      {ScreenNames::kMutedUsers, {}, {}, {}},
-      {ScreenNames::kAdminUserProfile, {"/reports/detail"}, {}, {}},
-      {ScreenNames::kAdvancedAdminDashboard, {}, {}, {}},
   };
   return registration;
 }

@@ -1,9 +1,9 @@
-#include "quitter/usecase/community/report_reason_api_mapper.h"
+#include "quitter/usecase/community/api/report_reason_api_mapper.h"
 
 #include <gtest/gtest.h>
 
 #include "common/generated/app_localizations.h"
-#include "quitter/usecase/community/report_reason_view_mapper.h"
+#include "quitter/usecase/community/api/report_reason_view_mapper.h"
 
 namespace {
 

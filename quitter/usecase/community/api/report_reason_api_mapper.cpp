@@ -1,4 +1,4 @@
-#include "quitter/usecase/community/report_reason_api_mapper.h"
+#include "quitter/usecase/community/api/report_reason_api_mapper.h"
 
 QString ReportReasonApiMapper::map(ReportReason reason) {
   switch (reason) {

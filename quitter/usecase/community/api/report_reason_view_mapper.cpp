@@ -1,4 +1,4 @@
-#include "quitter/usecase/community/report_reason_view_mapper.h"
+#include "quitter/usecase/community/api/report_reason_view_mapper.h"
 
 #include "common/generated/app_localizations.h"
 
