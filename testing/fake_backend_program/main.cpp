@@ -6,14 +6,15 @@
 #include "testing/fake_accounts.h"
 #include "testing/fake_backend.h"
 #include "testing/community_chat/fake_community.h"
+#include "testing/profiles/fake_profiles.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("velmora-fake-backend");
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      "The Velmora back end's stand-in on 127.0.0.1: accounts, sessions and the community chat, "
-      "in memory.");
+      "The Velmora back end's stand-in on 127.0.0.1: accounts, sessions, the community chat, "
+      "profiles, pictures and buddies, in memory.");
   parser.addHelpOption();
   const QCommandLineOption portOption("port", "The port to listen on (0: a free one).", "N", "0");
   parser.addOption(portOption);
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
   }
   FakeAccounts accounts(backend, std::nullopt);
   FakeCommunity community(backend, accounts);
+  FakeProfiles profiles(backend, accounts, community);
   // A person's session can run for days: the requests are not kept for assertions here.
   QTimer forget;
   QObject::connect(&forget, &QTimer::timeout, &backend, [&backend] { backend.clearRequests(); });

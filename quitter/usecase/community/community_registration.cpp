@@ -54,8 +54,6 @@ FeatureRegistration communityRegistration() {
       {ScreenNames::kReportSubmitted, {}, {}, {}},
       {ScreenNames::kReportedMessages, {"/reports"}, {}, {}},
       {ScreenNames::kReportedUserBanned, {"/reportedUserBanned"}, {}, {}},
-      {ScreenNames::kUserBanned, {"/userBanned"}, {}, {}},
-      {ScreenNames::kUserUnbanned, {"/userUnbanned"}, {}, {}},
       {ScreenNames::kMutedUsers, {}, {}, {}},
       {ScreenNames::kAdminUserProfile, {"/reports/detail"}, {}, {}},
       {ScreenNames::kAdvancedAdminDashboard, {}, {}, {}},
