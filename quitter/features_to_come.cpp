@@ -19,26 +19,11 @@ FeatureRegistration toCome(const QString& feature, std::vector<ScreenRegistratio
 }  // namespace
 
 std::vector<FeatureRegistration> featuresToCome() {
-  FeatureRegistration buddies =
-      toCome(QStringLiteral("buddies"), {{kBuddiesRequests, {"/buddiesRequests"}, {}, {}}});
-  buddies.startUpLoads = {{"UnseenBuddiesInvitationsCounterDatabase", {}}};
-  buddies.notificationKinds = {
-      {PushPayloadTypes::kBuddyNewInvitation,
-       [](const Payload&) { return QStringLiteral("/communityBuddies/buddiesRequests"); }},
-      {PushPayloadTypes::kBuddyInvitationAccepted, [](const Payload& payload) {
-         return "/communityBuddies/userProfile?nick=" + Payload::queryValue(payload.nick);
-       }}};
-
   FeatureRegistration appstoreRating = toCome(QStringLiteral("appstore_rating"));
   appstoreRating.startUpLoads = {{"AppRatingDatabase", {}}};
   appstoreRating.deferredChores = {{3s, "rating prompt", {}}};
 
   return {
-      std::move(buddies),
-      toCome(QStringLiteral("profile"), {{kMyProfile, {}, {}, {}},
-                                         {kEditProfile, {}, {}, {}},
-                                         {kPublicUserProfile, {"/userProfile"}, {}, {}},
-                                         {kPublicUserProfilePicture, {}, {}, {}}}),
       std::move(appstoreRating),
       toCome(QStringLiteral("debug"), {{kDebugDrawer, {}, {}, {}}}),
   };

@@ -45,6 +45,7 @@
 #include "quitter/share/app_share_controls.h"
 #include "quitter/share/social_share_host.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/profile/api/avatar_url_generator.h"
 #include "quitter/widgets/image_precacher.h"
 #include "quitter/widgets/user_language_provider.h"
 
@@ -158,7 +159,9 @@ void setupDatabases() {
           const std::optional<Credentials>& session = getIt<CredentialsDatabase>()->credentials();
           return session ? session->avatar() : std::nullopt;
         },
-        [](const QString& name) { return name; });
+        [](const QString& name) {
+          return AvatarUrlGenerator().smallSizeUrl(name).value_or(QUrl()).toString();
+        });
   });
   registry.registerLazySingleton<AppUiPreferencesProvider>([] {
     return std::make_shared<AppUiPreferencesProvider>(

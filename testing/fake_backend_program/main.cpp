@@ -7,6 +7,7 @@
 #include "testing/fake_backend.h"
 #include "testing/community_chat/fake_community.h"
 #include "testing/moderation/fake_moderation.h"
+#include "testing/profiles/fake_profiles.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "The Velmora back end's stand-in on 127.0.0.1: accounts, sessions, the community chat and "
-      "its moderation, in memory.");
+      "its moderation, profiles, pictures and buddies, in memory.");
   parser.addHelpOption();
   const QCommandLineOption portOption("port", "The port to listen on (0: a free one).", "N", "0");
   parser.addOption(portOption);
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
     const FakeAccounts::Account* caller = accounts.accountOf(session);
     return caller && (caller->moderator || (caller->nick && moderators.contains(*caller->nick)));
   };
+  FakeProfiles profiles(backend, accounts, community);
   // A person's session can run for days: the requests are not kept for assertions here.
   QTimer forget;
   QObject::connect(&forget, &QTimer::timeout, &backend, [&backend] { backend.clearRequests(); });

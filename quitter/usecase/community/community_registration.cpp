@@ -50,8 +50,6 @@ FeatureRegistration communityRegistration() {
        {},
        {}},
       {ScreenNames::kCommunityRules, {}, {}, {}},
-      {ScreenNames::kUserBanned, {"/userBanned"}, {}, {}},
-      {ScreenNames::kUserUnbanned, {"/userUnbanned"}, {}, {}},
   };
   return registration;
 }

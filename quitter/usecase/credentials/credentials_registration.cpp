@@ -134,7 +134,6 @@ FeatureRegistration credentialsRegistration() {
          return new DeleteAccountScreen(getIt<DeleteAccountUseCase>(), sample);
        }},
       {ScreenNames::kChooseNick, {}, {}, {}},
-      {ScreenNames::kUserEmailValidated, {"/emailValidated"}, {}, {}},
   };
   registration.galleryDialogs = {
       {"LogoutDialog",

@@ -60,6 +60,7 @@
 #include "quitter/usecase/live_sessions/api/refresh_upcoming_session_status_use_case.h"
 #include "quitter/usecase/live_sessions/api/session_streaming_top_bar_factory.h"
 #include "quitter/usecase/live_sessions/api/update_live_session_banner_use_case.h"
+#include "quitter/usecase/profile/api/avatar_app_bar_widget_factory.h"
 #include "quitter/usecase/share_texts/social_media_share_text_generator.h"
 #include "quitter/widgets/share_icon_button.h"
 
@@ -387,6 +388,11 @@ void HomeScreen::rebuild() {
   options.showBackButton = false;
   options.body = body;
   options.actions = {share, settings};
+  // The profiles' own picture, which opens the user's profile.
+  if (ServiceRegistry::instance().isRegistered<AvatarAppBarWidgetFactory>()) {
+    options.actions << getIt<AvatarAppBarWidgetFactory>()->createAvatarAppBarWidget(
+        nullptr, ComingFrom::home, [] {});
+  }
   m_scaffold = new AppScaffold(std::move(options));
   m_layout->addWidget(m_scaffold);
   rebuildCards();

@@ -184,6 +184,15 @@ class DailyAchievements : public AchievementRepository {
   AchievementList sortedAchievements(const Quitter&, const QuitStats&) const override {
     return m_achievements;
   }
+  AchievementList unlockedAchievements(const Quitter& quitter, const QuitStats&) const override {
+    AchievementList unlocked;
+    for (const auto& achievement : m_achievements) {
+      if (remainingAt(*achievement, quitter) <= std::chrono::microseconds::zero()) {
+        unlocked.push_back(achievement);
+      }
+    }
+    return unlocked;
+  }
   // The last reached one, then the next two.
   AchievementList homeAchievements(const Quitter& quitter, const QuitStats&, bool) const override {
     AchievementList shown;
