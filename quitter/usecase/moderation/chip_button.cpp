@@ -22,7 +22,9 @@ ChipButton::ChipButton(const QString& label, std::function<void()> onPressed, QC
 }
 
 QFont ChipButton::labelFont() const {
-  return AppThemeData::of(this).textTheme.labelMedium.merge(AppTextStyle{.weight = 600}).font(font());
+  AppTextStyle style = AppThemeData::of(this).textTheme.labelMedium;
+  style.weight = 600;
+  return style.font(font());
 }
 
 QSize ChipButton::sizeHint() const {

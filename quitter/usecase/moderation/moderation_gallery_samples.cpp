@@ -11,6 +11,8 @@
 #include "quitter/usecase/moderation/report/muted_users_screen.h"
 #include "quitter/usecase/moderation/report/report_message_screen.h"
 #include "quitter/usecase/moderation/report/report_message_use_case.h"
+#include "quitter/usecase/moderation/user/admin_user_profile_screen.h"
+#include "quitter/usecase/moderation/user/admin_user_requests.h"
 
 namespace {
 
@@ -60,6 +62,49 @@ class SampleReportedMessages : public ReportedMessagesUseCase {
   }
 };
 
+// The moderator's user screen's three tabs as a moderator would find them, without a request.
+class SampleAdminUserRequests : public AdminUserRequests {
+ public:
+  SampleAdminUserRequests() : AdminUserRequests(nullptr, [] { return QString(); }) {}
+  QCoro::Task<QList<AdminPanelMessage>> lastMessages(QString) override {
+    AdminPanelMessage spanish{.id = 7, .originalText = QStringLiteral("¡Nadie va a dejarlo de verdad!"),
+                              .translatedText = QStringLiteral("Nobody is really going to quit!"),
+                              .secondsAgo = 3725, .room = QStringLiteral("es"),
+                              .detectedLanguage = QStringLiteral("es"),
+                              .moderationCategories = QStringLiteral("harassment")};
+    AdminPanelMessage english{.id = 6, .originalText = QStringLiteral("Day 3 and still going"),
+                              .secondsAgo = 90061, .room = QStringLiteral("en")};
+    co_return QList<AdminPanelMessage>{spanish, english};
+  }
+  QCoro::Task<QList<AdminPanelUser>> suspiciousUsers(QString) override {
+    AdminPanelUser own{.nick = QStringLiteral("smokey_joe"), .email = QStringLiteral("joe@example.com"),
+                       .messagesCount = 214, .activated = true, .banned = false};
+    AdminPanelUser clone{.nick = QStringLiteral("smokey_joe2"), .messagesCount = 3,
+                         .activated = false, .banned = true};
+    co_return QList<AdminPanelUser>{own, clone};
+  }
+  QCoro::Task<ModerationHistoryPage> moderationHistory(QString, int) override {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    ModerationHistoryEvent ban{.kind = QStringLiteral("BAN"), .occurredAtEpochMillis = now - 3600000,
+                               .adminNick = QStringLiteral("mod_ana"),
+                               .banExpiresAtEpochMillis = now + 7 * 86400000LL};
+    ModerationHistoryEvent report{.kind = QStringLiteral("REPORT"),
+                                  .occurredAtEpochMillis = now - 86400000,
+                                  .reporterNick = QStringLiteral("lynx"), .messageId = 7,
+                                  .messageText = QStringLiteral("¡Nadie va a dejarlo de verdad!"),
+                                  .messageLocale = QStringLiteral("es"),
+                                  .translatedText = QStringLiteral("Nobody is really going to quit!"),
+                                  .reason = QStringLiteral("HARASSMENT"),
+                                  .comment = QStringLiteral("Says this to every newcomer."),
+                                  .reportStatus = QStringLiteral("DISMISSED"),
+                                  .dismissedAtEpochMillis = now - 7200000,
+                                  .dismissedByNick = QStringLiteral("mod_bo")};
+    ModerationHistoryPage page;
+    page.events = {ban, report};
+    co_return page;
+  }
+};
+
 }  // namespace
 
 namespace ModerationGallerySamples {
@@ -82,6 +127,11 @@ QWidget* mutedUsers() {
 QWidget* reportedMessages() {
   return new ReportedMessagesScreen({std::make_shared<SampleReportedMessages>(),
                                      getIt<DismissReportedMessageUseCase>()});
+}
+
+QWidget* adminUserProfile() {
+  return new AdminUserProfileScreen(QStringLiteral("smokey_joe"), AdminUserProfileTab::moderationHistory,
+                                    std::make_shared<SampleAdminUserRequests>());
 }
 
 }  // namespace ModerationGallerySamples

@@ -7,4 +7,5 @@ namespace ModerationGallerySamples {
 QWidget* reportMessage();
 QWidget* mutedUsers();
 QWidget* reportedMessages();
+QWidget* adminUserProfile();
 }  // namespace ModerationGallerySamples

@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include "common/infrastructure/http/velmora_api_client.h"
 #include "platform/service_registry.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/community/api/muted_users_database.h"
@@ -15,6 +16,9 @@
 #include "quitter/usecase/moderation/report/report_submitted_screen.h"
 #include "quitter/usecase/moderation/report/reported_user_banned_screen.h"
 #include "quitter/usecase/moderation/setup_moderation.h"
+#include "quitter/usecase/moderation/dashboard/advanced_admin_dashboard_screen.h"
+#include "quitter/usecase/moderation/user/admin_user_profile_screen.h"
+#include "quitter/usecase/moderation/user/admin_user_requests.h"
 
 namespace {
 
@@ -61,9 +65,19 @@ FeatureRegistration moderationRegistration() {
              {getIt<ReportedMessagesUseCase>(), getIt<DismissReportedMessageUseCase>()});
        },
        ModerationGallerySamples::reportedMessages},
-      // Declared ahead: placeholder pages until they are built.
-      {ScreenNames::kAdminUserProfile, {"/reports/detail"}, {}, {}},
-      {ScreenNames::kAdvancedAdminDashboard, {}, {}, {}},
+      {ScreenNames::kAdminUserProfile, {"/reports/detail"},
+       [](const QVariantMap& arguments) {
+         return new AdminUserProfileScreen(
+             arguments.value("nick").toString(),
+             AdminUserProfileScreen::tabNamed(arguments.value("tab").toString()),
+             getIt<AdminUserRequests>());
+       },
+       ModerationGallerySamples::adminUserProfile},
+      {ScreenNames::kAdvancedAdminDashboard, {},
+       [](const QVariantMap&) {
+         return new AdvancedAdminDashboardScreen(getIt<VelmoraApiClient>());
+       },
+       [] { return new AdvancedAdminDashboardScreen(getIt<VelmoraApiClient>()); }},
   };
   return registration;
 }

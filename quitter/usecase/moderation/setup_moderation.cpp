@@ -15,6 +15,7 @@
 #include "quitter/usecase/moderation/report/report_user_api_call.h"
 #include "quitter/usecase/moderation/report/reported_messages_database.h"
 #include "quitter/usecase/moderation/report/reported_users_database.h"
+#include "quitter/usecase/moderation/user/admin_user_requests.h"
 
 void setupModeration() {
   ServiceRegistry& registry = ServiceRegistry::instance();
@@ -43,6 +44,11 @@ void setupModeration() {
   });
   registry.registerFactory<DismissReportedMessageUseCase>(
       [] { return std::make_shared<DismissReportedMessageUseCase>(getIt<VelmoraApiClient>()); });
+  registry.registerFactory<AdminUserRequests>([] {
+    return std::make_shared<AdminUserRequests>(getIt<VelmoraApiClient>(), [] {
+      return getIt<AppLocale>()->locale().toString();
+    });
+  });
   registry.registerFactory<BanOptionsSheet>(
       [] { return std::make_shared<ModerationBanOptionsSheet>(); });
 }

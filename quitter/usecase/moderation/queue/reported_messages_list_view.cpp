@@ -1,6 +1,5 @@
 #include "quitter/usecase/moderation/queue/reported_messages_list_view.h"
 
-#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -10,12 +9,12 @@
 #include "common/widget/button/app_outline_button.h"
 #include "common/widget/button/app_text_button.h"
 #include "common/widget/circular_progress_indicator.h"
-#include "common/widget/layout/app_max_width_container.h"
 #include "common/widget/layout/app_scroll_area.h"
 #include "common/widget/layout/pull_to_refresh.h"
 #include "platform/detached_task.h"
 #include "quitter/usecase/moderation/plain_text_label.h"
 #include "quitter/usecase/moderation/queue/reported_messages_controller.h"
+#include "quitter/usecase/moderation/scroll_content.h"
 
 ReportedMessagesListView::ReportedMessagesListView(ReportedMessagesController* controller,
                                                    History history,
@@ -51,13 +50,8 @@ void ReportedMessagesListView::rebuild() {
     m_stack->setCurrentWidget(m_spinner);
     return;
   }
-  // The list is made again, where it was scrolled to.
-  const int scrolled = m_scroll->verticalScrollBar()->value();
-  QWidget* old = m_scroll->takeWidget();
-  m_scroll->setContent(new AppMaxWidthContainer(buildList()));
-  if (old) old->deleteLater();
+  replaceScrollContent(m_scroll, buildList());
   m_stack->setCurrentWidget(m_scroll);
-  m_scroll->verticalScrollBar()->setValue(scrolled);
 }
 
 QWidget* ReportedMessagesListView::buildList() {
