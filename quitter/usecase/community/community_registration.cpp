@@ -7,6 +7,7 @@
 #include "quitter/push/unseen_mentions_database.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/community/api/selected_language_database.h"
+#include "quitter/usecase/community/local_missing_mentions_notification_scheduler.h"
 #include "quitter/usecase/community/nick_suggestion_database.h"
 #include "quitter/usecase/community/setup_community.h"
 #include "quitter/usecase/community/ui/change_nick_dialog.h"
@@ -17,9 +18,6 @@
 #include "quitter/usecase/community/ui/select_language_bottom_sheet.h"
 
 namespace {
-
-// The reminder of mentions missed while away, which the mentions feature schedules.
-constexpr const char* kMissingMentionsType = "missingMentions";
 
 QString reportedUserBannedRoute(const Payload& payload) {
   QString route = "/reportedUserBanned?nick=" + Payload::queryValue(payload.nick);
@@ -58,7 +56,8 @@ FeatureRegistration communityRegistration() {
        [](const Payload& payload) {
          return "/communityMentions?id=" + Payload::queryValue(payload.id);
        }},
-      {kMissingMentionsType, [](const Payload&) { return QStringLiteral("/communityMentions"); }},
+      {LocalMissingMentionsNotificationScheduler::kPayloadType,
+       [](const Payload&) { return QStringLiteral("/communityMentions"); }},
       {PushPayloadTypes::kUserBanned, [](const Payload&) { return QStringLiteral("/userBanned"); }},
       {PushPayloadTypes::kUserUnbanned,
        [](const Payload&) { return QStringLiteral("/userUnbanned"); }},

@@ -8,6 +8,9 @@
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
+#include "platform/local_notification_centre.h"
+#include "quitter/push/isolate_localizations.h"
+#include "quitter/push/unseen_mentions_database.h"
 #include "quitter/push/visible_community_tab.h"
 #include "quitter/usecase/community/accepted_community_rules_database.h"
 #include "quitter/usecase/community/api/can_change_nick_api_call.h"
@@ -21,6 +24,7 @@
 #include "quitter/usecase/community/choose_nick_api_call.h"
 #include "quitter/usecase/community/choose_nick_use_case.h"
 #include "quitter/usecase/community/in_memory_public_users_profile_cache.h"
+#include "quitter/usecase/community/local_missing_mentions_notification_scheduler.h"
 #include "quitter/usecase/community/mention_notification_prompt_cadence_store.h"
 #include "quitter/usecase/community/mentions_api.h"
 #include "quitter/usecase/community/mentions_manager.h"
@@ -38,6 +42,7 @@
 #include "quitter/usecase/community/remote_public_user_profile_use_case.h"
 #include "quitter/usecase/community/ui/app_community_screens.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/credentials/api/private_profile.h"
 #include "quitter/usecase/credentials/api/session_hooks.h"
 
 namespace {
@@ -140,6 +145,13 @@ void registerMentionsAndScreens(ServiceRegistry& registry) {
   registry.registerFactory<MentionNotificationPromptCadenceStore>([] {
     return std::make_shared<MentionNotificationPromptCadenceStore>(getIt<PreferenceStore>());
   });
+  registry.registerFactory<MissingMentionsNotificationScheduler>([] {
+    return std::make_shared<LocalMissingMentionsNotificationScheduler>(
+        LocalMissingMentionsNotificationScheduler::Services{
+            getIt<LocalNotificationCentre>(), getIt<UnseenMentionsDatabase>(),
+            getIt<PreferenceStore>(), getIt<TimeProvider>(),
+            std::make_shared<IsolateLocalizations>()});
+  });
   registry.registerLazySingleton<CommunityScreens>(
       [] { return std::make_shared<AppCommunityScreens>(); });
   // The push handler learns which room the chat shows.
@@ -166,6 +178,10 @@ void setupCommunity() {
     co_return;
   };
   hooks->addSignInStep(resetMentions);
+  // The signed-in member's own profile, nick and picture are known from the sign-in's answer.
+  hooks->addSignedInProfileStep([](const PrivateProfile& profile) {
+    getIt<PublicUsersProfileCache>()->updateEverythingFromLogin(profile);
+  });
   hooks->addSignOutStep(SessionHooks::SignOutPhase::beforeSessionRemoved, resetMentions);
   hooks->addSignOutStep(SessionHooks::SignOutPhase::afterSessionRemoved,
                         [] { return getIt<CommunityRulesGate>()->forgetCommunityRulesGate(); });

@@ -75,9 +75,10 @@ TEST_F(CommunityScreenTest, OpeningOnMentionsClearsTheBadgeAndTheStoredMentionNo
   waitForTask(getIt<MentionNotificationDatabase>()->addMentionNotification(
       MentionPayload{1, 9, "moss", std::nullopt, "hi @ana", "en", QDateTime()}));
   openScreen(std::nullopt, CommunityScreenType::mentions);
-  ASSERT_TRUE(runUntil([&] { return unseen->count() == 0; }));
+  ASSERT_TRUE(runUntil([&] {
+    return unseen->count() == 0 && waitForTask(getIt<MentionNotificationDatabase>()->load()).isEmpty();
+  }));
   EXPECT_EQ(preferences->getInt(UnseenMentionsDatabase::kKey), 0);
-  EXPECT_TRUE(waitForTask(getIt<MentionNotificationDatabase>()->load()).isEmpty());
   EXPECT_FALSE(mentionsBadge()->isVisible());
   EXPECT_EQ(visibleTab->tab, CommunityScreenType::mentions);
 }
@@ -129,9 +130,7 @@ TEST_F(CommunityScreenTest, AGivenRoomIsSelectedAndTheChatRestartsEvenWhenItWasS
 TEST_F(CommunityScreenTest, TheSelectedTabIsInTheAccentAndTheOthersAreNot) {
   openScreen();
   const TabBarThemeData& theme = AppThemeData::of(screen).tabBarTheme;
-  const auto labelColor = [&](int tab) {
-    return screen->tabBar()->tab(tab)->findChild<QLabel*>()->palette().color(QPalette::WindowText);
-  };
+  const auto labelColor = [&](int tab) { return screen->tabBar()->labelColor(tab); };
   EXPECT_EQ(labelColor(0), theme.labelColor);
   EXPECT_EQ(labelColor(1), theme.unselectedLabelColor);
   screen->setCurrentTab(1);

@@ -1,7 +1,6 @@
 #include "quitter/usecase/community/ui/community_sheet_row.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 
 #include "common/theme/app_theme_data.h"
@@ -17,21 +16,27 @@ CommunitySheetRow::CommunitySheetRow(QWidget* leading, const QString& label, QWi
   row->setContentsMargins(16, 0, 16, 0);
   row->setSpacing(8);
   if (leading) row->addWidget(leading);
-  auto* text = new QLabel(label);
-  text->setObjectName("sheet_row_label");
-  text->setTextFormat(Qt::PlainText);
-  text->setAttribute(Qt::WA_TransparentForMouseEvents);
-  AppThemeData::of(this).textTheme.bodyLarge.applyTo(*text);
-  row->addWidget(text, 1);
+  // The label is painted in the gap, in the theme's text colour of the moment.
+  m_labelSlot = new QWidget;
+  m_labelSlot->setAttribute(Qt::WA_TransparentForMouseEvents);
+  row->addWidget(m_labelSlot, 1);
   if (trailing) row->addWidget(trailing);
 }
 
 QSize CommunitySheetRow::sizeHint() const { return {QAbstractButton::sizeHint().width(), m_height}; }
 
 void CommunitySheetRow::paintEvent(QPaintEvent*) {
-  if (!underMouse() && !isDown()) return;
+  const AppThemeData& theme = AppThemeData::of(this);
   QPainter painter(this);
-  QColor wash = AppThemeData::of(this).colorScheme.onSurface;
-  wash.setAlphaF(isDown() ? 0.12 : 0.06);
-  painter.fillRect(rect(), wash);
+  if (underMouse() || isDown()) {
+    QColor wash = theme.colorScheme.onSurface;
+    wash.setAlphaF(isDown() ? 0.12 : 0.06);
+    painter.fillRect(rect(), wash);
+  }
+  const QFont font = theme.textTheme.bodyLarge.font(this->font());
+  const QRect slot = m_labelSlot->geometry();
+  painter.setFont(font);
+  painter.setPen(theme.colorScheme.onSurface);
+  painter.drawText(slot, Qt::AlignVCenter | Qt::AlignLeading,
+                   QFontMetrics(font).elidedText(text(), Qt::ElideRight, slot.width()));
 }

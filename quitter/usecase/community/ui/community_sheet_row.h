@@ -18,4 +18,5 @@ class CommunitySheetRow : public QAbstractButton {
 
  private:
   int m_height;
+  QWidget* m_labelSlot;
 };

@@ -1,8 +1,6 @@
 #include "quitter/usecase/community/ui/community_tab_bar.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 
 #include "common/theme/app_theme_data.h"
@@ -12,41 +10,56 @@ namespace {
 
 constexpr int kTabBarMaxWidth = 800;
 
-// One tab: its label (cut with a fade when too long) and its badge.
+// One tab: its label, cut when too long, and its badge beside it, centred together; painted in
+// the colours of the theme where the tab is at the time.
 class CommunityTabButton : public QAbstractButton {
  public:
-  CommunityTabButton(const QString& label, TabIndicator* badge) {
+  CommunityTabButton(const QString& label, TabIndicator* badge) : m_badge(badge) {
+    setText(label);
     setCursor(Qt::PointingHandCursor);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 0, 8, 0);
-    row->setSpacing(6);
-    row->addStretch(1);
-    m_label = new QLabel(label);
-    m_label->setObjectName("community_tab_label");
-    m_label->setTextFormat(Qt::PlainText);
-    // Squeezed below its text's width rather than pushing the badge out.
-    m_label->setMinimumWidth(1);
-    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(m_label, 0);
-    if (badge) {
-      badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-      row->addWidget(badge);
+    if (m_badge) {
+      m_badge->setParent(this);
+      m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    row->addStretch(1);
   }
 
   void setSelected(bool selected) {
+    m_selected = selected;
+    update();
+  }
+  bool isSelected() const { return m_selected; }
+  // The label's colour now.
+  QColor labelColor() const {
     const TabBarThemeData& theme = AppThemeData::of(this).tabBarTheme;
-    AppTextStyle style = selected ? theme.labelStyle : theme.unselectedLabelStyle;
-    style.color = selected ? theme.labelColor : theme.unselectedLabelColor;
-    style.applyTo(*m_label);
+    return m_selected ? theme.labelColor : theme.unselectedLabelColor;
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {}
+  void paintEvent(QPaintEvent*) override {
+    const TabBarThemeData& theme = AppThemeData::of(this).tabBarTheme;
+    const QFont font = (m_selected ? theme.labelStyle : theme.unselectedLabelStyle).font(this->font());
+    const QFontMetrics metrics(font);
+    const int badgeWidth = m_badge && !m_badge->isHidden() ? m_badge->sizeHint().width() + 6 : 0;
+    const int room = std::max(0, width() - 16 - badgeWidth);
+    const QString shown = metrics.elidedText(text(), Qt::ElideRight, room);
+    const int textWidth = metrics.horizontalAdvance(shown);
+    const int start = (width() - textWidth - badgeWidth) / 2;
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const int textX = rightToLeft ? width() - start - textWidth : start;
+    QPainter painter(this);
+    painter.setFont(font);
+    painter.setPen(labelColor());
+    painter.drawText(QRect(textX, 0, textWidth, height()), Qt::AlignCenter, shown);
+    if (badgeWidth > 0) {
+      const QSize size = m_badge->sizeHint();
+      const int badgeX = rightToLeft ? textX - 6 - size.width() : textX + textWidth + 6;
+      m_badge->setGeometry(badgeX, (height() - size.height()) / 2, size.width(), size.height());
+    }
+  }
 
  private:
-  QLabel* m_label;
+  TabIndicator* m_badge;
+  bool m_selected = false;
 };
 
 }  // namespace
@@ -66,6 +79,10 @@ CommunityTabBar::CommunityTabBar(const QStringList& labels, QWidget* parent) : Q
   setCurrentIndex(0);
 }
 
+QColor CommunityTabBar::labelColor(int index) const {
+  return static_cast<const CommunityTabButton*>(m_tabs.value(index))->labelColor();
+}
+
 void CommunityTabBar::setCurrentIndex(int index) {
   if (index < 0 || index >= m_tabs.size()) return;
   m_current = index;
@@ -78,12 +95,6 @@ void CommunityTabBar::setCurrentIndex(int index) {
 QRect CommunityTabBar::tabsArea() const {
   const int width = std::min(this->width(), kTabBarMaxWidth);
   return QRect((this->width() - width) / 2, 0, width, height());
-}
-
-void CommunityTabBar::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // The labels take the theme of the place the bar landed in.
-  setCurrentIndex(m_current);
 }
 
 void CommunityTabBar::resizeEvent(QResizeEvent* event) {

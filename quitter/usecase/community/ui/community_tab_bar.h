@@ -16,6 +16,7 @@ class CommunityTabBar : public QWidget {
   void setCurrentIndex(int index);
   TabIndicator* badge(int index) const { return m_badges.value(index); }
   QWidget* tab(int index) const { return m_tabs.value(index); }
+  QColor labelColor(int index) const;
 
   QSize sizeHint() const override { return {360, 48}; }
 
@@ -26,7 +27,6 @@ class CommunityTabBar : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   QRect tabsArea() const;

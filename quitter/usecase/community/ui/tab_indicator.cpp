@@ -23,13 +23,15 @@ void TabIndicator::setCount(qint64 count) {
   setVisible(count > 0);
 }
 
-void TabIndicator::paintEvent(QPaintEvent* event) {
+void TabIndicator::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(interactiveBackgroundColor(this));
   const QRectF pill(rect());
   painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-  painter.end();
-  QLabel::paintEvent(event);
+  // White whatever palette the place hands down.
+  painter.setFont(font());
+  painter.setPen(Qt::white);
+  painter.drawText(rect(), Qt::AlignCenter, text());
 }
