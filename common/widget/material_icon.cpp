@@ -32,8 +32,10 @@ QSize MaterialIcon::sizeHint() const {
   return {side, side};
 }
 
-void MaterialIcon::paint(QPainter& painter, const QRectF& box, char32_t codePoint, double size,
-                         const QColor& color, bool mirrored) {
+namespace {
+
+void paintMaterialGlyph(QPainter& painter, const QRectF& box, const QString& glyph, double size,
+                        const QColor& color, bool mirrored) {
   QFont font(MaterialIcons::family());
   font.setPixelSize(static_cast<int>(std::lround(size)));
   painter.save();
@@ -44,8 +46,20 @@ void MaterialIcon::paint(QPainter& painter, const QRectF& box, char32_t codePoin
   }
   painter.setFont(font);
   painter.setPen(color);
-  painter.drawText(box, Qt::AlignCenter, MaterialIcons::glyph(codePoint));
+  painter.drawText(box, Qt::AlignCenter, glyph);
   painter.restore();
+}
+
+}  // namespace
+
+void MaterialIcon::paint(QPainter& painter, const QRectF& box, char32_t codePoint, double size,
+                         const QColor& color, bool mirrored) {
+  paintMaterialGlyph(painter, box, MaterialIcons::glyph(codePoint), size, color, mirrored);
+}
+
+void MaterialIcon::paintNamed(QPainter& painter, const QRectF& box, const QString& name,
+                              double size, const QColor& color, bool mirrored) {
+  paintMaterialGlyph(painter, box, MaterialIcons::glyph(name), size, color, mirrored);
 }
 
 void MaterialIcon::paintEvent(QPaintEvent*) {

@@ -23,6 +23,9 @@ class MaterialIcon : public QWidget {
   // Paints the glyph centred in `box`.
   static void paint(QPainter& painter, const QRectF& box, char32_t codePoint, double size,
                     const QColor& color, bool mirrored);
+  // The same for an icon named as in the icon set, for icons the toolkit's numbering leaves out.
+  static void paintNamed(QPainter& painter, const QRectF& box, const QString& name, double size,
+                         const QColor& color, bool mirrored);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -7,9 +7,10 @@
 class LocalNotificationCentre;
 class PreferenceStore;
 class UnseenMentionsDatabase;
+class VisibleCommunityTab;
 
-// The community's state as the preferences hold it, until the community screens exist: the
-// muted nicks ("blocked_users"), the unseen-mention count, and no chat tab on screen.
+// The community's state as the app holds it: the muted nicks ("blocked_users"), the unseen-mention
+// count, and the community tab on screen with the selected room.
 class PreferencePushCommunityState : public PushCommunityState {
  public:
   static constexpr const char* kMutedUsersKey = "blocked_users";
@@ -18,11 +19,11 @@ class PreferencePushCommunityState : public PushCommunityState {
 
   PreferencePushCommunityState(std::shared_ptr<PreferenceStore> preferences,
                                std::shared_ptr<UnseenMentionsDatabase> unseenMentions,
-                               std::shared_ptr<LocalNotificationCentre> centre);
+                               std::shared_ptr<LocalNotificationCentre> centre,
+                               std::shared_ptr<VisibleCommunityTab> visibleTab);
 
   QCoro::Task<bool> isMuted(QString nick) override;
-  // No community screen is ever open yet.
-  bool chatTabShowsRoom(const QString&) const override { return false; }
+  bool chatTabShowsRoom(const QString& languageCode) const override;
   // A mention push cancels the pending reminder; only the developer tools schedule one.
   QCoro::Task<> markMentionUnread() override;
 
@@ -30,4 +31,5 @@ class PreferencePushCommunityState : public PushCommunityState {
   std::shared_ptr<PreferenceStore> m_preferences;
   std::shared_ptr<UnseenMentionsDatabase> m_unseenMentions;
   std::shared_ptr<LocalNotificationCentre> m_centre;
+  std::shared_ptr<VisibleCommunityTab> m_visibleTab;
 };

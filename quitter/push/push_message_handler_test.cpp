@@ -172,7 +172,7 @@ TEST_F(PushMessageHandlerTest, AMentionIsStoredCountedAndShownAndCancelsTheRemin
 
 TEST_F(PushMessageHandlerTest, TheOpenChatOfTheRoomLeavesTheCountButStillShows) {
   signInAs(kSignedInUserId);
-  community()->openRoom = "es";
+  openChatTab("es");
   handle(mentionJson("lynx", "seen"));
   EXPECT_EQ(centre->shown.size(), 1);
   EXPECT_EQ(waitForTask(mentions()->load()).size(), 1);

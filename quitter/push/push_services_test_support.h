@@ -17,19 +17,10 @@
 #include "quitter/push/push_message_handler.h"
 #include "quitter/push/push_notification_display_manager.h"
 #include "quitter/push/unseen_mentions_database.h"
+#include "quitter/push/visible_community_tab.h"
 #include "testing/common/backend_test.h"
 #include "testing/fake_local_notification_centre.h"
 #include "testing/virtual_clock.h"
-
-// The community state with the chat tab of one room on screen, or none.
-class ChatTabPushCommunityState : public PreferencePushCommunityState {
- public:
-  using PreferencePushCommunityState::PreferencePushCommunityState;
-  bool chatTabShowsRoom(const QString& languageCode) const override {
-    return openRoom && *openRoom == languageCode;
-  }
-  std::optional<QString> openRoom;
-};
 
 // The push handler over real stores in a home of its own, a recording notification centre and a
 // back end that serves avatar pictures: "lynx.png" and "otter.png" are pictures, any other
@@ -120,11 +111,17 @@ class PushServicesTest : public BackendTest {
     return m_handler;
   }
 
-  std::shared_ptr<ChatTabPushCommunityState> community() {
+  std::shared_ptr<PreferencePushCommunityState> community() {
     if (!m_community) {
-      m_community = std::make_shared<ChatTabPushCommunityState>(preferences(), unseen(), centre);
+      m_community = std::make_shared<PreferencePushCommunityState>(preferences(), unseen(), centre,
+                                                                   visibleTab);
     }
     return m_community;
+  }
+  // The chat tab of `room` on screen.
+  void openChatTab(const QString& room) {
+    visibleTab->tab = CommunityScreenType::chat;
+    visibleTab->selectedRoomCode = [room]() -> std::optional<QString> { return room; };
   }
   std::shared_ptr<UnseenMentionsDatabase> unseen() {
     if (!m_unseen) m_unseen = std::make_shared<UnseenMentionsDatabase>(preferences());
@@ -135,6 +132,7 @@ class PushServicesTest : public BackendTest {
     return m_mentions;
   }
 
+  std::shared_ptr<VisibleCommunityTab> visibleTab = std::make_shared<VisibleCommunityTab>();
   QTemporaryDir m_home;
   Locale appLocale{"en", {}, {}};
   int backgroundNotificationStarts = 0;
@@ -149,7 +147,7 @@ class PushServicesTest : public BackendTest {
   std::shared_ptr<PreferenceStore> m_preferences;
   std::shared_ptr<PushNotificationDisplayManager> m_display;
   std::shared_ptr<PushMessageHandler> m_handler;
-  std::shared_ptr<ChatTabPushCommunityState> m_community;
+  std::shared_ptr<PreferencePushCommunityState> m_community;
   std::shared_ptr<UnseenMentionsDatabase> m_unseen;
   std::shared_ptr<MentionNotificationDatabase> m_mentions;
 };

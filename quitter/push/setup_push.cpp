@@ -23,6 +23,7 @@
 #include "quitter/push/send_token_api_call.h"
 #include "quitter/push/send_token_use_case.h"
 #include "quitter/push/unseen_mentions_database.h"
+#include "quitter/push/visible_community_tab.h"
 
 namespace {
 
@@ -56,9 +57,12 @@ void setupPush() {
       [] { return std::make_shared<MentionNotificationDatabase>(getIt<PreferenceStore>()); });
   registry.registerLazySingleton<UnseenMentionsDatabase>(
       [] { return std::make_shared<UnseenMentionsDatabase>(getIt<PreferenceStore>()); });
+  registry.registerLazySingleton<VisibleCommunityTab>(
+      [] { return std::make_shared<VisibleCommunityTab>(); });
   registry.registerLazySingleton<PushCommunityState>([] {
     return std::make_shared<PreferencePushCommunityState>(
-        getIt<PreferenceStore>(), getIt<UnseenMentionsDatabase>(), getIt<LocalNotificationCentre>());
+        getIt<PreferenceStore>(), getIt<UnseenMentionsDatabase>(), getIt<LocalNotificationCentre>(),
+        getIt<VisibleCommunityTab>());
   });
   registry.registerLazySingleton<PushNotificationDisplayManager>([] {
     const QString base = VelmoraApiClient::Settings::fromEnvironment().baseAddress;

@@ -28,6 +28,17 @@ QCoro::Task<> UnseenMentionsDatabase::addNewUnreadMention() {
   if (self) take(*written);
 }
 
+QCoro::Task<> UnseenMentionsDatabase::markAllMentionsRead() {
+  take(0);
+  const QString key = QString::fromLatin1(kKey);
+  const bool written = co_await m_preferences->setInt(key, 0);
+  if (!written) throw std::runtime_error("The unseen-mention count could not be stored");
+}
+
+QString UnseenMentionsDatabase::unseenNotifications() const {
+  return m_count > 99 ? QStringLiteral("99+") : QString::number(m_count);
+}
+
 void UnseenMentionsDatabase::take(qint64 count) {
   if (count == m_count) return;
   m_count = count;

@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QString>
 #include <memory>
 
 class PreferenceStore;
@@ -19,7 +20,11 @@ class UnseenMentionsDatabase : public QObject {
   // Reads the count from the file (missing: 0).
   QCoro::Task<> load();
   QCoro::Task<> addNewUnreadMention();
+  // Everything seen: the count goes to 0.
+  QCoro::Task<> markAllMentionsRead();
   qint64 count() const { return m_count; }
+  // The count for a badge: "99+" above 99.
+  QString unseenNotifications() const;
 
  signals:
   void changed();

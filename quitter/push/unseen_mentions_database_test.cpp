@@ -19,4 +19,27 @@ TEST_F(UnseenMentionsDatabaseTest, OneMoreOnTheLargestStoredCountKeepsItInsteadO
   EXPECT_EQ(preferences()->getInt(UnseenMentionsDatabase::kKey), kLargest);
 }
 
+TEST_F(UnseenMentionsDatabaseTest, TheBadgeTextIsTheCountUpTo99ThenCapped) {
+  const struct {
+    qint64 count;
+    const char* text;
+  } cases[] = {{0, "0"}, {1, "1"}, {99, "99"}, {100, "99+"}, {12345, "99+"}};
+  for (const auto& each : cases) {
+    ASSERT_TRUE(waitForTask(preferences()->setInt(UnseenMentionsDatabase::kKey, each.count)));
+    waitForTask(unseen()->load());
+    EXPECT_EQ(unseen()->unseenNotifications(), each.text) << each.count;
+  }
+}
+
+TEST_F(UnseenMentionsDatabaseTest, MarkingAllReadStoresZeroAndNotifies) {
+  waitForTask(unseen()->addNewUnreadMention());
+  waitForTask(unseen()->addNewUnreadMention());
+  int notified = 0;
+  QObject::connect(unseen().get(), &UnseenMentionsDatabase::changed, [&] { ++notified; });
+  waitForTask(unseen()->markAllMentionsRead());
+  EXPECT_EQ(unseen()->count(), 0);
+  EXPECT_EQ(notified, 1);
+  EXPECT_EQ(preferences()->getInt(UnseenMentionsDatabase::kKey), 0);
+}
+
 }  // namespace

@@ -166,11 +166,13 @@ void FakeCommunity::addRoutes() {
                        return communityJsonReply(QJsonDocument(*profile));
                      });
   m_backend.addRoute("mention/list", "GET", Access::signedIn,
-                     [this](const Request&, FakeBackend::Session* session) {
+                     [this](const Request& r, FakeBackend::Session* session) {
                        const FakeAccounts::Account* account = m_accounts.accountOf(*session);
+                       const std::optional<qint64> after = idParameter(r, "after");
                        QList<Message> mentions;
                        if (account && account->nick) {
                          for (const Message& message : m_messages) {
+                           if (after && message.id <= *after) continue;
                            if (message.text.contains("@" + *account->nick, Qt::CaseInsensitive)) {
                              mentions << message;
                            }

@@ -9,3 +9,9 @@ void ChatMentionsDatabase::reset() {
   m_mentions.clear();
   emit changed();
 }
+
+void ChatMentionsDatabase::removeMessagesFrom(const QString& nick) {
+  const qsizetype removed =
+      m_mentions.removeIf([&nick](const ChatMention& mention) { return mention.nick == nick; });
+  if (removed > 0) emit changed();
+}

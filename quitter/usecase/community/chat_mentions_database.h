@@ -15,6 +15,8 @@ class ChatMentionsDatabase : public QObject {
   const QList<ChatMention>& mentions() const { return m_mentions; }
   void update(QList<ChatMention> mentions);
   void reset();
+  // Drops the mentions written by `nick` (exact comparison); notifies when some went.
+  void removeMessagesFrom(const QString& nick);
 
  signals:
   void changed();

@@ -20,3 +20,14 @@ QList<ChatRow> ChatMessageMapper::map(const QList<ApiChatMessage>& messages) con
   }
   return rows;
 }
+
+QList<ChatMention> ChatMessageMapper::mapMentions(const QList<ApiChatMessage>& mentions) const {
+  const MentionsDetector detector(m_loggedInNick);
+  QList<ChatMention> rows;
+  rows.reserve(mentions.size());
+  for (const ApiChatMessage& mention : mentions) {
+    rows << ChatMention{mention.id,     mention.nick,   detector.detect(mention.text),
+                        mention.avatar, mention.locale, mention.date};
+  }
+  return rows;
+}

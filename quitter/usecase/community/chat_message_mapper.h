@@ -18,6 +18,8 @@ class ChatMessageMapper {
   explicit ChatMessageMapper(std::optional<QString> loggedInNick);
 
   QList<ChatRow> map(const QList<ApiChatMessage>& messages) const;
+  // Mentions of the signed-in member as the mentions tab's rows (the bot's included as such).
+  QList<ChatMention> mapMentions(const QList<ApiChatMessage>& mentions) const;
 
  private:
   std::optional<QString> m_loggedInNick;

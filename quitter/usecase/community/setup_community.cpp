@@ -8,6 +8,10 @@
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
+#include "platform/local_notification_centre.h"
+#include "quitter/push/isolate_localizations.h"
+#include "quitter/push/unseen_mentions_database.h"
+#include "quitter/push/visible_community_tab.h"
 #include "quitter/usecase/community/accepted_community_rules_database.h"
 #include "quitter/usecase/community/api/can_change_nick_api_call.h"
 #include "quitter/usecase/community/api/community_streams.h"
@@ -20,6 +24,10 @@
 #include "quitter/usecase/community/choose_nick_api_call.h"
 #include "quitter/usecase/community/choose_nick_use_case.h"
 #include "quitter/usecase/community/in_memory_public_users_profile_cache.h"
+#include "quitter/usecase/community/local_missing_mentions_notification_scheduler.h"
+#include "quitter/usecase/community/mention_notification_prompt_cadence_store.h"
+#include "quitter/usecase/community/mentions_api.h"
+#include "quitter/usecase/community/mentions_manager.h"
 #include "quitter/usecase/community/list_profiles_api_call.h"
 #include "quitter/usecase/community/messages_being_sent.h"
 #include "quitter/usecase/community/must_accept_community_rules_use_case.h"
@@ -32,7 +40,9 @@
 #include "quitter/usecase/community/public_user_profile_api.h"
 #include "quitter/usecase/community/remote_fetch_last_message_use_case.h"
 #include "quitter/usecase/community/remote_public_user_profile_use_case.h"
+#include "quitter/usecase/community/ui/app_community_screens.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/credentials/api/private_profile.h"
 #include "quitter/usecase/credentials/api/session_hooks.h"
 
 namespace {
@@ -83,7 +93,13 @@ void registerRoomsRulesAndNick(ServiceRegistry& registry) {
 }
 
 void registerChat(ServiceRegistry& registry) {
-  registry.registerLazySingleton<CommunityStreams>([] { return std::make_shared<CommunityStreams>(); });
+  registry.registerLazySingleton<CommunityStreams>([] {
+    auto streams = std::make_shared<CommunityStreams>();
+    // A muted member's mentions leave the store with their rows.
+    QObject::connect(streams.get(), &CommunityStreams::newUserMuted, streams.get(),
+                     [](const QString& nick) { getIt<ChatMentionsDatabase>()->removeMessagesFrom(nick); });
+    return streams;
+  });
   registry.registerLazySingleton<MutedUsersDatabase>([] {
     return std::make_shared<PreferenceMutedUsersDatabase>(
         getIt<PreferenceStore>(), [] { return getIt<LastChatMessageDatabase>(); });
@@ -119,6 +135,33 @@ void registerChat(ServiceRegistry& registry) {
   });
 }
 
+void registerMentionsAndScreens(ServiceRegistry& registry) {
+  registry.registerFactory<MentionsManager>([] {
+    return std::make_shared<MentionsManager>(MentionsManager::Services{
+        std::make_shared<MentionsApi>(getIt<VelmoraApiClient>()), getIt<ChatMentionsDatabase>(),
+        getIt<MutedUsersDatabase>(), getIt<PublicUsersProfileCache>(), getIt<CredentialsDatabase>(),
+        getIt<CommunityStreams>(), Scheduler::current()});
+  });
+  registry.registerFactory<MentionNotificationPromptCadenceStore>([] {
+    return std::make_shared<MentionNotificationPromptCadenceStore>(getIt<PreferenceStore>());
+  });
+  registry.registerFactory<MissingMentionsNotificationScheduler>([] {
+    return std::make_shared<LocalMissingMentionsNotificationScheduler>(
+        LocalMissingMentionsNotificationScheduler::Services{
+            getIt<LocalNotificationCentre>(), getIt<UnseenMentionsDatabase>(),
+            getIt<PreferenceStore>(), getIt<TimeProvider>(),
+            std::make_shared<IsolateLocalizations>()});
+  });
+  registry.registerLazySingleton<CommunityScreens>(
+      [] { return std::make_shared<AppCommunityScreens>(); });
+  // The push handler learns which room the chat shows.
+  registry.getOrRegister<VisibleCommunityTab>()->selectedRoomCode = []() -> std::optional<QString> {
+    const std::shared_ptr<SelectedLanguageDatabase> rooms = getIt<SelectedLanguageDatabase>();
+    if (!rooms->hasSelectedLanguage()) return std::nullopt;
+    return rooms->selectedLanguage().code;
+  };
+}
+
 }  // namespace
 
 void setupCommunity() {
@@ -126,6 +169,7 @@ void setupCommunity() {
   registerProfiles(registry);
   registerRoomsRulesAndNick(registry);
   registerChat(registry);
+  registerMentionsAndScreens(registry);
 
   // Nothing of one account's mentions or rules acceptance reaches the next account.
   const std::shared_ptr<SessionHooks> hooks = registry.getOrRegister<SessionHooks>();
@@ -134,6 +178,10 @@ void setupCommunity() {
     co_return;
   };
   hooks->addSignInStep(resetMentions);
+  // The signed-in member's own profile, nick and picture are known from the sign-in's answer.
+  hooks->addSignedInProfileStep([](const PrivateProfile& profile) {
+    getIt<PublicUsersProfileCache>()->updateEverythingFromLogin(profile);
+  });
   hooks->addSignOutStep(SessionHooks::SignOutPhase::beforeSessionRemoved, resetMentions);
   hooks->addSignOutStep(SessionHooks::SignOutPhase::afterSessionRemoved,
                         [] { return getIt<CommunityRulesGate>()->forgetCommunityRulesGate(); });

@@ -11,6 +11,9 @@
 #include "quitter/usecase/community/chat_mentions_database.h"
 #include "quitter/usecase/community/must_accept_community_rules_use_case.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
+#include "platform/time_provider.h"
+#include "quitter/usecase/community/api/public_users_profile_cache.h"
+#include "quitter/usecase/credentials/api/private_profile.h"
 #include "quitter/usecase/credentials/api/session_hooks.h"
 #include "testing/in_memory_secure_store.h"
 #include "testing/wait_for_task.h"
@@ -65,6 +68,15 @@ TEST_F(SetupCommunityTest, OneAccountsMentionsAndRulesDoNotReachTheNextAccount) 
 
   signInAs(2, "bo");
   EXPECT_TRUE(getIt<MustAcceptCommunityRulesUseCase>()->launch()) << "the rules are asked again";
+}
+
+TEST_F(SetupCommunityTest, TheSignedInProfileReachesThePublicProfiles) {
+  ServiceRegistry::instance().registerSingleton<TimeProvider>(std::make_shared<TimeProvider>());
+  getIt<SessionHooks>()->runSignedInProfile(
+      PrivateProfile::fromJsonText(R"({"id":3,"nick":"Ana","avatar":"ana.jpg"})"));
+  const std::optional<PublicUserProfile> cached = getIt<PublicUsersProfileCache>()->load("ana");
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(cached->avatar, QString("ana.jpg"));
 }
 
 TEST_F(SetupCommunityTest, ASignInDropsMentionsAPreviousSessionLeft) {

@@ -8,6 +8,7 @@
 #include "quitter/data/quitter_database.h"
 #include "quitter/usecase/credentials/credentials_test_support.h"
 #include "quitter/usecase/credentials/data/delete_account_api_call.h"
+#include "quitter/usecase/credentials/api/private_profile.h"
 #include "quitter/usecase/credentials/api/session_hooks.h"
 #include "quitter/usecase/credentials/delete_account_use_case.h"
 #include "quitter/usecase/credentials/email_sign_up_use_case.h"
@@ -124,6 +125,9 @@ class SessionNotingHooks {
   SessionNotingHooks(SessionHooks& hooks, std::shared_ptr<CredentialsDatabase> credentials)
       : m_credentials(std::move(credentials)) {
     hooks.addSignInStep(note("sign-in"));
+    hooks.addSignedInProfileStep([ran = m_ran](const PrivateProfile& profile) {
+      *ran << "profile of " + profile.nick().value_or("nobody");
+    });
     hooks.addSignOutStep(SessionHooks::SignOutPhase::afterSessionRemoved, note("after"));
     hooks.addSignOutStep(SessionHooks::SignOutPhase::beforeSessionRemoved, note("before"));
   }
@@ -143,11 +147,11 @@ class SessionNotingHooks {
 TEST_F(AccountLifecycleTest, SignInAndSignOutRunTheOtherFeaturesCleanUpAroundTheSession) {
   const SessionNotingHooks hooks(*getIt<SessionHooks>(), credentials());
   signInWithPassword("pw");
-  EXPECT_EQ(hooks.ran(), QStringList{"sign-in signed in"});
+  EXPECT_EQ(hooks.ran(), (QStringList{"sign-in signed in", "profile of lynx"}));
 
   waitForTask(getIt<LogoutUseCase>()->launch(true));
-  EXPECT_EQ(hooks.ran(),
-            (QStringList{"sign-in signed in", "before signed in", "after signed out"}));
+  EXPECT_EQ(hooks.ran(), (QStringList{"sign-in signed in", "profile of lynx", "before signed in",
+                                      "after signed out"}));
 }
 
 TEST_F(AccountLifecycleTest, ARefusedSignOutRunsNoCleanUp) {

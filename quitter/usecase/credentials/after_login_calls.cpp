@@ -25,10 +25,11 @@ AfterLoginCalls::AfterLoginCalls(
       m_createNewLocalQuitter(std::move(createNewLocalQuitter)),
       m_sessionHooks(std::move(sessionHooks)) {}
 
-QCoro::Task<> AfterLoginCalls::call(Credentials credentials) const {
+QCoro::Task<> AfterLoginCalls::call(Credentials credentials, PrivateProfile profile) const {
   runDetached(m_credentialsDatabase->saveCredentials(std::move(credentials)),
               "Saving the signed-in account failed");
   co_await m_sessionHooks->runSignIn();
+  m_sessionHooks->runSignedInProfile(profile);
   runDetached(registerPushTokenAfterLogin(), "Registering the push token after a sign-in failed");
   co_await m_createNewLocalQuitter->launch();
 }

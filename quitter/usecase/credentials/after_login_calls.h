@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "quitter/usecase/credentials/api/credentials.h"
+#include "quitter/usecase/credentials/api/private_profile.h"
 
 class CredentialsDatabase;
 class CreateNewLocalQuitterIfEmptyUseCase;
@@ -17,9 +18,9 @@ class AfterLoginCalls {
                   std::shared_ptr<SessionHooks> sessionHooks);
 
   // The session is current at once (its write is not waited for), then the other features drop
-  // what a previous account left (session hooks); completes when the default quit record step is
-  // done.
-  QCoro::Task<> call(Credentials credentials) const;
+  // what a previous account left and take the signed-in profile (session hooks); completes when
+  // the default quit record step is done.
+  QCoro::Task<> call(Credentials credentials, PrivateProfile profile) const;
 
  private:
   std::shared_ptr<CredentialsDatabase> m_credentialsDatabase;

@@ -11,6 +11,7 @@
 #include "quitter/usecase/credentials/api/account_sign_out.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
+#include "quitter/usecase/credentials/api/login_needed_prompt.h"
 #include "quitter/usecase/credentials/api/session_hooks.h"
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
 #include "quitter/usecase/credentials/create_new_local_quitter_if_empty_use_case.h"
@@ -37,6 +38,7 @@
 #include "quitter/usecase/credentials/sign_up_with_apple_use_case.h"
 #include "quitter/usecase/credentials/sign_up_with_facebook_use_case.h"
 #include "quitter/usecase/credentials/sign_up_with_google_use_case.h"
+#include "quitter/usecase/credentials/ui/login_needed_dialog.h"
 #include "quitter/usecase/credentials/ui/login_page.h"
 #include "quitter/usecase/credentials/ui/logout_dialog.h"
 
@@ -76,6 +78,10 @@ void setupCredentials() {
     return std::make_shared<AccountSignOut>(
         [](QWidget* context) { return LogoutDialog::show(context); },
         []() -> QCoro::Task<> { co_await getIt<LogoutUseCase>()->launch(true); });
+  });
+  registry.registerFactory<LoginNeededPrompt>([] {
+    return std::make_shared<LoginNeededPrompt>(
+        [](QWidget* context) { return LoginNeededDialog::show(context); });
   });
   registry.registerFactory<DeleteAccountUseCase>([] {
     return std::make_shared<DeleteAccountUseCase>(getIt<DeleteAccountApiCall>(),

@@ -9,8 +9,9 @@
 namespace {
 
 // Owns what the detached steps use, so they may outlive the use case that started them.
-QCoro::Task<> runAfterLoginCalls(std::shared_ptr<AfterLoginCalls> calls, Credentials credentials) {
-  co_await calls->call(std::move(credentials));
+QCoro::Task<> runAfterLoginCalls(std::shared_ptr<AfterLoginCalls> calls, Credentials credentials,
+                                 PrivateProfile profile) {
+  co_await calls->call(std::move(credentials), std::move(profile));
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ LoginUseCaseResult SignInSession::open(const AuthenticatedSessionResponse& respo
   Credentials credentials(profile.id(), profile.nick(), isPasswordKnown, profile.avatar(),
                           profile.email(), response.tokens.accessToken,
                           response.tokens.refreshToken);
-  runDetached(runAfterLoginCalls(m_afterLoginCalls, std::move(credentials)),
+  runDetached(runAfterLoginCalls(m_afterLoginCalls, std::move(credentials), profile),
               "The steps after a sign-in failed");
   return LoginUseCaseResult{QuitterParser::fromPrivateProfile(profile)};
 }

@@ -17,6 +17,7 @@ class CommunityStreams : public QObject {
   void publishNewUserMuted(const QString& nick) { post([=, this] { emit newUserMuted(nick); }); }
   void publishReply(const QString& nick) { post([=, this] { emit reply(nick); }); }
   void publishChatTabChanged() { post([this] { emit chatTabChanged(); }); }
+  void publishGoToFirstTab() { post([this] { emit goToFirstTab(); }); }
   void publishNetworkError() { post([this] { emit networkError(); }); }
 
  signals:
@@ -26,6 +27,8 @@ class CommunityStreams : public QObject {
   void newUserMuted(const QString& nick);
   void reply(const QString& nick);
   void chatTabChanged();
+  // The community screen shows its chat tab.
+  void goToFirstTab();
   // A chat poll found no connection.
   void networkError();
 

@@ -7,6 +7,11 @@ void SessionHooks::addSignOutStep(SignOutPhase phase, Step step) {
 
 QCoro::Task<> SessionHooks::runSignIn() const { co_await runAll(m_signIn); }
 
+void SessionHooks::runSignedInProfile(const PrivateProfile& profile) const {
+  const std::vector<ProfileStep> steps = m_signedInProfile;
+  for (const ProfileStep& step : steps) step(profile);
+}
+
 QCoro::Task<> SessionHooks::runSignOut(SignOutPhase phase) const {
   co_await runAll(phase == SignOutPhase::beforeSessionRemoved ? m_signOutBeforeRemoval
                                                               : m_signOutAfterRemoval);
