@@ -169,7 +169,7 @@ QCoro::Task<> HomeScreen::askForNotificationsThenConsent() {
   }
   co_await m_scheduler->sleepFor(500ms);
   if (!self) co_return;
-  co_await getIt<AdsConsentManager>()->showConsentFormIfRequired();
+  co_await getIt<AdsConsentManager>()->showConsentFormIfRequired(this);
 }
 
 void HomeScreen::startTimers() {

@@ -158,13 +158,24 @@ class ShowingBanner : public UpdateLiveSessionBannerUseCase {
 class CountingConsent : public AdsConsentManager {
  public:
   explicit CountingConsent(int* shown) : m_shown(shown) {}
-  QCoro::Task<> showConsentFormIfRequired() override {
+  QCoro::Task<> showConsentFormIfRequired(QWidget*) override {
     ++*m_shown;
     co_return;
   }
+  QCoro::Task<bool> isConsentFormAvailable() override { co_return false; }
+  QCoro::Task<> showConsentForm(QWidget*) override { co_return; }
+  ConsentStatus getConsentStatus() const override { return ConsentStatus::unknown; }
 
  private:
   int* m_shown;
+};
+
+// No interstitial is ever due.
+class NoInterstitials : public InterstitialAdsManager {
+ public:
+  bool interstitialShouldBeDisplayed() const override { return false; }
+  QCoro::Task<> loadIfEligible() override { co_return; }
+  QCoro::Task<> showAdIfPossible() override { co_return; }
 };
 
 // The home screen with every service it reaches, on virtual time.
@@ -313,7 +324,7 @@ class HomeScreenTest : public ::testing::Test {
         std::make_shared<LastChatMessageDatabase>(m_store, std::make_shared<NobodyMuted>()));
     r.registerFactory<FetchLastMessageUseCase>(
         [this] { return std::make_shared<CountingFetchLastMessage>(&m_lastMessageFetches); });
-    r.registerLazySingleton<InterstitialAdsManager>([] { return std::make_shared<InterstitialAdsManager>(); });
+    r.registerLazySingleton<InterstitialAdsManager>([] { return std::make_shared<NoInterstitials>(); });
     r.registerFactory<AdsConsentManager>(
         [this] { return std::make_shared<CountingConsent>(&m_consentForms); });
     r.registerFactory<AppStoreRatingManager>([] { return std::make_shared<AppStoreRatingManager>(); });

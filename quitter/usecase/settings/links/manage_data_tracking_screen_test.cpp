@@ -17,7 +17,7 @@ class ScriptedConsent : public AdsConsentManager {
  public:
   ScriptedConsent() { m_answer.start(); }
 
-  QCoro::Task<> showConsentFormIfRequired() override { co_return; }
+  QCoro::Task<> showConsentFormIfRequired(QWidget*) override { co_return; }
   QCoro::Task<bool> isConsentFormAvailable() override {
     ++questions;
     co_return co_await m_answer.future();
@@ -26,6 +26,8 @@ class ScriptedConsent : public AdsConsentManager {
     ++formsShown;
     co_return;
   }
+
+  ConsentStatus getConsentStatus() const override { return ConsentStatus::unknown; }
 
   void answer(bool available) {
     m_answer.addResult(available);
