@@ -64,6 +64,8 @@ class FakeMobileAds : public MobileAds {
 };
 
 // What the ads read from the registry, on a virtual clock whose first run is "now" at creation.
+// The test's fixture resets the registry before it lets these go (the registry shares the
+// preference store, whose folder goes with them).
 struct AdsTestServices {
   AdsTestServices() {
     auto& registry = ServiceRegistry::instance();
@@ -75,6 +77,8 @@ struct AdsTestServices {
     registry.registerSingleton<MobileAds>(ads);
     product = FakeProductAnalytics::registerFactory();
     AppRunTracker::forgetLoadedState();
+    // Stored ahead: a first run that the tracker would store itself is a write nobody awaits.
+    waitForTask(preferences->setInt(AppRunTracker::kFirstRunKey, firstRun.toMSecsSinceEpoch()));
     waitForTask(runs->init());
   }
 

@@ -14,11 +14,16 @@
 #include "quitter/usecase/ads/google_ads_keys.h"
 
 BannerAdView::BannerAdView(BannerScreen screen, QWidget* parent)
-    : QWidget(parent),
-      m_unitId(getIt<GoogleAdsKeys>()->banner(screen)),
-      m_scheduler(getIt<Scheduler>()) {
+    : QWidget(parent), m_scheduler(getIt<Scheduler>()) {
   setObjectName("banner_ad_view");
   setFixedHeight(0);
+  try {
+    m_unitId = getIt<GoogleAdsKeys>()->banner(screen);
+  } catch (const std::runtime_error& unsupported) {
+    // A platform without ad units (the Apple desktop) shows no banner.
+    qCDebug(lcAds) << "No banner:" << unsupported.what();
+    return;
+  }
   m_pending = m_scheduler->schedule(kDelay, [this] {
     m_pending.reset();
     if (getIt<AdsAvailabilityRepository>()->isAvailable()) runDetached(load(), "Banner ad");

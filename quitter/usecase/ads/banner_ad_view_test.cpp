@@ -20,12 +20,12 @@ class BannerAdViewTest : public ::testing::Test {
     auto& registry = ServiceRegistry::instance();
     registry.registerSingleton<AdsAvailabilityRepository>(availability);
     registry.registerSingleton<GoogleAdsKeys>(
-        std::make_shared<GoogleAdsKeys>(std::make_shared<PlatformWrapper>()));
+        std::make_shared<GoogleAdsKeys>(platform));
   }
   void TearDown() override {
     fixture.reset();
-    services.reset();
     ServiceRegistry::instance().reset();
+    services.reset();
   }
 
   BannerAdView* place() {
@@ -40,6 +40,7 @@ class BannerAdViewTest : public ::testing::Test {
   }
 
   std::unique_ptr<AdsTestServices> services;
+  std::shared_ptr<PlatformWrapper> platform = std::make_shared<PlatformWrapper>();
   std::shared_ptr<AdsAvailabilityRepository> availability =
       std::make_shared<AdsAvailabilityRepository>();
   std::unique_ptr<ScreenFixture> fixture = std::make_unique<ScreenFixture>();
@@ -79,5 +80,17 @@ TEST_F(BannerAdViewTest, AViewMadeBeforeTheAdServiceStartedNeverAsks) {
   availability->setAvailable();
   wait(1s);
   EXPECT_TRUE(services->ads->requests.isEmpty());
+  EXPECT_EQ(banner->height(), 0);
+}
+
+// The Apple desktop has no ad units: the banner stays empty and asks for nothing.
+TEST_F(BannerAdViewTest, APlatformWithoutAdUnitsShowsNoBanner) {
+  platform->overrideWrappedPlatform(WrappedPlatform::macOS);
+  availability->setAvailable();
+  services->ads->fillBanner = true;
+  BannerAdView* banner = place();
+  wait(1s);
+  EXPECT_TRUE(services->ads->requests.isEmpty());
+  EXPECT_FALSE(banner->isLoaded());
   EXPECT_EQ(banner->height(), 0);
 }

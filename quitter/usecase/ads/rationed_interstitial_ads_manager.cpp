@@ -67,7 +67,14 @@ QCoro::Task<> RationedInterstitialAdsManager::load() {
     qCDebug(lcAds) << "Interstitial load skipped: cap window still active";
     co_return;
   }
-  const QString unit = m_services.keys->interstitial();
+  QString unit;
+  try {
+    unit = m_services.keys->interstitial();
+  } catch (const std::runtime_error& unsupported) {
+    // A platform without ad units (the Apple desktop) asks for none.
+    qCDebug(lcAds) << "Interstitial load skipped:" << unsupported.what();
+    co_return;
+  }
   m_loading = true;
   AnalyticsManager().logEvent("interstitial_requested");
   std::shared_ptr<InterstitialAd> ad;

@@ -25,15 +25,15 @@ class RationedInterstitialAdsManagerTest : public ::testing::Test {
     return std::make_unique<RationedInterstitialAdsManager>(
         RationedInterstitialAdsManager::Services{
             services->ads, std::move(ads),
-            std::make_shared<GoogleAdsKeys>(std::make_shared<PlatformWrapper>()), services->runs,
+            std::make_shared<GoogleAdsKeys>(platform), services->runs,
             services->clock},
         InterstitialAdsDatabase(services->preferences, services->clock),
         AdsRemoteConfig(services->wrapper));
   }
   void TearDown() override {
     manager.reset();
-    services.reset();
     ServiceRegistry::instance().reset();
+    services.reset();
   }
 
   std::shared_ptr<FakeInterstitialAd> fill() {
@@ -55,6 +55,7 @@ class RationedInterstitialAdsManagerTest : public ::testing::Test {
   }
 
   std::unique_ptr<AdsTestServices> services;
+  std::shared_ptr<PlatformWrapper> platform = std::make_shared<PlatformWrapper>();
   std::shared_ptr<AdsAvailabilityRepository> availability =
       std::make_shared<AdsAvailabilityRepository>();
   std::unique_ptr<RationedInterstitialAdsManager> manager;
@@ -177,4 +178,15 @@ TEST_F(RationedInterstitialAdsManagerTest, NothingLoadsBeforeTheAdServiceHasStar
   waitForTask(notStarted->loadIfEligible());
   EXPECT_TRUE(services->ads->requests.isEmpty());
   EXPECT_FALSE(notStarted->hasCachedAd());
+}
+
+// The Apple desktop has no ad unit: a due load asks for nothing and fails nothing.
+TEST_F(RationedInterstitialAdsManagerTest, APlatformWithoutAdUnitsLoadsNothing) {
+  platform->overrideWrappedPlatform(WrappedPlatform::macOS);
+  fill();
+  services->sinceFirstRun(3 * kDay);
+  EXPECT_NO_THROW(waitForTask(manager->loadIfEligible()));
+  EXPECT_TRUE(services->ads->requests.isEmpty());
+  EXPECT_FALSE(manager->hasCachedAd());
+  EXPECT_TRUE(events().isEmpty());
 }

@@ -35,9 +35,10 @@ class StoredAdsConsentManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     manager.reset();
+    information.reset();
     fixture.reset();
-    services.reset();
     ServiceRegistry::instance().reset();
+    services.reset();
   }
 
   // Starts the automatic offer; true when the form came up.
@@ -46,10 +47,14 @@ class StoredAdsConsentManagerTest : public ::testing::Test {
     ScreenFixture::settle();
     return fixture->topPage() != fixture->screen;
   }
+  // Taps the form's button; the tap closes the form, which takes its other buttons with it.
   void answer(const char* button) {
+    AppButton* target = nullptr;
     for (auto* candidate : fixture->window.findChildren<AppButton*>()) {
-      if (candidate->text() == button) fixture->click(candidate);
+      if (candidate->text() == button) target = candidate;
     }
+    ASSERT_NE(target, nullptr) << button;
+    fixture->click(target);
     waitForTask(std::move(pending));
   }
 
