@@ -5,7 +5,6 @@
 #include "quitter/router/screen_names.h"
 
 using namespace ScreenNames;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -29,17 +28,12 @@ std::vector<FeatureRegistration> featuresToCome() {
          return "/communityBuddies/userProfile?nick=" + Payload::queryValue(payload.nick);
        }}};
 
-  FeatureRegistration appstoreRating = toCome(QStringLiteral("appstore_rating"));
-  appstoreRating.startUpLoads = {{"AppRatingDatabase", {}}};
-  appstoreRating.deferredChores = {{3s, "rating prompt", {}}};
-
   return {
       std::move(buddies),
       toCome(QStringLiteral("profile"), {{kMyProfile, {}, {}, {}},
                                          {kEditProfile, {}, {}, {}},
                                          {kPublicUserProfile, {"/userProfile"}, {}, {}},
                                          {kPublicUserProfilePicture, {}, {}, {}}}),
-      std::move(appstoreRating),
       toCome(QStringLiteral("debug"), {{kDebugDrawer, {}, {}, {}}}),
   };
 }

@@ -53,6 +53,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A banner with an ad: 50 high, as it says.
+class FilledBanner : public QWidget {
+ public:
+  QSize sizeHint() const override { return {320, 50}; }
+};
+
 // Counts the interstitials asked for; none is ever shown.
 class CountingInterstitials : public InterstitialAdsManager {
  public:
@@ -202,10 +208,9 @@ TEST_F(AchievementsScreensTest, AnotherUsersAchievementsOfferNoAddNorFooter) {
 TEST_F(AchievementsScreensTest, TheListCarriesItsBannerAndAnOpenedDetailAsksForAnInterstitial) {
   ServiceRegistry::instance().registerFactory<BannerAdViewFactory>([] {
     return std::make_shared<BannerAdViewFactory>([](BannerScreen screen) -> QWidget* {
-      auto* banner = new QWidget;
+      auto* banner = new FilledBanner;
       banner->setObjectName(screen == BannerScreen::achievements ? "achievements_banner"
                                                                   : "other_banner");
-      banner->setFixedHeight(50);
       return banner;
     });
   });

@@ -8,7 +8,6 @@
 #include "quitter/infrastructure/app_run_tracker.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/usecase/ads/ads_availability_repository.h"
-#include "quitter/usecase/ads/api/app_store_rating_manager.h"
 #include "quitter/usecase/ads/api/banner_ad_view_factory.h"
 #include "quitter/usecase/ads/banner_ad_view.h"
 #include "quitter/usecase/ads/google_ads_keys.h"
@@ -30,7 +29,7 @@ void setupAds() {
         InterstitialAdsDatabase(getIt<PreferenceStore>(), getIt<TimeProvider>()),
         AdsRemoteConfig(getIt<FirebaseRemoteConfigWrapper>()));
   });
-  registry.registerFactory<AdsConsentManager>([] {
+  registry.registerLazySingleton<AdsConsentManager>([] {
     return std::make_shared<StoredAdsConsentManager>(
         getIt<ConsentInformation>(), std::make_shared<AppRunTracker>(),
         AdsRemoteConfig(getIt<FirebaseRemoteConfigWrapper>()));
@@ -39,6 +38,4 @@ void setupAds() {
     return std::make_shared<BannerAdViewFactory>(
         [](BannerScreen screen) -> QWidget* { return new BannerAdView(screen); });
   });
-  registry.registerFactory<AppStoreRatingManager>(
-      [] { return std::make_shared<AppStoreRatingManager>(); });
 }

@@ -15,6 +15,7 @@ StoredAdsConsentManager::StoredAdsConsentManager(std::shared_ptr<ConsentInformat
       m_remoteConfig(std::move(remoteConfig)) {}
 
 QCoro::Task<> StoredAdsConsentManager::showConsentFormIfRequired(QWidget* context) {
+  const auto keepAlive = shared_from_this();
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(m_runs->timeSinceFirstRun()).count();
   if (seconds < qint64(m_remoteConfig.daysUntilShowConsentForm()) * 86400) co_return;
@@ -30,6 +31,7 @@ QCoro::Task<> StoredAdsConsentManager::showConsentFormIfRequired(QWidget* contex
 }
 
 QCoro::Task<bool> StoredAdsConsentManager::isConsentFormAvailable() {
+  const auto keepAlive = shared_from_this();
   try {
     co_await m_information->requestConsentInfoUpdate();
     co_return m_information->isConsentFormAvailable();
@@ -40,6 +42,7 @@ QCoro::Task<bool> StoredAdsConsentManager::isConsentFormAvailable() {
 }
 
 QCoro::Task<> StoredAdsConsentManager::showConsentForm(QWidget* context) {
+  const auto keepAlive = shared_from_this();
   const QPointer<QWidget> over(context);
   try {
     co_await m_information->requestConsentInfoUpdate();

@@ -8,8 +8,10 @@
 class AppRunTracker;
 
 // The consent form over the consent service, offered by itself some days after the first run
-// and always from the settings; every failure of the service is swallowed.
-class StoredAdsConsentManager : public AdsConsentManager {
+// and always from the settings; every failure of the service is swallowed. Each request keeps
+// the manager alive until it ends.
+class StoredAdsConsentManager : public AdsConsentManager,
+                                public std::enable_shared_from_this<StoredAdsConsentManager> {
  public:
   StoredAdsConsentManager(std::shared_ptr<ConsentInformation> information,
                           std::shared_ptr<AppRunTracker> runs, AdsRemoteConfig remoteConfig);

@@ -30,7 +30,7 @@ class StoredAdsConsentManagerTest : public ::testing::Test {
     ServiceRegistry::instance().reset();
     services = std::make_unique<AdsTestServices>();
     information = std::make_shared<ReachableConsentInformation>(services->preferences);
-    manager = std::make_unique<StoredAdsConsentManager>(information, services->runs,
+    manager = std::make_shared<StoredAdsConsentManager>(information, services->runs,
                                                         AdsRemoteConfig(services->wrapper));
   }
   void TearDown() override {
@@ -60,7 +60,7 @@ class StoredAdsConsentManagerTest : public ::testing::Test {
 
   std::unique_ptr<AdsTestServices> services;
   std::shared_ptr<ReachableConsentInformation> information;
-  std::unique_ptr<StoredAdsConsentManager> manager;
+  std::shared_ptr<StoredAdsConsentManager> manager;
   std::unique_ptr<ScreenFixture> fixture = std::make_unique<ScreenFixture>();
   QCoro::Task<> pending;
 };

@@ -15,6 +15,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A banner with an ad: 50 high, as it says.
+class FilledBreathingBanner : public QWidget {
+ public:
+  QSize sizeHint() const override { return {320, 50}; }
+};
+
 class CalmBreatheExerciseScreenTest : public ::testing::Test {
  protected:
   void TearDown() override { ServiceRegistry::instance().reset(); }
@@ -50,9 +56,8 @@ TEST_F(CalmBreatheExerciseScreenTest, TheBreathingBannerSitsAtTheBottomUnderTheC
   ServiceRegistry::instance().registerFactory<BannerAdViewFactory>([&asked] {
     return std::make_shared<BannerAdViewFactory>([&asked](BannerScreen screen) -> QWidget* {
       asked << screen;
-      auto* banner = new QWidget;
+      auto* banner = new FilledBreathingBanner;
       banner->setObjectName("test_banner");
-      banner->setFixedHeight(50);
       return banner;
     });
   });
