@@ -1,17 +1,21 @@
 #include "platform/watch_link_connection.h"
 
 #include <QJsonValue>
+#include <cmath>
 #include <QLocalSocket>
 
 #include "platform/platform_log.h"
 
 namespace {
 
+// Reply ids are whole numbers a JSON number holds exactly.
+constexpr double kWatchLinkLargestReplyId = 9007199254740991.0;  // 2^53 - 1
+
 // A reply id as the frame carries it: a whole number from 0, else none.
 std::optional<qint64> watchLinkReplyId(const QJsonValue& value) {
   if (!value.isDouble()) return std::nullopt;
   const double number = value.toDouble();
-  if (number < 0 || number > 9007199254740991.0 || number != static_cast<double>(static_cast<qint64>(number))) {
+  if (!(number >= 0 && number <= kWatchLinkLargestReplyId) || number != std::floor(number)) {
     return std::nullopt;
   }
   return static_cast<qint64>(number);

@@ -131,6 +131,16 @@ class WatchSessionTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.done(); }, kWatchLinkWaitMs));
   }
 
+  // A phone's end driven by hand: the watch started here connects to it.
+  QLocalSocket* connectToRawPhone(QLocalServer& rawPhone, RecordingWatchDelegate& delegate,
+                                  std::unique_ptr<WatchSession>& watch) {
+    QDir().mkpath(m_link);
+    if (!rawPhone.listen(WatchLink::socketPath(m_link))) return nullptr;
+    watch = startWatch(delegate);
+    if (!rawPhone.waitForNewConnection(kWatchLinkWaitMs)) return nullptr;
+    return rawPhone.nextPendingConnection();
+  }
+
   static bool waitReachable(const WatchSession& watch, bool reachable = true) {
     return QTest::qWaitFor([&] { return watch.isReachable() == reachable; }, kWatchLinkWaitMs);
   }
@@ -201,15 +211,11 @@ TEST_F(WatchSessionTest, APhoneWithoutAnAnswerSendsAnError) {
 TEST_F(WatchSessionTest, APendingMessageFailsWhenTheLinkEnds) {
   // A phone that reads the request and goes away without answering.
   QLocalServer silentPhone;
-  ASSERT_TRUE(QDir().mkpath(m_link));
-  ASSERT_TRUE(silentPhone.listen(WatchLink::socketPath(m_link)));
-  QLocalSocket* accepted = nullptr;
-  QObject::connect(&silentPhone, &QLocalServer::newConnection,
-                   [&] { accepted = silentPhone.nextPendingConnection(); });
   RecordingWatchDelegate delegate;
-  const auto watch = startWatch(delegate);
+  std::unique_ptr<WatchSession> watch;
+  QLocalSocket* accepted = connectToRawPhone(silentPhone, delegate, watch);
+  ASSERT_NE(accepted, nullptr);
   ASSERT_TRUE(waitReachable(*watch));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return accepted != nullptr; }, kWatchLinkWaitMs));
   WatchSendOutcome outcome;
   watch->sendMessage(
       {{"updateRequest", ""}}, [&](const QJsonObject& reply) {
@@ -309,14 +315,11 @@ TEST_F(WatchSessionTest, AnUnchangedContextIsNotDeliveredAgainOnReconnect) {
 TEST_F(WatchSessionTest, APhoneMessageThatWantsAReplyIsAnsweredThroughTheDelegate) {
   // The watch's answers as a phone would read them off the socket.
   QLocalServer rawPhone;
-  ASSERT_TRUE(QDir().mkpath(m_link));
-  ASSERT_TRUE(rawPhone.listen(WatchLink::socketPath(m_link)));
-  QLocalSocket* accepted = nullptr;
-  QObject::connect(&rawPhone, &QLocalServer::newConnection,
-                   [&] { accepted = rawPhone.nextPendingConnection(); });
   RecordingWatchDelegate delegate;
-  const auto watch = startWatch(delegate);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return accepted != nullptr; }, kWatchLinkWaitMs));
+  std::unique_ptr<WatchSession> watch;
+  QLocalSocket* accepted = connectToRawPhone(rawPhone, delegate, watch);
+  ASSERT_NE(accepted, nullptr);
+  ASSERT_TRUE(waitReachable(*watch));
   accepted->write(PushFrameReader::encode({{"message", QJsonObject{{"q", 1}}}, {"replyId", 7}}));
   PushFrameReader reader;
   QList<PushFrameReader::Frame> frames;
@@ -347,12 +350,13 @@ TEST_F(WatchSessionTest, FramesOfNoKnownFormAreDroppedAndTheConnectionStays) {
   rawWatch.write(bytes + notJson);
   rawWatch.write(PushFrameReader::encode({{"message", "not a dictionary"}}));
   rawWatch.write(PushFrameReader::encode({{"message", QJsonObject()}, {"replyId", -1}}));
+  rawWatch.write(PushFrameReader::encode({{"message", QJsonObject()}, {"replyId", 1.5}}));
   rawWatch.write(PushFrameReader::encode({{"message", QJsonObject()}, {"other", 1}}));
   rawWatch.write(PushFrameReader::encode({{"reply", QJsonObject()}}));
   rawWatch.write(PushFrameReader::encode({{"message", QJsonObject{{"good", true}}}}));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.isEmpty(); }, kWatchLinkWaitMs));
   EXPECT_EQ(heard, (QList<QJsonObject>{{{"good", true}}}));
-  EXPECT_EQ(log.text().count("Watch link: dropped"), 5) << log.text().toStdString();
+  EXPECT_EQ(log.text().count("Watch link: dropped"), 6) << log.text().toStdString();
   EXPECT_EQ(rawWatch.state(), QLocalSocket::ConnectedState);
 }
 

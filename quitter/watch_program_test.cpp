@@ -109,7 +109,7 @@ class WatchProgramTest : public ::testing::Test {
     // What the onboarding and the quit-data editor do: save, then tell the native host.
     const QDateTime quitDate = QDateTime::currentDateTimeUtc().addDays(-10);
     waitForTask(QuitterDatabase().saveQuitter(
-        Quitter(quitDate, cigarettesPerDay, 20, 1.0, std::nullopt)));
+        Quitter(quitDate, /*cigarettesPerPack=*/20, cigarettesPerDay, 1.0, std::nullopt)));
     waitForTask(NativePlatformNotifier().notifyQuitterUpdate());
   }
 
@@ -124,8 +124,8 @@ class WatchProgramTest : public ::testing::Test {
 };
 
 TEST_F(WatchProgramTest, QuitDataEnteredOnThePhoneReachTheWatchItsWidgetsAndThePhonesWidgets) {
-  const QString widget = "cigsAvoided:accessoryRectangular";
-  const QString stem = "cigsAvoided-accessoryRectangular";
+  const QString widget = "cigsAvoided:accessoryCircular";
+  const QString stem = "cigsAvoided-accessoryCircular";
   m_phoneWidgets.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   m_phoneWidgets.start(widgetHostProgram(), {"--widget", widget});
   startOnWatch(m_watchWidgets, widgetHostProgram(),

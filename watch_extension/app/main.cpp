@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "platform/crash_reporter.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
 #include "watch_extension/app/complication_gallery.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
 
   int result = 0;
   {
+    // Registered before the link's thread starts: a failure there only reads the registry.
+    CrashReporter::instance();
     const auto clock = std::make_shared<TimeProvider>();
     const std::shared_ptr<WatchSyncService> service = WatchSyncService::shared();
     if (!options->complications.isEmpty()) {

@@ -1,6 +1,9 @@
 #include "watch_extension/interface/data_row_controller.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -58,6 +61,19 @@ DataRowController::DataRowController(double screenScale, QWidget* parent)
   row->setSpacing(10);
   row->addWidget(m_iconImage, 0, Qt::AlignVCenter);
   row->addLayout(texts, 1);
+  alignTexts();
+}
+
+void DataRowController::alignTexts() {
+  const Qt::Alignment start =
+      Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+  m_topLabel->setAlignment(start | Qt::AlignVCenter);
+  m_bottomLabel->setAlignment(start | Qt::AlignVCenter);
+}
+
+void DataRowController::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LayoutDirectionChange) alignTexts();
+  QWidget::changeEvent(event);
 }
 
 void DataRowController::configure(const Model& model) {
@@ -72,4 +88,12 @@ void DataRowController::configure(const Model& model) {
   }
   m_iconImage->setPixmap(
       QPixmap::fromImage(WidgetImages::named(rawValue(model.imageName), kIconSize, m_screenScale)));
+}
+
+void DataRowController::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath platter;
+  platter.addRoundedRect(QRectF(rect()), 10, 10);
+  painter.fillPath(platter, QColor(0x22, 0x22, 0x24));
 }

@@ -39,7 +39,16 @@ class DataRowController : public QWidget {
   QLabel* bottomLabel() const { return m_bottomLabel; }
   QLabel* iconImage() const { return m_iconImage; }
 
+ protected:
+  // The row's rounded platter.
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
+  // Both texts start at the icon's side, whatever their own direction: a figure in Arabic
+  // digits has none of its own.
+  void alignTexts();
+
   double m_screenScale;
   QLabel* m_topLabel;
   QLabel* m_bottomLabel;
