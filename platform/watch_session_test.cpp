@@ -131,14 +131,21 @@ class WatchSessionTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.done(); }, kWatchLinkWaitMs));
   }
 
-  // A phone's end driven by hand: the watch started here connects to it.
-  QLocalSocket* connectToRawPhone(QLocalServer& rawPhone, RecordingWatchDelegate& delegate,
-                                  std::unique_ptr<WatchSession>& watch) {
+  // A phone's end driven by hand, and a watch connected to it.
+  struct RawPhone {
+    QLocalServer server;
+    QLocalSocket* connection = nullptr;
+    RecordingWatchDelegate delegate;
+    std::unique_ptr<WatchSession> watch;
+  };
+
+  bool connectToRawPhone(RawPhone& phone) {
     QDir().mkpath(m_link);
-    if (!rawPhone.listen(WatchLink::socketPath(m_link))) return nullptr;
-    watch = startWatch(delegate);
-    if (!rawPhone.waitForNewConnection(kWatchLinkWaitMs)) return nullptr;
-    return rawPhone.nextPendingConnection();
+    if (!phone.server.listen(WatchLink::socketPath(m_link))) return false;
+    phone.watch = startWatch(phone.delegate);
+    if (!phone.server.waitForNewConnection(kWatchLinkWaitMs)) return false;
+    phone.connection = phone.server.nextPendingConnection();
+    return waitReachable(*phone.watch);
   }
 
   static bool waitReachable(const WatchSession& watch, bool reachable = true) {
@@ -210,14 +217,11 @@ TEST_F(WatchSessionTest, APhoneWithoutAnAnswerSendsAnError) {
 
 TEST_F(WatchSessionTest, APendingMessageFailsWhenTheLinkEnds) {
   // A phone that reads the request and goes away without answering.
-  QLocalServer silentPhone;
-  RecordingWatchDelegate delegate;
-  std::unique_ptr<WatchSession> watch;
-  QLocalSocket* accepted = connectToRawPhone(silentPhone, delegate, watch);
-  ASSERT_NE(accepted, nullptr);
-  ASSERT_TRUE(waitReachable(*watch));
+  RawPhone silentPhone;
+  ASSERT_TRUE(connectToRawPhone(silentPhone));
+  QLocalSocket* accepted = silentPhone.connection;
   WatchSendOutcome outcome;
-  watch->sendMessage(
+  silentPhone.watch->sendMessage(
       {{"updateRequest", ""}}, [&](const QJsonObject& reply) {
         const QMutexLocker lock(&outcome.mutex);
         outcome.reply = reply;
@@ -314,12 +318,9 @@ TEST_F(WatchSessionTest, AnUnchangedContextIsNotDeliveredAgainOnReconnect) {
 
 TEST_F(WatchSessionTest, APhoneMessageThatWantsAReplyIsAnsweredThroughTheDelegate) {
   // The watch's answers as a phone would read them off the socket.
-  QLocalServer rawPhone;
-  RecordingWatchDelegate delegate;
-  std::unique_ptr<WatchSession> watch;
-  QLocalSocket* accepted = connectToRawPhone(rawPhone, delegate, watch);
-  ASSERT_NE(accepted, nullptr);
-  ASSERT_TRUE(waitReachable(*watch));
+  RawPhone rawPhone;
+  ASSERT_TRUE(connectToRawPhone(rawPhone));
+  QLocalSocket* accepted = rawPhone.connection;
   accepted->write(PushFrameReader::encode({{"message", QJsonObject{{"q", 1}}}, {"replyId", 7}}));
   PushFrameReader reader;
   QList<PushFrameReader::Frame> frames;
