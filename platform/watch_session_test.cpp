@@ -108,6 +108,23 @@ class WatchSessionTest : public ::testing::Test {
     return phone;
   }
 
+  // A phone that counts the messages it hears.
+  std::unique_ptr<PhoneWatchSession> startCountingPhone(int& heard,
+                                                        PhoneWatchSession::PeerCheck check = {}) {
+    auto phone = startPhone(std::move(check));
+    phone->setMessageHandler([&heard](const QJsonObject&) {
+      ++heard;
+      return QJsonObject();
+    });
+    return phone;
+  }
+
+  // A watch's end driven by hand.
+  bool connectRawWatch(QLocalSocket& rawWatch) {
+    rawWatch.connectToServer(WatchLink::socketPath(m_link));
+    return rawWatch.waitForConnected(kWatchLinkWaitMs);
+  }
+
   std::unique_ptr<WatchSession> startWatch(RecordingWatchDelegate& delegate) {
     auto watch = std::make_unique<WatchSession>(watchSetup(m_watchHome.path()));
     watch->setDelegate(&delegate);
@@ -342,8 +359,7 @@ TEST_F(WatchSessionTest, FramesOfNoKnownFormAreDroppedAndTheConnectionStays) {
     return QJsonObject();
   });
   QLocalSocket rawWatch;
-  rawWatch.connectToServer(WatchLink::socketPath(m_link));
-  ASSERT_TRUE(rawWatch.waitForConnected(kWatchLinkWaitMs));
+  ASSERT_TRUE(connectRawWatch(rawWatch));
   const QByteArray notJson = "{nope";
   QByteArray bytes(4, '\0');
   qToBigEndian<quint32>(notJson.size(), bytes.data());
@@ -362,15 +378,10 @@ TEST_F(WatchSessionTest, FramesOfNoKnownFormAreDroppedAndTheConnectionStays) {
 }
 
 TEST_F(WatchSessionTest, AFrameAboveTheCapClosesTheConnectionUnheard) {
-  const auto phone = startPhone();
   int heard = 0;
-  phone->setMessageHandler([&](const QJsonObject&) {
-    ++heard;
-    return QJsonObject();
-  });
+  const auto phone = startCountingPhone(heard);
   QLocalSocket rawWatch;
-  rawWatch.connectToServer(WatchLink::socketPath(m_link));
-  ASSERT_TRUE(rawWatch.waitForConnected(kWatchLinkWaitMs));
+  ASSERT_TRUE(connectRawWatch(rawWatch));
   const QString big(PushFrameReader::kMaxFrameSize, 'x');
   LogCapture log;
   rawWatch.write(PushFrameReader::encode({{"message", QJsonObject{{"big", big}}}}));
@@ -387,14 +398,9 @@ TEST_F(WatchSessionTest, APeerOfAnotherUserIsRefusedAtEitherEnd) {
   // The phone's end refuses the watch.
   {
     int heard = 0;
-    const auto phone = startPhone([](const QLocalSocket&) { return false; });
-    phone->setMessageHandler([&](const QJsonObject&) {
-      ++heard;
-      return QJsonObject();
-    });
+    const auto phone = startCountingPhone(heard, [](const QLocalSocket&) { return false; });
     QLocalSocket rawWatch;
-    rawWatch.connectToServer(WatchLink::socketPath(m_link));
-    ASSERT_TRUE(rawWatch.waitForConnected(kWatchLinkWaitMs));
+    ASSERT_TRUE(connectRawWatch(rawWatch));
     rawWatch.write(PushFrameReader::encode({{"message", QJsonObject()}, {"replyId", 1}}));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return rawWatch.state() == QLocalSocket::UnconnectedState; }, kWatchLinkWaitMs));
@@ -430,9 +436,11 @@ pid_t connectAsNobody(const QString& socketPath) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, path.constData(), std::min<size_t>(path.size(), sizeof address.sun_path - 1));
+  std::memcpy(address.sun_path, path.constData(),
+              std::min<size_t>(path.size(), sizeof address.sun_path - 1));
   if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(3);
-  if (::write(fd, frame.constData(), frame.size()) != frame.size()) ::_exit(4);
+  // The phone may close the connection before the message is written: that is a refusal too.
+  if (::send(fd, frame.constData(), frame.size(), MSG_NOSIGNAL) != frame.size()) ::_exit(0);
   char byte = 0;
   // The phone closes the connection: the read ends (or fails: the message was left unread)
   // without an answer.
@@ -442,11 +450,7 @@ pid_t connectAsNobody(const QString& socketPath) {
 TEST_F(WatchSessionTest, AProcessOfAnotherUserIsRefusedByThePhone) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a process as another user";
   int heard = 0;
-  const auto phone = startPhone();
-  phone->setMessageHandler([&](const QJsonObject&) {
-    ++heard;
-    return QJsonObject();
-  });
+  const auto phone = startCountingPhone(heard);
   // Opened up by hand, as a careless set-up might: the uid check must still hold.
   ASSERT_EQ(::chmod(QFile::encodeName(m_root.path()).constData(), 0711), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(m_link).constData(), 0711), 0);
