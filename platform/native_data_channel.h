@@ -32,6 +32,8 @@ class NativeDataChannel : public QObject {
 
   // What "quitter-updated" publishes (none: no quit data); the stored text as it is until set.
   void setPublishedQuitter(std::function<std::optional<QString>()> publishedQuitter);
+  // The quit data as "quitter-updated" would publish them now.
+  std::optional<QString> publishedQuitter() const { return m_publishedQuitter(); }
 
  signals:
   void widgetReloadRequested();

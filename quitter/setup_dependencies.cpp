@@ -23,6 +23,8 @@
 #include "platform/local_push_messaging.h"
 #include "platform/mobile_ads.h"
 #include "platform/native_data_channel.h"
+#include "platform/phone_watch_host.h"
+#include "platform/phone_watch_session.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
 #include "platform/scheduler.h"
@@ -32,6 +34,7 @@
 #include "platform/url_opener.h"
 #include "platform/widget_reload_channel.h"
 #include "quitter/analytics/amplitude_manager.h"
+#include "quitter/app_log.h"
 #include "quitter/app_scaffold_services.h"
 #include "quitter/crash_reporting/crashlytics_manager.h"
 #include "quitter/data/quitter_database.h"
@@ -80,6 +83,21 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
                    [] { WidgetReloadChannel::requestReload(AppPaths::appGroup()); });
   dataChannel->install();
   registry.registerSingleton<NativeDataChannel>(dataChannel);
+  // The watch asks the host for the quit data and is handed each new publication.
+  auto watchSession = std::make_shared<PhoneWatchSession>(PhoneWatchSession::defaultSetup());
+  if (QString error; !watchSession->listen(&error)) {
+    qCWarning(lcApp).noquote() << "The watch link is not available:" << error;
+  }
+  auto watchHost = std::make_shared<PhoneWatchHost>(
+      watchSession, [channel = dataChannel.get()] { return channel->publishedQuitter(); },
+      getIt<PreferenceStore>());
+  watchHost->install();
+  QObject::connect(dataChannel.get(), &NativeDataChannel::watchPushRequested, watchSession.get(),
+                   [host = std::weak_ptr(watchHost)](const QString& quitterJson) {
+                     if (const auto alive = host.lock()) alive->pushQuitter(quitterJson);
+                   });
+  registry.registerSingleton<PhoneWatchSession>(watchSession);
+  registry.registerSingleton<PhoneWatchHost>(watchHost);
   registry.registerFactory<TimeProvider>([] { return std::make_shared<TimeProvider>(); });
   registry.registerLazySingleton<FirebaseRemoteConfigWrapper>([] {
     return std::make_shared<FirebaseRemoteConfigWrapper>(std::make_shared<HttpRemoteConfig>());

@@ -9,6 +9,8 @@ void FreshTestStateListener::OnTestStart(const ::testing::TestInfo&) {
   if (m_homeGiven) return;
   m_home = std::make_unique<QTemporaryDir>();
   qputenv("VELMORA_HOME", m_home->path().toUtf8());
+  // The watch link too: a test's phone never meets another process's watch.
+  if (!m_linkGiven) qputenv("VELMORA_WATCH_LINK", (m_home->path() + "/watch_link").toUtf8());
 }
 
 void FreshTestStateListener::OnTestEnd(const ::testing::TestInfo&) {

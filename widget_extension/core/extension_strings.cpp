@@ -52,8 +52,10 @@ QString ExtensionStrings::format(const QString& key, qint64 number) const {
   QString pattern = value.toString(key);
   if (value.isObject()) {
     const QJsonObject forms = value.toObject();
-    pattern =
-        forms.value(pluralCategory(m_locale, number)).toString(forms.value("other").toString());
+    // The forms are those of the table's language, so its plural rules choose among them: the
+    // English table in a Japanese or the C locale still says "1 day".
+    const QLocale rules = m_table == m_english ? QLocale(QLocale::English) : m_locale;
+    pattern = forms.value(pluralCategory(rules, number)).toString(forms.value("other").toString());
   }
   return pattern.replace(QStringLiteral("%1"),
                          UserStatsNumberFormatter(m_locale).formatNumber(number));

@@ -121,5 +121,18 @@ TEST(QuitterViewModelBuilderTest, ArabicTakesItsPluralFormsAndDigits) {
   EXPECT_EQ(builder.timeWonBackText(threeDaysWonBack, false), QString::fromUtf8("٣ أيام"));
 }
 
+TEST(QuitterViewModelBuilderTest, TheEnglishTextsTakeEnglishPluralsInEveryOtherLocale) {
+  // 240 cigarettes make one day won back; a locale without English plural rules must not make
+  // it "1 days".
+  const QuitStatsCalculator oneDayWonBack(
+      Quitter{"2020-10-10T12:24:42.000Z", 24, 20, 5.0, std::nullopt},
+      kBuilderQuitMoment.addDays(10));
+  for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Japanese, QLocale::Japan),
+                                QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    EXPECT_EQ(QuitterViewModelBuilder(locale).timeWonBackText(oneDayWonBack, false), "1 day");
+  }
+}
+
 }  // namespace
 }  // namespace QuitFigures
