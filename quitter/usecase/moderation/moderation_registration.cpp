@@ -28,12 +28,16 @@ std::optional<QString> textArgument(const QVariantMap& arguments, const QString&
   return value;
 }
 
-// "nick", "id" (the message id) and "text" (the message as shown).
+// "nick", "id" (the message id, a number or its decimal text) and "text" (the message as shown:
+// a text, or its pieces, joined without a separator).
 QWidget* makeReportMessageScreen(const QVariantMap& arguments) {
-  return new ReportMessageScreen(arguments.value("nick").toString(),
-                                 arguments.value("id").toLongLong(),
-                                 arguments.value("text").toString(),
-                                 getIt<ReportMessageUseCase>());
+  const QVariant text = arguments.value("text");
+  return new ReportMessageScreen(
+      arguments.value("nick").toString(), arguments.value("id").toLongLong(),
+      text.userType() == QMetaType::QStringList
+          ? text.toStringList().join(QString())
+          : text.toString(),
+      getIt<ReportMessageUseCase>());
 }
 
 }  // namespace

@@ -161,10 +161,15 @@ TEST_F(DashboardTest, AMemberWhoIsNoModeratorIsRefused) {
   actAs(addMember("ana"));
   ScreenFixture f;
   open(f);
-  type(f, "dashboard_account", "bo");
+  type(f, "dashboard_account", "<b>bo</b>");
   f.click(f.find<QWidget>("dashboard_disable"));
+  EXPECT_EQ(f.find<QLabel>("dialog_content")->textFormat(), Qt::PlainText);
   answer(f, true);
-  EXPECT_TRUE(toastShown(f, "Error disabling the user bo"));
+  EXPECT_TRUE(toastShown(f, "Error disabling the user <b>bo</b>"));
+  for (QLabel* shown : f.window.findChildren<QLabel*>("toast")) {
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText) << "a nick is never read as markup";
+  }
+  EXPECT_EQ(backend.requestsTo("admin/disableUser").size(), 1);
   EXPECT_TRUE(moderation.disabledNicks.isEmpty());
 }
 

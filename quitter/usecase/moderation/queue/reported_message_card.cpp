@@ -315,9 +315,8 @@ QWidget* ReportedMessageCard::buildMessage(const ReportedMessageGroup& group) {
   if (text.trimmed().isEmpty()) {
     parts << plainTextLabel(texts.admin_reports_deleted_message(), bodySmallSecondaryTextStyle,
                             "reported_message_text");
-    QFont italic = parts.last()->font();
-    italic.setItalic(true);
-    parts.last()->setFont(italic);
+    // The theme sets the font anew on every change; a style sheet keeps the slant.
+    parts.last()->setStyleSheet(QStringLiteral("font-style: italic;"));
   } else {
     parts << selectableText(text,
                             ModerationTexts::directionOf(group.detectedLanguage, first.messageLocale),
