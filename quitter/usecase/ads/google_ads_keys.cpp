@@ -34,7 +34,3 @@ QString GoogleAdsKeys::banner(BannerScreen screen) const {
 QStringList GoogleAdsKeys::testDeviceIds() {
   return QString::fromUtf8(AdsSettings::kTestDeviceIds).split(',', Qt::SkipEmptyParts);
 }
-
-QStringList GoogleAdsKeys::consentTestDeviceIds() {
-  return QString::fromUtf8(AdsSettings::kConsentTestDeviceIds).split(',', Qt::SkipEmptyParts);
-}

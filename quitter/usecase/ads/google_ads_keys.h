@@ -17,9 +17,8 @@ class GoogleAdsKeys {
   QString interstitial() const;
   QString banner(BannerScreen screen) const;
 
-  // The devices the ad service treats as test devices, and the one the consent service does.
+  // The devices the ad service treats as test devices.
   static QStringList testDeviceIds();
-  static QStringList consentTestDeviceIds();
 
  private:
   QString forPlatform(const char* android, const char* ios) const;

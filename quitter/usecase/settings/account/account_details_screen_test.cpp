@@ -18,6 +18,7 @@
 #include "quitter/usecase/settings/account/save_name_api_call.h"
 #include "quitter/usecase/settings/account/save_name_use_case.h"
 #include "quitter/usecase/settings/settings_test_support.h"
+#include "testing/common/gallery_shot.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/community_chat/fake_community.h"
 
@@ -196,4 +197,24 @@ TEST_F(AccountDetailsScreenTest, ChangeOpensTheCommunitysNickDialogForTheUsernam
   f.click(f.find<QWidget>("account_details_change_nick"));
   EXPECT_EQ(screens->asked, QStringList{"sam_quits"});
   EXPECT_EQ(f.topPage(), screen);
+}
+
+TEST_F(AccountDetailsScreenTest, TheChangeButtonSitsInsideTheUsernameFieldInBothDirections) {
+  signInAccount();
+  for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"ar", true}}) {
+    ScreenFixture f(language, dark);
+    open(f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.find<QWidget>("account_details_change_nick"); },
+                                5000));
+    ScreenFixture::settle();
+    auto* field = f.find<AppTextFormField>("account_details_nick");
+    QWidget* change = f.find<QWidget>("account_details_change_nick");
+    const QRect box(change->mapTo(field, QPoint()), change->size());
+    EXPECT_TRUE(field->rect().contains(box)) << language;
+    // At the field's end: the right in English, the left in Arabic.
+    const bool atRight = box.center().x() > field->width() / 2;
+    EXPECT_EQ(atRight, !dark) << language;
+    checkGalleryShot(f, {"account_details_change_nick", "account_details_nick"},
+                     "AccountDetailsChangeNick", language, dark);
+  }
 }
