@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -9,7 +10,9 @@
 #include "common/navigation/app_navigator.h"
 #include "common/widget/app_texts.h"
 #include "common/widget/button/primary_button.h"
+#include "platform/detached_task.h"
 #include "quitter/share/rounded_picture.h"
+#include "quitter/share/widget_sharer.h"
 
 namespace {
 
@@ -32,6 +35,18 @@ class PreviewScreenImage : public RoundedPicture {
 };
 
 }  // namespace
+
+SharedWidgetPreviewScreen* SharedWidgetPreviewScreen::sharing(const QString& imagePath,
+                                                              const QString& text) {
+  auto self = std::make_shared<QPointer<QWidget>>();
+  auto* screen = new SharedWidgetPreviewScreen(imagePath, [self, imagePath, text] {
+    if (*self)
+      runDetached(WidgetSharer::openShareSheet(*self, imagePath, text),
+                  QStringLiteral("Sharing a previewed picture"));
+  });
+  *self = screen;
+  return screen;
+}
 
 SharedWidgetPreviewScreen::SharedWidgetPreviewScreen(const QString& imagePath,
                                                      std::function<void()> onShare,

@@ -10,6 +10,8 @@ class SharedWidgetPreviewScreen : public QWidget {
  public:
   SharedWidgetPreviewScreen(const QString& imagePath, std::function<void()> onShare,
                             QWidget* parent = nullptr);
+  // The page a route opens: its button hands the picture and the text to the share sheet.
+  static SharedWidgetPreviewScreen* sharing(const QString& imagePath, const QString& text);
 
   static constexpr QRgb kBackground = 0xFF272727;
 

@@ -15,12 +15,14 @@
 
 #include "common/infrastructure/disk/file_manager.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
+#include "common/navigation/app_navigator.h"
 #include "platform/native_host.h"
 #include "platform/platform_exception.h"
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
 #include "quitter/share/social_share_method_channel.h"
 #include "quitter/share/social_share_preferences_database.h"
+#include "quitter/share/shared_widget_preview_screen.h"
 #include "quitter/share/social_share_preview_dialog.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_crash_reporter.h"
@@ -143,6 +145,19 @@ TEST_F(SharingTest, ThePreviewShowsThePictureAndItsButtonShares) {
   EXPECT_EQ(QImage(m_sheet->shares.first().files.value(0)).size(), QSize(1000, 1000));
   m_app.navigator->pop(std::nullopt);
   waitForTask(std::move(preview));
+}
+
+TEST_F(SharingTest, APreviewOpenedByItsRouteSharesItsOwnPictureAndText) {
+  const QString path = waitForTask(WidgetSharer::renderToFile(sharedCard));
+  ASSERT_FALSE(path.isEmpty());
+  auto pushed = AppNavigator(m_app.screen).push(SharedWidgetPreviewScreen::sharing(path, kSharedText));
+  settleUntil([&] { return m_app.find("global_share") != nullptr; });
+  m_app.click(m_app.find("global_share"));
+  settleUntil([&] { return !m_sheet->shares.isEmpty(); });
+  ASSERT_EQ(m_sheet->shares.size(), 1);
+  EXPECT_EQ(m_sheet->shares.first().files, QStringList{path});
+  EXPECT_EQ(m_sheet->shares.first().text, kSharedText);
+  m_app.navigator->pop(std::nullopt);
 }
 
 TEST_F(SharingTest, NothingOpensOnceTheScreenThatSharedHasGone) {

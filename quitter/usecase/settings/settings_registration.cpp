@@ -1,5 +1,9 @@
 #include "quitter/usecase/settings/settings_registration.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
 #include "common/generated/app_localizations.h"
 #include "common/infrastructure/http/session_provider.h"
 #include "common/infrastructure/http/velmora_api_client.h"
@@ -16,6 +20,7 @@
 #include "quitter/notifications/payload.h"
 #include "quitter/push/push_payload_types.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/share/shared_widget_preview_screen.h"
 #include "quitter/usecase/community/api/can_change_nick_api_call.h"
 #include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
@@ -64,6 +69,27 @@ QWidget* editQuitterDataScreen() {
   const std::optional<Quitter>& quitter = currentQuitter();
   if (!quitter) return new AutoPopScreen();
   return new EditQuitterDataScreen(*quitter);
+}
+
+// A picture as a member would share it: the gallery has no rendered card at hand.
+QWidget* sharedWidgetPreviewSample() {
+  QImage picture(1000, 1000, QImage::Format_ARGB32);
+  picture.fill(QColor(0x2E, 0x7D, 0x5B));
+  QPainter painter(&picture);
+  painter.setPen(Qt::white);
+  QFont font = painter.font();
+  font.setPixelSize(220);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(QRect(0, 180, 1000, 400), Qt::AlignCenter, QStringLiteral("61"));
+  font.setPixelSize(90);
+  font.setBold(false);
+  painter.setFont(font);
+  painter.drawText(QRect(0, 560, 1000, 200), Qt::AlignCenter, QStringLiteral("🚭 ✓"));
+  painter.end();
+  const QString path = QDir::temp().filePath(QStringLiteral("velmora-gallery-shared-picture.png"));
+  picture.save(path);
+  return SharedWidgetPreviewScreen::sharing(path, QStringLiteral("#Velmora"));
 }
 
 }  // namespace
@@ -129,7 +155,13 @@ FeatureRegistration settingsRegistration() {
        {},
        [](const QVariantMap&) { return new AppleWatchComplicationsScreen; },
        {}},
-      {ScreenNames::kSharedWidgetPreview, {}, {}, {}},
+      {ScreenNames::kSharedWidgetPreview,
+       {},
+       [](const QVariantMap& arguments) {
+         return SharedWidgetPreviewScreen::sharing(arguments.value("imagePath").toString(),
+                                                   arguments.value("text").toString());
+       },
+       sharedWidgetPreviewSample},
   };
   registration.galleryDialogs = {
       {"ChangePasswordDialog",
