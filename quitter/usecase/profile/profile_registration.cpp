@@ -7,6 +7,7 @@
 #include "quitter/usecase/profile/ui/account/user_email_validated_screen.h"
 #include "quitter/usecase/profile/ui/account/user_unbanned_screen.h"
 #include "quitter/usecase/profile/ui/avatar/public_user_profile_picture_screen.h"
+#include "quitter/usecase/profile/ui/edit/edit_profile_screen.h"
 #include "quitter/usecase/profile/ui/public_profile/public_user_profile_screen.h"
 
 namespace {
@@ -45,7 +46,12 @@ FeatureRegistration profileRegistration() {
        },
        {}},
       {ScreenNames::kMyProfile, {}, {}, {}},
-      {ScreenNames::kEditProfile, {}, {}, {}},
+      {ScreenNames::kEditProfile,
+       {},
+       [](const QVariantMap& arguments) -> QWidget* {
+         return new EditProfileScreen(arguments.value("heroTag").toInt());
+       },
+       {}},
       {ScreenNames::kUserEmailValidated,
        {"/emailValidated"},
        [](const QVariantMap&) -> QWidget* { return new UserEmailValidatedScreen; },

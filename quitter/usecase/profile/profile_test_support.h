@@ -8,10 +8,13 @@
 #include <QTest>
 #include <memory>
 
+#include "common/infrastructure/disk/file_manager.h"
 #include "common/infrastructure/http/api_exceptions.h"
 #include "platform/service_registry.h"
 #include "quitter/infrastructure/super_users_database.h"
 #include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
+#include "quitter/usecase/credentials/api/update_user_use_case.h"
 #include "quitter/usecase/achievements/api/achievement_repository.h"
 #include "quitter/usecase/buddies/api/buddy_card_factory.h"
 #include "quitter/usecase/community/api/mute_user_usecase.h"
@@ -151,6 +154,12 @@ class ProfileTest : public ProfilesBackendTest {
         },
         [](const QString& name) { return AvatarUrlGenerator().smallSizeUrl(name)->toString(); });
     registry.registerSingleton<UserAvatarDatabase>(userAvatar);
+    registry.registerFactory<UpdateUserUseCase>([this] {
+      return std::make_shared<UpdateUserUseCase>(
+          std::make_shared<LoadPrivateProfileApiCall>(getIt<VelmoraApiClient>()), credentials,
+          userAvatar);
+    });
+    FileManager::initAppDirectories();
     setupProfile();
   }
 
