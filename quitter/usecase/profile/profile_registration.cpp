@@ -8,6 +8,7 @@
 #include "quitter/usecase/profile/ui/account/user_unbanned_screen.h"
 #include "quitter/usecase/profile/ui/avatar/public_user_profile_picture_screen.h"
 #include "quitter/usecase/profile/ui/edit/edit_profile_screen.h"
+#include "quitter/usecase/profile/ui/my_profile/my_profile_screen.h"
 #include "quitter/usecase/profile/ui/public_profile/public_user_profile_screen.h"
 
 namespace {
@@ -45,7 +46,14 @@ FeatureRegistration profileRegistration() {
          return new PublicUserProfilePictureScreen(arguments.value("avatar").toString());
        },
        {}},
-      {ScreenNames::kMyProfile, {}, {}, {}},
+      {ScreenNames::kMyProfile,
+       {},
+       [](const QVariantMap& arguments) -> QWidget* {
+         return new MyProfileScreen(arguments.value("comingFrom").toString() == "community"
+                                        ? ComingFrom::community
+                                        : ComingFrom::home);
+       },
+       {}},
       {ScreenNames::kEditProfile,
        {},
        [](const QVariantMap& arguments) -> QWidget* {

@@ -19,7 +19,6 @@
 #include "quitter/usecase/profile/data/save_private_profile_use_case.h"
 #include "quitter/usecase/profile/data/upload_avatar_api_call.h"
 #include "quitter/usecase/profile/profile_widgets_factory.h"
-#include "quitter/usecase/profile/ui/avatar/desktop_photo_picker.h"
 
 namespace {
 
@@ -62,7 +61,6 @@ void setupProfile() {
   ServiceRegistry& registry = ServiceRegistry::instance();
   registry.registerSingleton<SmallAvatarUrlSource>(std::make_shared<SmallAvatarUrls>());
   registry.registerSingleton<AvatarAppBarWidgetFactory>(std::make_shared<ProfileWidgetsFactory>());
-  registry.registerLazySingleton<PhotoPicker>([] { return std::make_shared<DesktopPhotoPicker>(); });
   registerOwnProfile(registry);
   registerAvatar(registry);
 }

@@ -12,6 +12,7 @@
 #include "quitter/usecase/profile/data/delete_avatar_use_case.h"
 #include "quitter/usecase/profile/data/save_avatar_use_case.h"
 #include "quitter/usecase/profile/ui/avatar/avatar_sheet.h"
+#include "quitter/usecase/profile/ui/avatar/desktop_photo_picker.h"
 #include "quitter/usecase/profile/ui/avatar/photo_picker.h"
 #include "quitter/usecase/profile/ui/avatar/public_user_profile_picture_screen.h"
 #include "quitter/widgets/failure_dialog.h"
@@ -60,7 +61,9 @@ QCoro::Task<> AvatarPicker::pickAndSave(AvatarPicker picker, bool fromCamera) {
     }
     if (!context) co_return;
   }
-  const std::shared_ptr<PhotoPicker> photos = getIt<PhotoPicker>();
+  // The desktop's, unless another was registered.
+  const std::shared_ptr<PhotoPicker> photos = ServiceRegistry::instance().getOrRegister<PhotoPicker>(
+      [] { return std::make_shared<DesktopPhotoPicker>(); });
   const std::optional<QString> picked = co_await photos->pickImage(
       context, fromCamera ? PhotoPicker::Source::camera : PhotoPicker::Source::gallery);
   if (!picked || !context) co_return;

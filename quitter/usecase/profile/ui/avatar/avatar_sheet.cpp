@@ -23,6 +23,7 @@ class AvatarSheetRow : public QWidget {
     setObjectName("avatar_sheet_" + m_action);
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(56);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(24, 8, 24, 8);
     row->setSpacing(24);
