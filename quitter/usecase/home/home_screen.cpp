@@ -51,7 +51,6 @@
 #include "quitter/usecase/home/periodic_timer.h"
 #include "quitter/usecase/home/quit_stats_change_notifier.h"
 #include "quitter/usecase/home/see_all_achievements_widget.h"
-#include "quitter/usecase/home/share_stats_text_generator.h"
 #include "quitter/usecase/live_sessions/api/get_session_for_home_row_use_case.h"
 #include "quitter/usecase/live_sessions/api/get_session_streaming_use_case.h"
 #include "quitter/usecase/live_sessions/api/get_sessions_use_case.h"
@@ -62,6 +61,7 @@
 #include "quitter/usecase/live_sessions/api/update_live_session_banner_use_case.h"
 #include "quitter/usecase/profile/api/avatar_app_bar_widget_factory.h"
 #include "quitter/usecase/share_texts/social_media_share_text_generator.h"
+#include "quitter/usecase/stats/api/share_stats_text_generator.h"
 #include "quitter/widgets/share_icon_button.h"
 
 using namespace std::chrono_literals;

@@ -7,6 +7,8 @@
 #include "quitter/usecase/profile/ui/account/user_email_validated_screen.h"
 #include "quitter/usecase/profile/ui/account/user_unbanned_screen.h"
 #include "quitter/usecase/profile/ui/avatar/public_user_profile_picture_screen.h"
+#include "quitter/usecase/profile/ui/edit/edit_profile_screen.h"
+#include "quitter/usecase/profile/ui/my_profile/my_profile_screen.h"
 #include "quitter/usecase/profile/ui/public_profile/public_user_profile_screen.h"
 
 namespace {
@@ -44,8 +46,20 @@ FeatureRegistration profileRegistration() {
          return new PublicUserProfilePictureScreen(arguments.value("avatar").toString());
        },
        {}},
-      {ScreenNames::kMyProfile, {}, {}, {}},
-      {ScreenNames::kEditProfile, {}, {}, {}},
+      {ScreenNames::kMyProfile,
+       {},
+       [](const QVariantMap& arguments) -> QWidget* {
+         return new MyProfileScreen(arguments.value("comingFrom").toString() == "community"
+                                        ? ComingFrom::community
+                                        : ComingFrom::home);
+       },
+       {}},
+      {ScreenNames::kEditProfile,
+       {},
+       [](const QVariantMap& arguments) -> QWidget* {
+         return new EditProfileScreen(arguments.value("heroTag").toInt());
+       },
+       {}},
       {ScreenNames::kUserEmailValidated,
        {"/emailValidated"},
        [](const QVariantMap&) -> QWidget* { return new UserEmailValidatedScreen; },

@@ -6,7 +6,7 @@
 std::vector<HealthImprovement> CountedProgress::completedHealthImprovements(
     const QuitStats& stats) const {
   const auto days = std::chrono::duration_cast<std::chrono::days>(stats.timeSinceLastCigarette());
-  return std::vector<HealthImprovement>(static_cast<size_t>(days.count()),
+  return std::vector<HealthImprovement>(static_cast<size_t>(std::max<qint64>(0, days.count())),
                                         HealthImprovement{"day", std::chrono::days(1)});
 }
 

@@ -8,10 +8,13 @@
 #include <QTest>
 #include <memory>
 
+#include "common/infrastructure/disk/file_manager.h"
 #include "common/infrastructure/http/api_exceptions.h"
 #include "platform/service_registry.h"
 #include "quitter/infrastructure/super_users_database.h"
 #include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
+#include "quitter/usecase/credentials/api/update_user_use_case.h"
 #include "quitter/usecase/achievements/api/achievement_repository.h"
 #include "quitter/usecase/buddies/api/buddy_card_factory.h"
 #include "quitter/usecase/community/api/mute_user_usecase.h"
@@ -22,7 +25,9 @@
 #include "quitter/usecase/home/api/overall_progress_widget_factory.h"
 #include "quitter/usecase/profile/api/avatar_url_generator.h"
 #include "quitter/usecase/profile/setup_profile.h"
+#include "testing/common/app_language_test.h"
 #include "testing/common/screen_fixture.h"
+#include "testing/fixed_time_zone_provider.h"
 #include "testing/profiles/held_public_users_profile_cache.h"
 #include "testing/profiles/profiles_backend_test.h"
 #include "testing/wait_for_task.h"
@@ -143,6 +148,9 @@ class ProfileTest : public ProfilesBackendTest {
     registry.registerSingleton<OverallProgressWidgetFactory>(progress);
     registry.registerSingleton<BuddyCardFactory>(progress);
     registry.registerSingleton<SuperUsersDatabase>(superUsers);
+    language = std::make_unique<AppLanguageServices>();
+    registry.registerSingleton<TimeZoneProvider>(
+        std::make_shared<FixedTimeZoneProvider>(QTimeZone::utc()));
     userAvatar = std::make_shared<UserAvatarDatabase>(
         preferences, clock,
         [this] {
@@ -151,6 +159,12 @@ class ProfileTest : public ProfilesBackendTest {
         },
         [](const QString& name) { return AvatarUrlGenerator().smallSizeUrl(name)->toString(); });
     registry.registerSingleton<UserAvatarDatabase>(userAvatar);
+    registry.registerFactory<UpdateUserUseCase>([this] {
+      return std::make_shared<UpdateUserUseCase>(
+          std::make_shared<LoadPrivateProfileApiCall>(getIt<VelmoraApiClient>()), credentials,
+          userAvatar);
+    });
+    FileManager::initAppDirectories();
     setupProfile();
   }
 
@@ -174,6 +188,7 @@ class ProfileTest : public ProfilesBackendTest {
     for (int i = 0; i < 10; ++i) ScreenFixture::settle();
   }
 
+  std::unique_ptr<AppLanguageServices> language;
   std::shared_ptr<UserAvatarDatabase> userAvatar;
   std::shared_ptr<HeldPublicUserProfileUseCase> profileUseCase =
       std::make_shared<HeldPublicUserProfileUseCase>(profiles);

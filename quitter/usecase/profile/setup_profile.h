@@ -1,5 +1,6 @@
 #pragma once
 
-// Puts the profiles' services in the registry: the avatar addresses for the common widgets and
-// the app bar's avatar button.
+// Puts the profiles' services in the registry: the avatar addresses for the common widgets, the
+// app bar's avatar button, the own profile's requests and the avatar's use
+// cases.
 void setupProfile();

@@ -18,8 +18,8 @@ BuddyBaseButton::Options addBuddyOptions(const QString& nick, const AppLocalizat
     const QPointer<QWidget> button(context);
     const std::optional<Credentials>& account = getIt<CredentialsDatabase>()->credentials();
     if (account && !account->nick()) {
-      const bool chosen =
-          co_await getIt<CommunityScreens>()->openChooseNickScreen(button, std::function<void()>());
+      const std::function<void()> nothingMore;
+      const bool chosen = co_await getIt<CommunityScreens>()->openChooseNickScreen(button, nothingMore);
       if (!chosen || !button) co_return;
     }
     AnalyticsManager().logAddToBuddies();

@@ -9,8 +9,8 @@
 class AppLocalizations;
 
 // The user's own figures as the statistics share text writes them, in five lines: since when,
-// days, cigarettes avoided, money saved and time won back. It stands in here until the profiles,
-// which own it, are built.
+// days, cigarettes avoided, money saved and time won back. The home's share and the my-profile
+// screen's share in the community write it.
 class ShareStatsTextGenerator {
  public:
   ShareStatsTextGenerator(const AppLocalizations& texts, Quitter quitter, QuitStats stats);

@@ -1,4 +1,4 @@
-#include "quitter/usecase/home/share_stats_text_generator.h"
+#include "quitter/usecase/stats/api/share_stats_text_generator.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/numfmt.h>
