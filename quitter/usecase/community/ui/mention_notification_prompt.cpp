@@ -37,6 +37,7 @@ AlertDialog* mentionPromptDialog(const AppLocalizations& texts, const QString& n
   // One above the other: the long answer keeps its words.
   auto* yes = new PrimaryButton(texts.chat_mention_notification_prompt_yes(), {});
   yes->setObjectName("mention_prompt_yes");
+  yes->setTextStyle(AppTextStyle{.size = 14});
   yes->setOnPressed([yes] { AppNavigator(yes).popDone(); });
   column->addWidget(yes);
   auto* no = new AppTextButton(texts.chat_mention_notification_prompt_no(), {}, 8);
