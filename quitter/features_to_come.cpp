@@ -1,11 +1,8 @@
 #include "quitter/features_to_come.h"
 
-#include "quitter/notifications/payload.h"
-#include "quitter/push/push_payload_types.h"
 #include "quitter/router/screen_names.h"
 
 using namespace ScreenNames;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -19,27 +16,7 @@ FeatureRegistration toCome(const QString& feature, std::vector<ScreenRegistratio
 }  // namespace
 
 std::vector<FeatureRegistration> featuresToCome() {
-  FeatureRegistration buddies =
-      toCome(QStringLiteral("buddies"), {{kBuddiesRequests, {"/buddiesRequests"}, {}, {}}});
-  buddies.startUpLoads = {{"UnseenBuddiesInvitationsCounterDatabase", {}}};
-  buddies.notificationKinds = {
-      {PushPayloadTypes::kBuddyNewInvitation,
-       [](const Payload&) { return QStringLiteral("/communityBuddies/buddiesRequests"); }},
-      {PushPayloadTypes::kBuddyInvitationAccepted, [](const Payload& payload) {
-         return "/communityBuddies/userProfile?nick=" + Payload::queryValue(payload.nick);
-       }}};
-
-  FeatureRegistration appstoreRating = toCome(QStringLiteral("appstore_rating"));
-  appstoreRating.startUpLoads = {{"AppRatingDatabase", {}}};
-  appstoreRating.deferredChores = {{3s, "rating prompt", {}}};
-
   return {
-      std::move(buddies),
-      toCome(QStringLiteral("profile"), {{kMyProfile, {}, {}, {}},
-                                         {kEditProfile, {}, {}, {}},
-                                         {kPublicUserProfile, {"/userProfile"}, {}, {}},
-                                         {kPublicUserProfilePicture, {}, {}, {}}}),
-      std::move(appstoreRating),
       toCome(QStringLiteral("debug"), {{kDebugDrawer, {}, {}, {}}}),
   };
 }

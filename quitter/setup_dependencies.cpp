@@ -12,13 +12,16 @@
 #include "common/widget/cache_manager.h"
 #include "platform/app_group_store.h"
 #include "platform/app_paths.h"
+#include "platform/consent_information.h"
 #include "platform/device_locale.h"
+#include "platform/home_screen_widget_pinning.h"
+#include "platform/in_app_review.h"
 #include "platform/http_remote_config.h"
 #include "platform/keychain_secure_store.h"
 #include "platform/linux_local_notification_centre.h"
 #include "platform/linux_notification_permission_center.h"
 #include "platform/local_push_messaging.h"
-#include "platform/home_screen_widget_pinning.h"
+#include "platform/mobile_ads.h"
 #include "platform/native_data_channel.h"
 #include "platform/no_screenshot.h"
 #include "platform/preference_store.h"
@@ -26,6 +29,7 @@
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
 #include "platform/time_zone_provider.h"
+#include "platform/url_opener.h"
 #include "platform/widget_reload_channel.h"
 #include "quitter/analytics/amplitude_manager.h"
 #include "quitter/app_scaffold_services.h"
@@ -45,6 +49,7 @@
 #include "quitter/share/app_share_controls.h"
 #include "quitter/share/social_share_host.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/profile/api/avatar_url_generator.h"
 #include "quitter/widgets/image_precacher.h"
 #include "quitter/widgets/user_language_provider.h"
 
@@ -92,6 +97,11 @@ QCoro::Task<> setupProductionGetIt(std::shared_ptr<Scheduler> scheduler) {
   registry.registerLazySingleton<NoScreenshot>([] { return std::make_shared<NoScreenshot>(); });
   registry.registerLazySingleton<HomeScreenWidgetPinning>(
       [] { return std::make_shared<HomeScreenWidgetPinning>(); });
+  registry.registerLazySingleton<MobileAds>([] { return std::make_shared<MobileAds>(); });
+  registry.registerLazySingleton<InAppReview>(
+      [] { return std::make_shared<InAppReview>(std::make_shared<UrlOpener>()); });
+  registry.registerLazySingleton<ConsentInformation>(
+      [] { return std::make_shared<ConsentInformation>(getIt<PreferenceStore>()); });
   registry.registerLazySingleton<NotificationPermissionCenter>(
       [] { return std::make_shared<LinuxNotificationPermissionCenter>(); });
   registry.registerLazySingleton<LocalPushMessaging>(
@@ -158,7 +168,9 @@ void setupDatabases() {
           const std::optional<Credentials>& session = getIt<CredentialsDatabase>()->credentials();
           return session ? session->avatar() : std::nullopt;
         },
-        [](const QString& name) { return name; });
+        [](const QString& name) {
+          return AvatarUrlGenerator().smallSizeUrl(name).value_or(QUrl()).toString();
+        });
   });
   registry.registerLazySingleton<AppUiPreferencesProvider>([] {
     return std::make_shared<AppUiPreferencesProvider>(

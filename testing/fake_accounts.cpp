@@ -27,6 +27,10 @@ QJsonValue optionalJsonText(const std::optional<QString>& text) {
 
 FakeAccounts::FakeAccounts(FakeBackend& backend, std::optional<QString> digestSalt)
     : m_backend(backend), m_digestSalt(std::move(digestSalt)) {
+  m_backend.isModerator = [this](const FakeBackend::Session& session) {
+    const Account* caller = accountOf(session);
+    return caller && caller->moderator;
+  };
   addRoutes();
 }
 

@@ -28,6 +28,8 @@ class FakeAccounts {
     // The quit fields as the sign-up sent them ("lastPiti", "pitisDay", "pitisPacket",
     // "pricePacket", "currency"); empty when the account keeps none.
     QHash<QString, QString> quitFields;
+    // May moderate the community (the back end's "admin/*", ban and unban requests).
+    bool moderator = false;
   };
 
   // Without a salt, digests are not checked.

@@ -257,6 +257,15 @@ void FakeBackend::missingHandler(const QHttpServerRequest& request, QTcpSocket* 
 }
 
 FakeBackend::Reply FakeBackend::answer(const Request& request) {
+  if (request.path.startsWith("admin/") || request.path == "users/ban" ||
+      request.path == "users/banForever" || request.path == "users/unban") {
+    const QByteArray authorization = request.header("Authorization").value_or(QByteArray());
+    const Session* caller = authorization.startsWith("Bearer ")
+                                ? sessionByAccessToken(QString::fromUtf8(authorization.mid(7)))
+                                : nullptr;
+    if (!caller || caller->accessExpired) return Reply{401, {}, {}};
+    if (!isModerator || !isModerator(*caller)) return Reply{403, "Forbidden", {}};
+  }
   const auto route = m_routes.constFind(request.path);
   if (route == m_routes.constEnd()) return Reply{404, {}, {}};
   if (route->method != request.method) return Reply{405, {}, {}};

@@ -88,6 +88,10 @@ class FakeBackend : public QAbstractHttpServer {
   QString baseAddress() const;
   quint16 port() const { return m_port; }
 
+  // Whose sessions may moderate: every "admin/*", ban and unban request of anyone else is refused
+  // (403) whatever its route; without an answer nobody may (FakeAccounts answers by role).
+  std::function<bool(const Session& session)> isModerator;
+
   // Routes: later features add theirs. A signed-in route answers 401 without a valid token.
   void addRoute(const QString& path, const QByteArray& method, Access access, Handler handler);
 

@@ -129,6 +129,7 @@ const QHash<char32_t, QString>& materialIconNamesByCodePoint() {
       {0xE1FD, "drag_handle"},
       {0xE21A, "edit"},
       {0xE2CB, "fullscreen"},
+      {0xE2D3, "gavel"},
       {0xE366, "language"},
       {0xE380, "link"},
       {0xE3DB, "memory"},

@@ -24,6 +24,8 @@ class SnackBar : public QWidget {
       return style;
     });
     text->setObjectName("snack_bar_text");
+    // Messages may quote what people wrote (a nick): never read as markup.
+    text->setTextFormat(Qt::PlainText);
     layout->addWidget(text);
     setMinimumHeight(48);
   }

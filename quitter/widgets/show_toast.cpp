@@ -17,6 +17,8 @@ QCoro::Task<> showToast(QWidget* context, QString message, std::optional<ToastLe
   if (window) {
     toast = new QLabel(message, window);
     toast->setObjectName("toast");
+    // Messages may quote what people wrote (a nick): never read as markup.
+    toast->setTextFormat(Qt::PlainText);
     toast->setWordWrap(true);
     toast->setAlignment(Qt::AlignCenter);
     toast->setStyleSheet(

@@ -6,17 +6,22 @@
 #include "testing/fake_accounts.h"
 #include "testing/fake_backend.h"
 #include "testing/community_chat/fake_community.h"
+#include "testing/moderation/fake_moderation.h"
+#include "testing/profiles/fake_profiles.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("velmora-fake-backend");
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      "The Velmora back end's stand-in on 127.0.0.1: accounts, sessions and the community chat, "
-      "in memory.");
+      "The Velmora back end's stand-in on 127.0.0.1: accounts, sessions, the community chat and "
+      "its moderation, profiles, pictures and buddies, in memory.");
   parser.addHelpOption();
   const QCommandLineOption portOption("port", "The port to listen on (0: a free one).", "N", "0");
   parser.addOption(portOption);
+  const QCommandLineOption moderatorOption(
+      "moderator", "A nick whose account may moderate the community (repeatable).", "NICK");
+  parser.addOption(moderatorOption);
   parser.process(app);
 
   bool valid = false;
@@ -32,6 +37,13 @@ int main(int argc, char* argv[]) {
   }
   FakeAccounts accounts(backend, std::nullopt);
   FakeCommunity community(backend, accounts);
+  FakeModeration moderation(backend, accounts, community);
+  const QStringList moderators = parser.values(moderatorOption);
+  backend.isModerator = [&accounts, moderators](const FakeBackend::Session& session) {
+    const FakeAccounts::Account* caller = accounts.accountOf(session);
+    return caller && (caller->moderator || (caller->nick && moderators.contains(*caller->nick)));
+  };
+  FakeProfiles profiles(backend, accounts, community);
   // A person's session can run for days: the requests are not kept for assertions here.
   QTimer forget;
   QObject::connect(&forget, &QTimer::timeout, &backend, [&backend] { backend.clearRequests(); });

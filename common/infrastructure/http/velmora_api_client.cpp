@@ -25,6 +25,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Replies that are texts of their own (a generated password, the moderators' token deletion
+// report), never result codes, even when they are nothing but digits.
+bool repliesWithOwnText(const QString& path) {
+  return path == QLatin1String("admin/autogenerateNewPassword") ||
+         path == QLatin1String("admin/resetfcm");
+}
+
 constexpr const char* kDefaultBaseAddress = "https://api.velmora.example/velmora-server";
 // Redirects followed for one request before it counts as a transfer failure.
 constexpr int kMaxRedirects = 10;
@@ -120,6 +127,10 @@ QCoro::Task<QString> VelmoraApiClient::doRequest(QString path, RequestParameters
         return {"POST", buildUri(url), headers, parameters.toEncoded()};
       },
       addCredentials, true);
+  if (repliesWithOwnText(path)) {
+    HttpStatusChecker().check(response.status);
+    co_return QString::fromUtf8(response.body);
+  }
   co_return checkedBody(response);
 }
 

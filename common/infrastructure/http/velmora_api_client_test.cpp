@@ -206,6 +206,18 @@ TEST_F(VelmoraApiClientTest, ZeroAndOtherBodiesAreReturnedAsText) {
   }
 }
 
+TEST_F(VelmoraApiClientTest, TheModeratorsTextRepliesAreNeverReadAsResultCodes) {
+  signIn();
+  for (const QString path : {"admin/autogenerateNewPassword", "admin/resetfcm"}) {
+    backend.answerNext(path, {200, "123456\n", {}});
+    EXPECT_EQ(waitForTask(client.doGet(path)), "123456\n") << path.toStdString();
+    backend.answerNextStatus(path, 403);
+    EXPECT_EQ(statusOf([&] { waitForTask(client.doGet(path)); }), 403) << path.toStdString();
+  }
+  backend.answerNext("admin/cache", {200, "-10", {}});
+  EXPECT_THROW(waitForTask(client.doGet("admin/cache")), ApiException);
+}
+
 TEST_F(VelmoraApiClientTest, StatusOutside2xxFailsWithThatStatus) {
   signIn();
   for (int status : {400, 403, 404, 500, 503}) {

@@ -22,6 +22,8 @@ AlertDialog::AlertDialog(const std::optional<QString>& title, QWidget* content,
       return s;
     });
     text->setObjectName("dialog_title");
+    // Titles and bodies may quote what people wrote (a nick): never read as markup.
+    text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     m_title = text;
     column->addWidget(text);
@@ -45,6 +47,7 @@ QLabel* AlertDialog::contentText(const QString& text) {
     return s;
   });
   label->setObjectName("dialog_content");
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   return label;
 }

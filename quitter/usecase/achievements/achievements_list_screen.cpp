@@ -35,6 +35,8 @@
 #include "quitter/usecase/achievements/data/custom_achievements_tracker.h"
 #include "quitter/usecase/achievements/rules/achievement_remaining_times_input.h"
 #include "quitter/usecase/achievements/rules/calculate_achievement_remaining_times.h"
+#include "quitter/usecase/ads/api/banner_ad_view_factory.h"
+#include "quitter/usecase/ads/api/interstitial_ads_manager.h"
 #include "quitter/usecase/stats/api/quit_stats_calculator.h"
 
 using namespace std::chrono_literals;
@@ -135,6 +137,7 @@ void AchievementsListScreen::retranslate(const AppLocalizations& texts) {
         column->addWidget(m_scroll, 1);
         return page;
       });
+  options.bottomNavigationBar = BannerAdViewFactory::createIfRegistered(BannerScreen::achievements);
   layout()->addWidget(new AppScaffold(options));
   fillGrid();
 }
@@ -207,6 +210,7 @@ QCoro::Task<> AchievementsListScreen::showDetail(std::shared_ptr<const Achieveme
   auto* detail =
       new AchievementsDetailScreen(m_profileNick, m_quitter, achievement, AchievementFrom::list);
   auto pushed = AppNavigator(this).push(detail);
+  runDetached(getIt<InterstitialAdsManager>()->showAdIfPossible(), "Interstitial");
   // It keeps running while the detail is on top.
   m_ticker->start();
   const auto result = co_await std::move(pushed);

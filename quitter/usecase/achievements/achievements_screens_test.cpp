@@ -35,6 +35,8 @@
 #include "quitter/usecase/achievements/create_achievement_dialog.h"
 #include "quitter/usecase/achievements/data/custom_achievements_database.h"
 #include "quitter/usecase/achievements/setup_achievements.h"
+#include "quitter/usecase/ads/api/banner_ad_view_factory.h"
+#include "quitter/usecase/ads/api/interstitial_ads_manager.h"
 #include "quitter/usecase/stats/api/quit_stats_calculator.h"
 #include "testing/common/app_language_test.h"
 #include "testing/common/fake_location_info_repository.h"
@@ -50,6 +52,24 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// A banner with an ad: 50 high, as it says.
+class FilledBanner : public QWidget {
+ public:
+  QSize sizeHint() const override { return {320, 50}; }
+};
+
+// Counts the interstitials asked for; none is ever shown.
+class CountingInterstitials : public InterstitialAdsManager {
+ public:
+  bool interstitialShouldBeDisplayed() const override { return true; }
+  QCoro::Task<> loadIfEligible() override { co_return; }
+  QCoro::Task<> showAdIfPossible() override {
+    ++shows;
+    co_return;
+  }
+  int shows = 0;
+};
 
 class AchievementsScreensTest : public ::testing::Test {
  protected:
@@ -67,6 +87,7 @@ class AchievementsScreensTest : public ::testing::Test {
     registry.registerSingleton<LocalNotificationCentre>(
         std::make_shared<FakeLocalNotificationCentre>());
     registry.registerSingleton<Analytics>(analytics);
+    registry.registerSingleton<InterstitialAdsManager>(interstitials);
     setupNotifications();
     setupAchievements();
     goals = CustomAchievementsDatabase::instance();
@@ -126,6 +147,7 @@ class AchievementsScreensTest : public ::testing::Test {
       std::make_shared<PreferenceStore>(folder.filePath("achievements.sqlite"));
   std::shared_ptr<CustomAchievementsDatabase> goals;
   std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+  std::shared_ptr<CountingInterstitials> interstitials = std::make_shared<CountingInterstitials>();
 };
 
 TEST_F(AchievementsScreensTest, TheListOpensAtTheRowOfTheSecondToLastUnlocked) {
@@ -181,6 +203,32 @@ TEST_F(AchievementsScreensTest, AnotherUsersAchievementsOfferNoAddNorFooter) {
 
   show(f, new AchievementsListScreen(std::nullopt, quitAgo(30h)));
   EXPECT_NE(f.topPage()->findChild<QWidget*>("achievements_list_add"), nullptr);
+}
+
+TEST_F(AchievementsScreensTest, TheListCarriesItsBannerAndAnOpenedDetailAsksForAnInterstitial) {
+  ServiceRegistry::instance().registerFactory<BannerAdViewFactory>([] {
+    return std::make_shared<BannerAdViewFactory>([](BannerScreen screen) -> QWidget* {
+      auto* banner = new FilledBanner;
+      banner->setObjectName(screen == BannerScreen::achievements ? "achievements_banner"
+                                                                  : "other_banner");
+      return banner;
+    });
+  });
+  ScreenFixture f;
+  auto* list = show(f, new AchievementsListScreen(std::nullopt, quitAgo(30h)));
+  QWidget* banner = list->findChild<QWidget*>("achievements_banner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->isVisible());
+  // Under the list, at the bottom of the page.
+  const QRect listArea(list->scrollArea()->mapTo(list, QPoint(0, 0)), list->scrollArea()->size());
+  EXPECT_GE(banner->mapTo(list, QPoint(0, 0)).y(), listArea.bottom());
+  EXPECT_EQ(banner->mapTo(list, QPoint(0, 0)).y() + banner->height(), list->height());
+
+  EXPECT_EQ(interstitials->shows, 0);
+  list->openDetail(AchievementDatabase().findAchievement("ach_cigarettes_5"));
+  f.settle();
+  EXPECT_NE(f.topPage(), list);
+  EXPECT_EQ(interstitials->shows, 1);
 }
 
 TEST_F(AchievementsScreensTest, ADeletedGoalLeavesTheListWhenTheDetailClosesDone) {

@@ -23,6 +23,11 @@ AchievementList CatalogueAchievementRepository::sortedAchievements(const Quitter
   return AchievementDatabase().getSortedAchievements(quitter, stats);
 }
 
+AchievementList CatalogueAchievementRepository::unlockedAchievements(const Quitter& quitter,
+                                                                     const QuitStats& stats) const {
+  return AchievementDatabase().getUnlockedAchievements(quitter, stats);
+}
+
 AchievementList CatalogueAchievementRepository::homeAchievements(const Quitter& quitter,
                                                                  const QuitStats& stats,
                                                                  bool isTablet) const {

@@ -17,6 +17,8 @@ class CatalogueAchievementRepository : public AchievementRepository {
   AchievementList achievements() const override;
   AchievementList sortedAchievements(const Quitter& quitter,
                                      const QuitStats& stats) const override;
+  AchievementList unlockedAchievements(const Quitter& quitter,
+                                       const QuitStats& stats) const override;
   AchievementList homeAchievements(const Quitter& quitter, const QuitStats& stats,
                                    bool isTablet) const override;
   std::optional<QString> title(const AppLocalizations& texts,

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the ads feature's services: for now stand-ins of the interstitials, the consent
-// form and the rating prompt that show nothing (api/).
+// Registers the ads feature's services: the ad service's availability, the interstitials, the
+// consent form and the banner views.
 void setupAds();

@@ -76,16 +76,6 @@ FeatureRegistration communityRegistration() {
        [](const QVariantMap&) { return new CommunityRulesScreen(false); },
        [] { return new CommunityRulesScreen(true); }},
       {ScreenNames::kChooseNick, {}, [](const QVariantMap&) { return new ChooseNickScreen; }, {}},
-      // Declared ahead of the moderation: placeholder pages until it builds them.
-      {ScreenNames::kReportMessage, {}, {}, {}},
-      {ScreenNames::kReportSubmitted, {}, {}, {}},
-      {ScreenNames::kReportedMessages, {"/reports"}, {}, {}},
-      {ScreenNames::kReportedUserBanned, {"/reportedUserBanned"}, {}, {}},
-      {ScreenNames::kUserBanned, {"/userBanned"}, {}, {}},
-      {ScreenNames::kUserUnbanned, {"/userUnbanned"}, {}, {}},
-      {ScreenNames::kMutedUsers, {}, {}, {}},
-      {ScreenNames::kAdminUserProfile, {"/reports/detail"}, {}, {}},
-      {ScreenNames::kAdvancedAdminDashboard, {}, {}, {}},
   };
   registration.galleryDialogs = {
       {"ChangeNickDialog",

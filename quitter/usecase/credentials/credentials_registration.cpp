@@ -133,7 +133,6 @@ FeatureRegistration credentialsRegistration() {
                                   QStringLiteral("sam@example.org"), std::nullopt, std::nullopt);
          return new DeleteAccountScreen(getIt<DeleteAccountUseCase>(), sample);
        }},
-      {ScreenNames::kUserEmailValidated, {"/emailValidated"}, {}, {}},
   };
   registration.galleryDialogs = {
       {"LogoutDialog",

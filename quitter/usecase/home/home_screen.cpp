@@ -33,7 +33,7 @@
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/achievements/api/achievement_repository.h"
 #include "quitter/usecase/ads/api/ads_consent_manager.h"
-#include "quitter/usecase/ads/api/app_store_rating_manager.h"
+#include "quitter/usecase/appstore_rating/api/app_store_rating_manager.h"
 #include "quitter/usecase/ads/api/interstitial_ads_manager.h"
 #include "quitter/usecase/community/api/fetch_last_message_use_case.h"
 #include "quitter/usecase/community/api/last_chat_message_database.h"
@@ -60,6 +60,7 @@
 #include "quitter/usecase/live_sessions/api/refresh_upcoming_session_status_use_case.h"
 #include "quitter/usecase/live_sessions/api/session_streaming_top_bar_factory.h"
 #include "quitter/usecase/live_sessions/api/update_live_session_banner_use_case.h"
+#include "quitter/usecase/profile/api/avatar_app_bar_widget_factory.h"
 #include "quitter/usecase/share_texts/social_media_share_text_generator.h"
 #include "quitter/widgets/share_icon_button.h"
 
@@ -113,8 +114,8 @@ HomeScreen::HomeScreen(QWidget* parent)
   connect(lastMessage.get(), &LastChatMessageDatabase::changed, this,
           &HomeScreen::refreshCommunityCard);
   lastMessage->load();
-  after(500ms, [] {
-    runDetached(getIt<AppStoreRatingManager>()->showDialogIfNeeded(), "Rating prompt");
+  after(500ms, [this] {
+    runDetached(getIt<AppStoreRatingManager>()->showDialogIfNeeded(this), "Rating prompt");
   });
   after(2s, [] {
     runDetached(getIt<NotificationsScheduler>()->scheduleNotifications(true),
@@ -169,7 +170,7 @@ QCoro::Task<> HomeScreen::askForNotificationsThenConsent() {
   }
   co_await m_scheduler->sleepFor(500ms);
   if (!self) co_return;
-  co_await getIt<AdsConsentManager>()->showConsentFormIfRequired();
+  co_await getIt<AdsConsentManager>()->showConsentFormIfRequired(this);
 }
 
 void HomeScreen::startTimers() {
@@ -387,6 +388,11 @@ void HomeScreen::rebuild() {
   options.showBackButton = false;
   options.body = body;
   options.actions = {share, settings};
+  // The profiles' own picture, which opens the user's profile.
+  if (ServiceRegistry::instance().isRegistered<AvatarAppBarWidgetFactory>()) {
+    options.actions << getIt<AvatarAppBarWidgetFactory>()->createAvatarAppBarWidget(
+        nullptr, ComingFrom::home, [] {});
+  }
   m_scaffold = new AppScaffold(std::move(options));
   m_layout->addWidget(m_scaffold);
   rebuildCards();

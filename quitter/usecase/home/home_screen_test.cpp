@@ -37,7 +37,7 @@
 #include "quitter/usecase/achievements/api/achievement_repository.h"
 #include "quitter/usecase/achievements/api/quit_time_achievement.h"
 #include "quitter/usecase/ads/api/ads_consent_manager.h"
-#include "quitter/usecase/ads/api/app_store_rating_manager.h"
+#include "quitter/usecase/appstore_rating/api/app_store_rating_manager.h"
 #include "quitter/usecase/ads/api/interstitial_ads_manager.h"
 #include "quitter/usecase/community/api/fetch_last_message_use_case.h"
 #include "quitter/usecase/community/api/last_chat_message_database.h"
@@ -158,13 +158,38 @@ class ShowingBanner : public UpdateLiveSessionBannerUseCase {
 class CountingConsent : public AdsConsentManager {
  public:
   explicit CountingConsent(int* shown) : m_shown(shown) {}
-  QCoro::Task<> showConsentFormIfRequired() override {
+  QCoro::Task<> showConsentFormIfRequired(QWidget*) override {
     ++*m_shown;
     co_return;
   }
+  QCoro::Task<bool> isConsentFormAvailable() override { co_return false; }
+  QCoro::Task<> showConsentForm(QWidget*) override { co_return; }
+  ConsentStatus getConsentStatus() const override { return ConsentStatus::unknown; }
 
  private:
   int* m_shown;
+};
+
+// Records the screens the rating prompt was asked over.
+class RecordingRatingPrompt : public AppStoreRatingManager {
+ public:
+  QCoro::Task<> showDialogIfNeeded(QWidget* context) override {
+    contexts << context;
+    co_return;
+  }
+  QCoro::Task<> showRateDialog(QWidget*) override { co_return; }
+  QCoro::Task<> launchQuickReview() override { co_return; }
+  QCoro::Task<> openStoreListing() override { co_return; }
+  QString label(const AppLocalizations&) const override { return {}; }
+  QList<QWidget*> contexts;
+};
+
+// No interstitial is ever due.
+class NoInterstitials : public InterstitialAdsManager {
+ public:
+  bool interstitialShouldBeDisplayed() const override { return false; }
+  QCoro::Task<> loadIfEligible() override { co_return; }
+  QCoro::Task<> showAdIfPossible() override { co_return; }
 };
 
 // The home screen with every service it reaches, on virtual time.
@@ -183,6 +208,15 @@ class DailyAchievements : public AchievementRepository {
   AchievementList achievements() const override { return m_achievements; }
   AchievementList sortedAchievements(const Quitter&, const QuitStats&) const override {
     return m_achievements;
+  }
+  AchievementList unlockedAchievements(const Quitter& quitter, const QuitStats&) const override {
+    AchievementList unlocked;
+    for (const auto& achievement : m_achievements) {
+      if (remainingAt(*achievement, quitter) <= std::chrono::microseconds::zero()) {
+        unlocked.push_back(achievement);
+      }
+    }
+    return unlocked;
   }
   // The last reached one, then the next two.
   AchievementList homeAchievements(const Quitter& quitter, const QuitStats&, bool) const override {
@@ -313,10 +347,10 @@ class HomeScreenTest : public ::testing::Test {
         std::make_shared<LastChatMessageDatabase>(m_store, std::make_shared<NobodyMuted>()));
     r.registerFactory<FetchLastMessageUseCase>(
         [this] { return std::make_shared<CountingFetchLastMessage>(&m_lastMessageFetches); });
-    r.registerLazySingleton<InterstitialAdsManager>([] { return std::make_shared<InterstitialAdsManager>(); });
+    r.registerLazySingleton<InterstitialAdsManager>([] { return std::make_shared<NoInterstitials>(); });
     r.registerFactory<AdsConsentManager>(
         [this] { return std::make_shared<CountingConsent>(&m_consentForms); });
-    r.registerFactory<AppStoreRatingManager>([] { return std::make_shared<AppStoreRatingManager>(); });
+    r.registerSingleton<AppStoreRatingManager>(m_ratingPrompt);
     r.registerSingleton<HomeScreenOrderDatabase>(std::make_shared<HomeScreenOrderDatabase>(m_store));
     r.registerSingleton<AchievementRepository>(m_achievements);
     r.registerSingleton<HealthImprovementRepository>(std::make_shared<TwoHealthSteps>());
@@ -362,6 +396,7 @@ class HomeScreenTest : public ::testing::Test {
   std::shared_ptr<FakeNotificationPermissionCenter> m_permissions =
       std::make_shared<FakeNotificationPermissionCenter>();
   int m_consentForms = 0;
+  std::shared_ptr<RecordingRatingPrompt> m_ratingPrompt = std::make_shared<RecordingRatingPrompt>();
   QTemporaryDir m_dir;
   std::shared_ptr<PreferenceStore> m_store =
       std::make_shared<PreferenceStore>(m_dir.filePath("p.sqlite"));
@@ -576,6 +611,14 @@ TEST_F(HomeScreenTest, TheConsentFormFollowsThePermissionPromptUnlessTheHomeIsGo
   ScreenFixture::settle();
   advance(1s);
   EXPECT_EQ(m_consentForms, 1);
+}
+
+TEST_F(HomeScreenTest, TheRatingPromptIsAskedOverTheHomeHalfASecondAfterItStarts) {
+  open();
+  advance(499ms);
+  EXPECT_TRUE(m_ratingPrompt->contexts.isEmpty());
+  advance(1ms);
+  EXPECT_EQ(m_ratingPrompt->contexts, QList<QWidget*>{m_home});
 }
 
 TEST_F(HomeScreenTest, ASignedInAccountsProfileIsReloadedAfterTheFirstFrame) {

@@ -16,6 +16,7 @@
 #include "quitter/notifications/payload.h"
 #include "quitter/push/push_payload_types.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/usecase/community/api/can_change_nick_api_call.h"
 #include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
 #include "quitter/usecase/settings/account/account_details_screen.h"
@@ -43,7 +44,7 @@ namespace {
 
 QWidget* accountDetailsScreen() {
   return new AccountDetailsScreen(getIt<UpdateUserUseCase>(), getIt<SaveNameUseCase>(),
-                                  getIt<ChangePasswordUseCase>());
+                                  getIt<ChangePasswordUseCase>(), getIt<CanChangeNickApiCall>());
 }
 
 QWidget* downloadPersonalDataScreen() {

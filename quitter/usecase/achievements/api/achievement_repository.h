@@ -26,6 +26,9 @@ class AchievementRepository : public QObject {
   // By remaining time, ascending: the longest unlocked first, then the nearest to unlocking.
   virtual AchievementList sortedAchievements(const Quitter& quitter,
                                              const QuitStats& stats) const = 0;
+  // Those reached at a moment's figures (another member's too), in catalogue order.
+  virtual AchievementList unlockedAchievements(const Quitter& quitter,
+                                               const QuitStats& stats) const = 0;
   // The last unlocked one, then the two (on a tablet three) nearest to unlocking.
   virtual AchievementList homeAchievements(const Quitter& quitter, const QuitStats& stats,
                                            bool isTablet) const = 0;

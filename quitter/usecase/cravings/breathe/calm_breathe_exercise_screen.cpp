@@ -14,6 +14,7 @@
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
 #include "quitter/analytics/analytics_manager.h"
+#include "quitter/usecase/ads/api/banner_ad_view_factory.h"
 #include "quitter/usecase/cravings/breathe/calm_breathe_circle.h"
 #include "quitter/usecase/cravings/breathe/calm_breathe_model.h"
 #include "quitter/usecase/cravings/breathe/calm_breathe_step_text_mapper.h"
@@ -72,6 +73,7 @@ CalmBreatheExerciseScreen::CalmBreatheExerciseScreen(double screenWidth, double 
 
   AppTransparentScaffold::Options options;
   options.body = m_area;
+  options.bottomNavigationBar = BannerAdViewFactory::createIfRegistered(BannerScreen::calmBreathe);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(new AppTransparentScaffold(options));

@@ -5,6 +5,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 
+#include "quitter/usecase/ads/api/banner_ad_view_factory.h"
 #include "quitter/usecase/cravings/breathe/calm_breathe_circle.h"
 #include "quitter/usecase/cravings/breathe/calm_breathe_model.h"
 #include "quitter/usecase/cravings/cravings_test_support.h"
@@ -13,6 +14,12 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// A banner with an ad: 50 high, as it says.
+class FilledBreathingBanner : public QWidget {
+ public:
+  QSize sizeHint() const override { return {320, 50}; }
+};
 
 class CalmBreatheExerciseScreenTest : public ::testing::Test {
  protected:
@@ -42,6 +49,27 @@ TEST_F(CalmBreatheExerciseScreenTest, APortraitPhoneStacksTheCircleAtItsFullSize
   EXPECT_EQ(circle->size(), QSize(280, 280));
   auto* countdown = fixture.find<QWidget>("calm_breathe_countdown");
   EXPECT_LE(countdown->geometry().bottom(), circle->geometry().top());
+}
+
+TEST_F(CalmBreatheExerciseScreenTest, TheBreathingBannerSitsAtTheBottomUnderTheCircle) {
+  QList<BannerScreen> asked;
+  ServiceRegistry::instance().registerFactory<BannerAdViewFactory>([&asked] {
+    return std::make_shared<BannerAdViewFactory>([&asked](BannerScreen screen) -> QWidget* {
+      asked << screen;
+      auto* banner = new FilledBreathingBanner;
+      banner->setObjectName("test_banner");
+      return banner;
+    });
+  });
+  ScreenFixture fixture("en", false, QSize(390, 844));
+  CalmBreatheExerciseScreen* screen = open(fixture, 390, 844);
+  EXPECT_EQ(asked, QList<BannerScreen>{BannerScreen::calmBreathe});
+  auto* banner = fixture.find<QWidget>("test_banner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->mapTo(screen, QPoint(0, 0)).y() + banner->height(), screen->height());
+  auto* circle = fixture.find<CalmBreatheCircle>("calm_breathe_circle");
+  EXPECT_LE(circle->mapTo(screen, QPoint(0, circle->height())).y(),
+            banner->mapTo(screen, QPoint(0, 0)).y());
 }
 
 TEST_F(CalmBreatheExerciseScreenTest, ALowWindowSetsCircleAndTextsSideBySide) {

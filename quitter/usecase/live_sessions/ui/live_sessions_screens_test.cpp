@@ -11,7 +11,7 @@
 #include "platform/analytics.h"
 #include "platform/product_analytics.h"
 #include "platform/share_sheet.h"
-#include "quitter/usecase/ads/api/app_store_rating_manager.h"
+#include "quitter/usecase/appstore_rating/api/app_store_rating_manager.h"
 #include "quitter/usecase/live_sessions/api/live_session_banner_change_notifier.h"
 #include "quitter/usecase/live_sessions/data/live_session_status_api_mapper.h"
 #include "quitter/usecase/live_sessions/domain/live_sessions_change_notifier.h"
@@ -42,10 +42,14 @@ const QDateTime kScreensNow(QDate(2025, 9, 3), QTime(17, 0), Qt::UTC);
 
 class CountingQuickReview : public AppStoreRatingManager {
  public:
+  QCoro::Task<> showDialogIfNeeded(QWidget*) override { co_return; }
+  QCoro::Task<> showRateDialog(QWidget*) override { co_return; }
   QCoro::Task<> launchQuickReview() override {
     ++requests;
     co_return;
   }
+  QCoro::Task<> openStoreListing() override { co_return; }
+  QString label(const AppLocalizations&) const override { return {}; }
   int requests = 0;
 };
 

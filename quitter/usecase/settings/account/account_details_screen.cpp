@@ -1,5 +1,6 @@
 #include "quitter/usecase/settings/account/account_details_screen.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "common/theme/themed_text_label.h"
 #include "common/widget/app_snackbar.h"
 #include "common/widget/app_texts.h"
+#include "common/widget/button/app_text_button.h"
 #include "common/widget/button/primary_button.h"
 #include "common/widget/layout/app_max_width_container.h"
 #include "common/widget/layout/app_scroll_area.h"
@@ -22,6 +24,8 @@
 #include "platform/time_provider.h"
 #include "quitter/router/app_screens.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/usecase/community/api/can_change_nick_api_call.h"
+#include "quitter/usecase/community/api/community_screens.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/credentials/api/private_profile.h"
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
@@ -59,8 +63,9 @@ ThemedTextLabel* accountBoxText(const QString& text) {
 }
 
 AppTextFormField* readOnlyAccountField(const QString& name, const QString& label,
-                                       const QString& text) {
+                                       const QString& text, QWidget* suffix = nullptr) {
   AppTextFormField::Options options;
+  options.suffixIcon = suffix;
   options.text = text;
   options.labelText = label;
   options.readOnly = true;
@@ -87,11 +92,13 @@ AppTextFormField* nameField(const QString& name, const QString& label, const cha
 AccountDetailsScreen::AccountDetailsScreen(std::shared_ptr<UpdateUserUseCase> updateUser,
                                            std::shared_ptr<SaveNameUseCase> saveName,
                                            std::shared_ptr<ChangePasswordUseCase> changePassword,
+                                           std::shared_ptr<CanChangeNickApiCall> canChangeNick,
                                            QWidget* parent)
     : QWidget(parent),
       m_updateUser(std::move(updateUser)),
       m_saveName(std::move(saveName)),
       m_changePassword(std::move(changePassword)),
+      m_canChangeNickApiCall(std::move(canChangeNick)),
       m_states(new QStackedWidget) {
   setObjectName("account_details_screen");
   const AppLocalizations& texts = appTexts(this);
@@ -179,6 +186,7 @@ AccountDetailsScreen::AccountDetailsScreen(std::shared_ptr<UpdateUserUseCase> up
   showAccount();
   setBusy(false, false);
   runDetached(loadAccount(), QStringLiteral("Loading the account"));
+  runDetached(loadCanChangeNick(), QStringLiteral("Asking whether the username may change"));
 }
 
 QString AccountDetailsScreen::shownEmail(const QString& email, const QString& hiddenByApple,
@@ -214,7 +222,18 @@ QWidget* AccountDetailsScreen::usernameBox() {
   const std::optional<Credentials>& credentials = getIt<CredentialsDatabase>()->credentials();
   const std::optional<QString> nick = credentials ? credentials->nick() : std::nullopt;
   if (nick && !nick->isEmpty()) {
-    return readOnlyAccountField("account_details_nick", texts.create_user_nick(), *nick);
+    QWidget* change = nullptr;
+    if (m_canChangeNick) {
+      auto* button = new AppTextButton(texts.change(), [this, name = *nick] {
+        runDetached(changeNick(name), QStringLiteral("Changing the username"));
+      });
+      button->setObjectName("account_details_change_nick");
+      change = new QWidget;
+      auto* inset = new QHBoxLayout(change);
+      inset->setContentsMargins(0, 0, 8, 0);
+      inset->addWidget(button);
+    }
+    return readOnlyAccountField("account_details_nick", texts.create_user_nick(), *nick, change);
   }
   auto* box = new QWidget;
   box->setObjectName("account_details_create_nick");
@@ -295,10 +314,45 @@ QCoro::Task<> AccountDetailsScreen::onSaveNameClick() {
   AppSnackBar(this).show(appTexts(this).account_details_your_name_saved());
 }
 
+QCoro::Task<> AccountDetailsScreen::loadCanChangeNick() {
+  const std::optional<Credentials>& credentials = getIt<CredentialsDatabase>()->credentials();
+  if (!credentials || !credentials->nick() || credentials->nick()->isEmpty()) co_return;
+  QPointer<AccountDetailsScreen> self(this);
+  const std::shared_ptr<CanChangeNickApiCall> call = m_canChangeNickApiCall;
+  bool canChange = false;
+  try {
+    canChange = co_await call->launch();
+  } catch (const std::exception&) {
+    co_return;  // The button stays hidden.
+  }
+  if (!self) co_return;
+  m_canChangeNick = canChange;
+  showAccount();
+}
+
+// The community's nick screens; until the community registers them, the router's stand-in.
 QCoro::Task<> AccountDetailsScreen::openChooseNick() {
-  QWidget* screen =
-      AppScreens::create(RouteTarget{ScreenNames::kChooseNick, {}}, ScreenNames::kChooseNick);
-  co_await AppNavigator(this).push(screen);
+  QPointer<AccountDetailsScreen> self(this);
+  if (!ServiceRegistry::instance().isRegistered<CommunityScreens>()) {
+    co_await AppNavigator(this).push(
+        AppScreens::create(RouteTarget{ScreenNames::kChooseNick, {}}, ScreenNames::kChooseNick));
+    co_return;
+  }
+  const bool chosen = co_await getIt<CommunityScreens>()->openChooseNickScreen(this, {});
+  if (!self || !chosen) co_return;
+  m_canChangeNick = true;
+  showAccount();
+}
+
+QCoro::Task<> AccountDetailsScreen::changeNick(QString nick) {
+  QPointer<AccountDetailsScreen> self(this);
+  if (!ServiceRegistry::instance().isRegistered<CommunityScreens>()) {
+    co_await AppNavigator(this).push(
+        AppScreens::create(RouteTarget{ScreenNames::kChooseNick, {}}, ScreenNames::kChooseNick));
+    co_return;
+  }
+  const bool changed = co_await getIt<CommunityScreens>()->showChangeNickDialog(this, nick);
+  if (self && changed) showAccount();
 }
 
 QCoro::Task<> AccountDetailsScreen::openDeleteAccount() {

@@ -4,10 +4,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "common/widget/text/app_text_form_field.h"
 #include "quitter/infrastructure/user_avatar_database.h"
+#include "quitter/usecase/community/api/can_change_nick_api_call.h"
+#include "quitter/usecase/community/api/community_screens.h"
 #include "quitter/usecase/credentials/api/load_private_profile_api_call.h"
 #include "quitter/usecase/credentials/api/update_user_use_case.h"
 #include "quitter/usecase/settings/account/change_password_api_call.h"
@@ -16,8 +19,35 @@
 #include "quitter/usecase/settings/account/save_name_use_case.h"
 #include "quitter/usecase/settings/settings_test_support.h"
 #include "testing/common/screen_fixture.h"
+#include "testing/community_chat/fake_community.h"
 
 namespace {
+
+// The community's nick dialog: records the nick it was opened for and answers as told.
+class NickDialogOnly : public CommunityScreens {
+ public:
+  void openProfile(QWidget*, const QString&, PublicUserProfileSource) override {}
+  void showFullscreenAvatar(QWidget*, const QString&) override {}
+  QCoro::Task<bool> openChooseNickScreen(QWidget*, std::function<void()>) override {
+    co_return false;
+  }
+  QCoro::Task<bool> showChangeNickDialog(QWidget*, QString nick) override {
+    asked << nick;
+    co_return answer;
+  }
+  QCoro::Task<bool> openCommunityRules(QWidget*, bool) override { co_return false; }
+  void openMutedUsers(QWidget*) override {}
+  void showSelectLanguageBottomSheet(QWidget*) override {}
+  void showBanOptionsBottomSheet(QWidget*, QString) override {}
+  QWidget* createChatMessageInput(QWidget*, std::function<void(const QString&)>) override {
+    return nullptr;
+  }
+  QWidget* createOfflineCaseWidget(QWidget*) override { return nullptr; }
+  QWidget* createTextWithMentions(QWidget*, const QString&) override { return nullptr; }
+
+  QStringList asked;
+  bool answer = true;
+};
 
 class AccountDetailsScreenTest : public SettingsTest {
  protected:
@@ -31,11 +61,14 @@ class AccountDetailsScreenTest : public SettingsTest {
                                             credentials, avatars),
         std::make_shared<SaveNameUseCase>(std::make_shared<SaveNameApiCall>(client)),
         std::make_shared<ChangePasswordUseCase>(std::make_shared<ChangePasswordApiCall>(client),
-                                                credentials));
+                                                credentials),
+        std::make_shared<CanChangeNickApiCall>(client));
     f.navigator->push(std::make_unique<Route>(screen, RouteSettings{}));
     ScreenFixture::settle();
     return screen;
   }
+
+  FakeCommunity community{backend, accounts};
 
   static bool loaded(ScreenFixture& f) {
     QWidget* indicator = f.find<QWidget>("account_details_progress");
@@ -111,3 +144,56 @@ TEST_F(AccountDetailsScreenTest, TheEmailFieldOfAnAppleRelayAddressNamesApple) {
 }
 
 }  // namespace
+
+struct ChangeNickCase {
+  const char* name;
+  bool chosenBefore;
+  bool questionFails;
+  bool offered;
+};
+
+class AccountDetailsChangeNickTest : public AccountDetailsScreenTest,
+                                     public ::testing::WithParamInterface<ChangeNickCase> {};
+
+TEST_P(AccountDetailsChangeNickTest, TheUsernameOffersChangeOnlyWhileTheBackEndAllowsIt) {
+  FakeAccounts::Account& account = signInAccount();
+  if (GetParam().chosenBefore) {
+    waitForTask(getIt<VelmoraApiClient>()->doPost("users/chooseNick", {{"nick", "sam_quits"}}));
+  }
+  if (GetParam().questionFails) backend.answerNextStatus("users/canChangeNick", 500);
+  ScreenFixture f;
+  open(f);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !backend.requestsTo("users/canChangeNick").isEmpty(); }, 5000));
+  if (GetParam().questionFails) {
+    runPending();
+  } else {
+    // An answer redraws the username.
+    QPointer<QWidget> asked = f.find<QWidget>("account_details_nick");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.isNull(); }, 5000));
+    ScreenFixture::settle();
+  }
+  EXPECT_EQ(f.find<QWidget>("account_details_change_nick") != nullptr, GetParam().offered);
+  EXPECT_EQ(f.find<AppTextFormField>("account_details_nick")->text(), *account.nick);
+  EXPECT_TRUE(crashes->records.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AccountDetailsChangeNickTest,
+    ::testing::Values(ChangeNickCase{"Allowed", false, false, true},
+                      ChangeNickCase{"ChosenOnceAlready", true, false, false},
+                      ChangeNickCase{"TheQuestionFailed", false, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AccountDetailsScreenTest, ChangeOpensTheCommunitysNickDialogForTheUsername) {
+  auto screens = std::make_shared<NickDialogOnly>();
+  ServiceRegistry::instance().registerSingleton<CommunityScreens>(screens);
+  signInAccount();
+  ScreenFixture f;
+  AccountDetailsScreen* screen = open(f);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.find<QWidget>("account_details_change_nick"); },
+                              5000));
+  f.click(f.find<QWidget>("account_details_change_nick"));
+  EXPECT_EQ(screens->asked, QStringList{"sam_quits"});
+  EXPECT_EQ(f.topPage(), screen);
+}

@@ -12,8 +12,6 @@ QString installPage() {
   return QStringLiteral("https://%1/download").arg(QString::fromUtf8(ShareSettings::kMainDomain));
 }
 
-QString stravaClub() { return QStringLiteral("https://www.strava.com/clubs/velmora"); }
-
 QString askTheBot() {
   return QStringLiteral("https://console.dialogflow.com/api-client/demo/embedded/velmora");
 }

@@ -6,6 +6,5 @@
 namespace SettingsAddresses {
 QString faq();
 QString installPage();
-QString stravaClub();
 QString askTheBot();
 }  // namespace SettingsAddresses

@@ -21,16 +21,24 @@
 #include "common/widget/safe_bottom_box.h"
 #include "common/widget/scaffold/app_scaffold.h"
 #include "platform/detached_task.h"
+#include "platform/home_screen_widget_pinning.h"
 #include "platform/service_registry.h"
 #include "platform/share_sheet.h"
 #include "quitter/remote_config/firebase_remote_config_wrapper.h"
 #include "quitter/router/app_screens.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/usecase/ads/api/ads_consent_manager.h"
+#include "quitter/usecase/appstore_rating/api/app_rating_database.h"
+#include "quitter/usecase/appstore_rating/api/app_store_rating_manager.h"
 #include "quitter/usecase/credentials/api/account_sign_out.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
 #include "quitter/usecase/settings/hub/about_app_screen.h"
 #include "quitter/usecase/settings/hub/settings_addresses.h"
 #include "quitter/usecase/settings/hub/settings_option.h"
+#include "quitter/usecase/settings/companions/wear_os_service.h"
+#include "quitter/usecase/settings/links/amazon_books_remote_config.h"
+#include "quitter/usecase/settings/links/amazon_books_url_builder.h"
+#include "quitter/usecase/settings/links/product_pages.h"
 #include "quitter/widgets/svg_preloader.h"
 
 namespace {
@@ -60,7 +68,8 @@ QString iconAt(char32_t codePoint) { return MaterialIcons::glyph(codePoint); }
 
 }  // namespace
 
-SettingsScreen::SettingsScreen(QWidget* parent) : QWidget(parent), m_scroll(new AppScrollArea) {
+SettingsScreen::SettingsScreen(QWidget* parent)
+    : QWidget(parent), m_scroll(new AppScrollArea), m_wear(new WearOsService(this)) {
   setObjectName("settings_screen");
   m_scroll->setObjectName("settings_list");
   auto* scaffold = new AppScaffold({.title = appTexts(this).preferences(), .body = m_scroll});
@@ -70,6 +79,16 @@ SettingsScreen::SettingsScreen(QWidget* parent) : QWidget(parent), m_scroll(new 
   rebuild();
   runDetached(SvgPreloader().preloadSettingsSubsections(),
               QStringLiteral("Preloading the settings pictures"));
+  runDetached(askWhetherTheConsentFormIsAvailable(),
+              QStringLiteral("Asking for the consent form"));
+  if (getIt<PlatformWrapper>()->isAndroid()) {
+    runDetached(askWhetherWidgetsCanBePinned(), QStringLiteral("Asking for widget pinning"));
+  }
+  // The subscription ends with the hub, which owns the service.
+  connect(m_wear, &WearOsService::watchStatus, this, [this](WearOsStatus status) {
+    m_wearStatus = status;
+    rebuild();
+  });
   if (ServiceRegistry::instance().isRegistered<CredentialsDatabase>()) {
     connect(getIt<CredentialsDatabase>().get(), &CredentialsDatabase::changed, this,
             &SettingsScreen::rebuild);
@@ -114,6 +133,11 @@ QWidget* SettingsScreen::buildList() {
       [this] { open(ScreenNames::kEditQuitterData); });
   add("settings_cloud_backup", iconNamed("cloud_upload"), texts.preferences_cloudbackup(),
       [this] { open(ScreenNames::kCloudBackup); });
+  if (AmazonBooksRemoteConfig(getIt<FirebaseRemoteConfigWrapper>()).isAmazonBooksEnabled()) {
+    add("settings_books", iconNamed("menu_book"), texts.books_title(), [this] {
+      runDetached(openAmazonBooks(), QStringLiteral("Opening the books"));
+    });
+  }
   column->addWidget(settingsDivider());
 
   column->addWidget(settingsSection(texts.mainscreen_help()));
@@ -146,7 +170,26 @@ QWidget* SettingsScreen::buildList() {
   if (remoteConfig.getStravaClubLinkEnabled()) {
     column->addWidget(settingsSection(texts.preferences_v3_social_velmora()));
     add("settings_strava", iconNamed("directions_run"), texts.preferences_join_strava_club(),
-        [this] { openUrl(SettingsAddresses::stravaClub()); });
+        [this] { openUrl(ProductPages::stravaClub()); });
+    column->addWidget(settingsDivider());
+  }
+
+  if (platform.isAndroid() &&
+      (m_widgetPinningSupported || m_wearStatus != WearOsStatus::notAvailable)) {
+    column->addWidget(settingsSection(texts.settings_section_made_for_android()));
+    if (m_widgetPinningSupported) {
+      add("settings_android_widgets", iconAt(0xF4C7), texts.settings_widgets(),
+          [this] { open(ScreenNames::kAndroidWidgets); });
+    }
+    if (m_wearStatus == WearOsStatus::appNotInstalled) {
+      add("settings_wear_install", iconAt(0xF4B2), texts.wearos_settings_install_app(), [this] {
+        runDetached(m_wear->installWearApp(), QStringLiteral("Installing the watch app"));
+      });
+    } else if (m_wearStatus == WearOsStatus::appInstalled) {
+      add("settings_wear_open", iconAt(0xF4B2), texts.wearos_settings_open_app(), [this] {
+        runDetached(m_wear->launchWearApp(), QStringLiteral("Opening the watch app"));
+      });
+    }
     column->addWidget(settingsDivider());
   }
 
@@ -162,6 +205,13 @@ QWidget* SettingsScreen::buildList() {
   column->addWidget(settingsSection(texts.preferences_v2_about_app()));
   add("settings_advanced", iconAt(0xF36E), texts.advanced_settings_title(),
       [this] { open(ScreenNames::kAdvancedSettings); });
+  if (getIt<AppRatingDatabase>()->isUserEligibleToRateTheApp()) {
+    add("settings_rate_app", iconNamed("star_rate"), getIt<AppStoreRatingManager>()->label(texts),
+        [] {
+          runDetached(getIt<AppStoreRatingManager>()->openStoreListing(),
+                      QStringLiteral("Opening the store listing"));
+        });
+  }
   add("settings_notifications", iconNamed("notifications_active"), texts.notifications(), [] {
     runDetached(getIt<NotificationPermissionHandler>()->requestPermissionOrOpenSettings(),
                 QStringLiteral("Asking for the notification permission"));
@@ -177,6 +227,11 @@ QWidget* SettingsScreen::buildList() {
       texts.preferences_share_app(), [this] { shareApp(); });
   add("settings_social_networks", iconAt(0xF0D9), texts.preferences_social_networks(),
       [this] { open(ScreenNames::kSocialNetworks); });
+  if (m_consentFormAvailable) {
+    add("settings_manage_data_tracking", iconAt(0xF05D3),
+        texts.preferences_manage_data_tracking(),
+        [this] { open(ScreenNames::kManageDataTracking); });
+  }
   add("settings_legal", iconNamed("policy"), texts.preferences_v3_legal_information(),
       [this] { runDetached(showAboutTheAppDialog(), QStringLiteral("Opening the about page")); });
   column->addSpacing(24);
@@ -207,4 +262,27 @@ QCoro::Task<> SettingsScreen::showAboutTheAppDialog() {
   const QString version = co_await ApiCommonFields().versionName();
   if (!self) co_return;
   co_await AppNavigator(this).push(new AboutAppScreen(version));
+}
+
+QCoro::Task<> SettingsScreen::openAmazonBooks() {
+  QPointer<SettingsScreen> self(this);
+  const QString url = co_await getIt<AmazonBooksUrlBuilder>()->url(appTexts(this));
+  if (!self) co_return;
+  openUrl(url);
+}
+
+QCoro::Task<> SettingsScreen::askWhetherTheConsentFormIsAvailable() {
+  QPointer<SettingsScreen> self(this);
+  const bool available = co_await getIt<AdsConsentManager>()->isConsentFormAvailable();
+  if (!self) co_return;
+  m_consentFormAvailable = available;
+  rebuild();
+}
+
+QCoro::Task<> SettingsScreen::askWhetherWidgetsCanBePinned() {
+  QPointer<SettingsScreen> self(this);
+  const bool supported = co_await getIt<HomeScreenWidgetPinning>()->isRequestPinWidgetSupported();
+  if (!self) co_return;
+  m_widgetPinningSupported = supported;
+  rebuild();
 }

@@ -3,11 +3,15 @@
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
+#include "quitter/usecase/settings/companions/wear_os_status.h"
+
 class AppLocalizations;
 class AppScrollArea;
+class WearOsService;
 
 // The settings hub: sections of rows that open every settings screen, link and action. The
-// community rows follow sign-in and sign-out while the hub is shown.
+// community rows follow sign-in and sign-out while the hub is shown; the data-tracking row and
+// the Android section appear once the consent form, the launcher and the watch have answered.
 class SettingsScreen : public QWidget {
   Q_OBJECT
  public:
@@ -24,6 +28,13 @@ class SettingsScreen : public QWidget {
   void openUrl(const QString& url);
   void shareApp();
   QCoro::Task<> showAboutTheAppDialog();
+  QCoro::Task<> openAmazonBooks();
+  QCoro::Task<> askWhetherTheConsentFormIsAvailable();
+  QCoro::Task<> askWhetherWidgetsCanBePinned();
 
   AppScrollArea* m_scroll;
+  WearOsService* m_wear;
+  bool m_consentFormAvailable = false;
+  bool m_widgetPinningSupported = false;
+  WearOsStatus m_wearStatus = WearOsStatus::notAvailable;
 };

@@ -3,20 +3,88 @@
 #include <gtest/gtest.h>
 
 #include "common/generated/app_localizations.h"
+#include "platform/device_locale.h"
+#include "platform/home_screen_widget_pinning.h"
+#include "platform/native_host.h"
+#include "quitter/usecase/appstore_rating/api/app_rating_database.h"
+#include "quitter/usecase/appstore_rating/api/app_store_rating_manager.h"
+#include "quitter/usecase/settings/companions/wear_os_service.h"
 #include "quitter/usecase/settings/hub/settings_option.h"
+#include "quitter/usecase/settings/links/amazon_books_url_builder.h"
+#include "quitter/usecase/settings/scripted_consent_test_support.h"
 #include "quitter/usecase/settings/settings_test_support.h"
+#include "testing/common/fake_location_info_repository.h"
 #include "testing/common/screen_fixture.h"
+#include "testing/fake_url_opener.h"
 
 namespace {
 
+// A launcher that takes pin requests, or not.
+class AnsweringPinning : public HomeScreenWidgetPinning {
+ public:
+  QCoro::Task<bool> isRequestPinWidgetSupported() override { co_return supported; }
+  bool supported = false;
+};
+
+// Whether the user may be asked to rate, as the test sets it.
+class SetEligibility : public AppRatingDatabase {
+ public:
+  bool isUserEligibleToRateTheApp() const override { return eligible; }
+  QCoro::Task<> setUserNotEligibleToRateTheApp() override {
+    eligible = false;
+    co_return;
+  }
+  bool eligible = true;
+};
+
+// Counts the visits to the store's page; names a store of its own.
+class CountingStoreListing : public AppStoreRatingManager {
+ public:
+  QCoro::Task<> showDialogIfNeeded(QWidget*) override { co_return; }
+  QCoro::Task<> showRateDialog(QWidget*) override { co_return; }
+  QCoro::Task<> launchQuickReview() override { co_return; }
+  QCoro::Task<> openStoreListing() override {
+    ++visits;
+    co_return;
+  }
+  QString label(const AppLocalizations&) const override { return "Rate us at the Test Store"; }
+  int visits = 0;
+};
+
 class SettingsScreenTest : public SettingsTest {
  protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    auto& registry = ServiceRegistry::instance();
+    registry.registerFactory<AdsConsentManager>([this] { return consent; });
+    registry.registerSingleton<HomeScreenWidgetPinning>(pinning);
+    registry.registerSingleton<AppRatingDatabase>(eligibility);
+    registry.registerSingleton<AppStoreRatingManager>(rating);
+    registry.registerSingleton<UrlOpener>(opener);
+    registry.registerFactory<AmazonBooksUrlBuilder>([this] {
+      return std::make_shared<AmazonBooksUrlBuilder>(location,
+                                                     std::make_shared<DeviceLocale>("de_DE"));
+    });
+  }
+
   SettingsScreen* open(ScreenFixture& f) {
     auto* screen = new SettingsScreen();
     f.navigator->push(std::make_unique<Route>(screen, RouteSettings{}));
     ScreenFixture::settle();
     return screen;
   }
+
+  SettingsOption* row(const ScreenFixture& f, const char* name) const {
+    return f.find<SettingsOption>(QString::fromLatin1(name));
+  }
+
+  std::shared_ptr<ScriptedConsent> consent = std::make_shared<ScriptedConsent>();
+  std::shared_ptr<AnsweringPinning> pinning = std::make_shared<AnsweringPinning>();
+  std::shared_ptr<SetEligibility> eligibility = std::make_shared<SetEligibility>();
+  std::shared_ptr<CountingStoreListing> rating = std::make_shared<CountingStoreListing>();
+  std::shared_ptr<FakeUrlOpener> opener = std::make_shared<FakeUrlOpener>();
+  std::shared_ptr<FakeLocationInfoRepository> location =
+      std::make_shared<FakeLocationInfoRepository>();
 
   static QStringList rows(const SettingsScreen* screen) {
     QStringList names;
@@ -69,13 +137,91 @@ INSTANTIATE_TEST_SUITE_P(Languages, SettingsScreenLanguageTest,
                                            SettingsLanguageCase{"es", false}),
                          [](const auto& info) { return std::string(info.param.language); });
 
-TEST_F(SettingsScreenTest, WithTheSwitchesAtTheirDefaultsThereIsNoStravaSection) {
+TEST_F(SettingsScreenTest, WithTheSwitchesAtTheirDefaultsThereIsNoStravaSectionNorBooks) {
   ScreenFixture f;
   const QStringList all = rows(open(f));
   EXPECT_FALSE(all.contains("settings_strava"));
+  EXPECT_FALSE(all.contains("settings_books"));
   remote->active.insert("strava_club_link_enabled", true);
+  remote->active.insert("amazon_books_enabled", true);
   ScreenFixture g;
-  EXPECT_TRUE(rows(open(g)).contains("settings_strava"));
+  const QStringList switchedOn = rows(open(g));
+  EXPECT_TRUE(switchedOn.contains("settings_strava"));
+  EXPECT_EQ(switchedOn.indexOf("settings_books"), switchedOn.indexOf("settings_cloud_backup") + 1);
+}
+
+// The same club page as the social networks' Strava row; the books row searches the store of
+// the user's country (none known here: the device's German locale).
+TEST_F(SettingsScreenTest, TheStravaAndBooksRowsOpenTheirPages) {
+  remote->active.insert("strava_club_link_enabled", true);
+  remote->active.insert("amazon_books_enabled", true);
+  location->country = std::nullopt;
+  ScreenFixture f;
+  open(f);
+  f.click(row(f, "settings_strava"));
+  f.click(row(f, "settings_books"));
+  ScreenFixture::settle();
+  ASSERT_EQ(opener->calls.size(), 2);
+  EXPECT_EQ(opener->calls[0].url, QUrl("https://www.strava.com/clubs/velmora"));
+  EXPECT_EQ(opener->calls[1].url.host(), "www.amazon.de");
+  EXPECT_TRUE(opener->calls[1].url.toString(QUrl::FullyEncoded).contains("Quit%20smoking"));
+}
+
+TEST_F(SettingsScreenTest, TheDataTrackingRowWaitsForTheConsentFormsAnswer) {
+  for (const bool available : {true, false}) {
+    consent = std::make_shared<ScriptedConsent>();
+    ScreenFixture f;
+    SettingsScreen* screen = open(f);
+    EXPECT_FALSE(rows(screen).contains("settings_manage_data_tracking"));
+    consent->answer(available);
+    ScreenFixture::settle();
+    const QStringList all = rows(screen);
+    EXPECT_EQ(all.contains("settings_manage_data_tracking"), available);
+    if (available) {
+      EXPECT_EQ(all.indexOf("settings_manage_data_tracking"), all.indexOf("settings_legal") - 1);
+    }
+  }
+}
+
+TEST_F(SettingsScreenTest, TheRatingRowNamesTheStoreWhileTheUserMayBeAsked) {
+  ScreenFixture f;
+  SettingsScreen* screen = open(f);
+  const QStringList all = rows(screen);
+  EXPECT_EQ(all.indexOf("settings_rate_app"), all.indexOf("settings_advanced") + 1);
+  EXPECT_EQ(row(f, "settings_rate_app")->title(), "Rate us at the Test Store");
+  f.click(row(f, "settings_rate_app"));
+  EXPECT_EQ(rating->visits, 1);
+  eligibility->eligible = false;
+  ScreenFixture g;
+  EXPECT_FALSE(rows(open(g)).contains("settings_rate_app"));
+}
+
+// Android only: the section shows while the launcher pins widgets or a watch reports its app.
+TEST_F(SettingsScreenTest, TheAndroidSectionFollowsPinningAndTheWatch) {
+  ScreenFixture f;
+  pinning->supported = true;
+  EXPECT_FALSE(rows(open(f)).contains("settings_android_widgets")) << "not on iOS";
+
+  platform->overrideWrappedPlatform(WrappedPlatform::android);
+  pinning->supported = false;
+  ScreenFixture g;
+  SettingsScreen* screen = open(g);
+  const QStringList none = rows(screen);
+  EXPECT_EQ(none.indexOf("settings_advanced"), none.indexOf("settings_muted_users") + 1)
+      << "no section at all: " << none.join(' ').toStdString();
+
+  NativeHost::instance().emitEvent(WearOsService::kStatusChannel, "wear-app-not-installed");
+  EXPECT_EQ(rowsBetween(rows(screen), "settings_muted_users", "settings_advanced"),
+            QStringList{"settings_wear_install"});
+  NativeHost::instance().emitEvent(WearOsService::kStatusChannel, "wear-app-already-installed");
+  EXPECT_EQ(rowsBetween(rows(screen), "settings_muted_users", "settings_advanced"),
+            QStringList{"settings_wear_open"});
+
+  pinning->supported = true;
+  ScreenFixture h;
+  SettingsScreen* pinned = open(h);
+  EXPECT_EQ(rowsBetween(rows(pinned), "settings_muted_users", "settings_advanced"),
+            QStringList{"settings_android_widgets"});
 }
 
 TEST_F(SettingsScreenTest, TheWatchAndWidgetSectionIsOnlyOnIos) {

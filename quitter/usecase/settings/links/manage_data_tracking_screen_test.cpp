@@ -2,42 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoro/QCoroFuture>
 #include <QLabel>
-#include <QPromise>
 
 #include "common/widget/button/app_text_button.h"
-#include "quitter/usecase/ads/api/ads_consent_manager.h"
+#include "quitter/usecase/settings/scripted_consent_test_support.h"
 #include "quitter/usecase/settings/settings_pages_test_support.h"
 
 namespace {
-
-// Answers whether a form is available once the test says so; counts the forms shown.
-class ScriptedConsent : public AdsConsentManager {
- public:
-  ScriptedConsent() { m_answer.start(); }
-
-  QCoro::Task<> showConsentFormIfRequired() override { co_return; }
-  QCoro::Task<bool> isConsentFormAvailable() override {
-    ++questions;
-    co_return co_await m_answer.future();
-  }
-  QCoro::Task<> showConsentForm(QWidget*) override {
-    ++formsShown;
-    co_return;
-  }
-
-  void answer(bool available) {
-    m_answer.addResult(available);
-    m_answer.finish();
-  }
-
-  int questions = 0;
-  int formsShown = 0;
-
- private:
-  QPromise<bool> m_answer;
-};
 
 class ManageDataTrackingScreenTest : public SettingsPageTest {
  protected:

@@ -14,7 +14,7 @@
 #include "platform/accelerometer.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
-#include "quitter/usecase/ads/api/app_store_rating_manager.h"
+#include "quitter/usecase/appstore_rating/api/app_store_rating_manager.h"
 #include "quitter/usecase/live_sessions/domain/live_sessions_tracker.h"
 #include "quitter/usecase/live_sessions/ui/player/share_live_session_app_bar_button.h"
 #include "quitter/usecase/live_sessions/ui/player/youtube_video_id.h"

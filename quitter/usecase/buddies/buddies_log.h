@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The log category of the buddies.
+Q_DECLARE_LOGGING_CATEGORY(lcBuddies)

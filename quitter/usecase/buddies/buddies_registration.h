@@ -1,0 +1,6 @@
+#pragma once
+
+#include "quitter/infrastructure/feature_registration.h"
+
+// The buddies as the app shell sees them.
+FeatureRegistration buddiesRegistration();

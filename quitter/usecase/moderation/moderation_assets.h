@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the moderation's pictures readable under ":/packages/common/assets/". Safe to call often.
+void initModerationAssets();
