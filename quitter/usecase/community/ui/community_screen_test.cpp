@@ -81,7 +81,9 @@ TEST_F(CommunityScreenTest, OpeningOnMentionsClearsTheBadgeAndTheStoredMentionNo
   ASSERT_TRUE(runUntil([&] {
     return unseen->count() == 0 && waitForTask(getIt<MentionNotificationDatabase>()->load()).isEmpty();
   }));
-  EXPECT_EQ(preferences->getInt(UnseenMentionsDatabase::kKey), 0);
+  UnseenMentionsDatabase restarted(preferences);
+  waitForTask(restarted.load());
+  EXPECT_EQ(restarted.count(), 0) << "the file holds the marking";
   EXPECT_FALSE(mentionsBadge()->isVisible());
   EXPECT_EQ(visibleTab->tab, CommunityScreenType::mentions);
 }
