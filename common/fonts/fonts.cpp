@@ -42,8 +42,9 @@ const QString kNotoSansThai = QStringLiteral("Noto Sans Thai");
 }  // namespace
 
 QStringList Fonts::bodyFamilies() {
+  // Emojis in colour wherever a text holds one (chat messages, the emoji keyboard).
   return {QStringLiteral("Noto Sans"), kNotoSansArabic, kNotoSansHebrew, kNotoSansDevanagari,
-          kNotoSansThai};
+          kNotoSansThai, QStringLiteral("Noto Color Emoji")};
 }
 
 std::optional<QString> Fonts::bodyFamilyFor(const QString& text) {

@@ -14,7 +14,8 @@ class Fonts {
   static bool registerAppFonts();
 
   // The body text: Noto Sans (every weight; Latin, Greek and Cyrillic), then the Noto families of
-  // the other scripts of the catalogue's languages. Other scripts (CJK) fall back to the system.
+  // the other scripts of the catalogue's languages, then the colour emojis. Other scripts (CJK)
+  // fall back to the system.
   static QStringList bodyFamilies();
   // The body family of the script of the text's first letter where that script has one of its
   // own (Arabic, Hebrew, Devanagari, Thai), so that a text in that script, its spaces and

@@ -12,8 +12,10 @@ UnseenMentionsDatabase::UnseenMentionsDatabase(std::shared_ptr<PreferenceStore> 
 
 QCoro::Task<> UnseenMentionsDatabase::load() {
   const QPointer<UnseenMentionsDatabase> self(this);
+  const quint64 changesBefore = m_changes;
   const std::optional<qint64> stored = co_await m_preferences->reloadInt(kKey);
-  if (self) take(stored.value_or(0));
+  // A change made while the file was read is newer than what was read.
+  if (self && m_changes == changesBefore) take(stored.value_or(0));
 }
 
 QCoro::Task<> UnseenMentionsDatabase::addNewUnreadMention() {
@@ -23,12 +25,14 @@ QCoro::Task<> UnseenMentionsDatabase::addNewUnreadMention() {
     const qint64 count = stored.value_or(0);
     return count < std::numeric_limits<qint64>::max() ? count + 1 : count;
   };
+  ++m_changes;
   const std::optional<qint64> written = co_await m_preferences->updateInt(kKey, addOne);
   if (!written) throw std::runtime_error("The unseen-mention count could not be stored");
   if (self) take(*written);
 }
 
 QCoro::Task<> UnseenMentionsDatabase::markAllMentionsRead() {
+  ++m_changes;
   take(0);
   const QString key = QString::fromLatin1(kKey);
   const bool written = co_await m_preferences->setInt(key, 0);

@@ -34,4 +34,6 @@ class UnseenMentionsDatabase : public QObject {
 
   std::shared_ptr<PreferenceStore> m_preferences;
   qint64 m_count = 0;
+  // Counts the changes this process made, so that a load started before one does not undo it.
+  quint64 m_changes = 0;
 };

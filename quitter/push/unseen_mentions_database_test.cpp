@@ -42,4 +42,15 @@ TEST_F(UnseenMentionsDatabaseTest, MarkingAllReadStoresZeroAndNotifies) {
   EXPECT_EQ(preferences()->getInt(UnseenMentionsDatabase::kKey), 0);
 }
 
+TEST_F(UnseenMentionsDatabaseTest, ALoadUnderWayDoesNotUndoMarkingAllRead) {
+  ASSERT_TRUE(waitForTask(preferences()->setInt(UnseenMentionsDatabase::kKey, 5)));
+  QCoro::Task<> loading = unseen()->load();
+  waitForTask(unseen()->markAllMentionsRead());
+  waitForTask(std::move(loading));
+  EXPECT_EQ(unseen()->count(), 0);
+  UnseenMentionsDatabase restarted(preferences());
+  waitForTask(restarted.load());
+  EXPECT_EQ(restarted.count(), 0) << "the file holds the marking";
+}
+
 }  // namespace

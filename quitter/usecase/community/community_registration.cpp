@@ -10,11 +10,14 @@
 #include "quitter/usecase/community/local_missing_mentions_notification_scheduler.h"
 #include "quitter/usecase/community/nick_suggestion_database.h"
 #include "quitter/usecase/community/setup_community.h"
+#include "quitter/usecase/community/ui/account_banned_dialog.h"
 #include "quitter/usecase/community/ui/change_nick_dialog.h"
 #include "quitter/usecase/community/ui/choose_nick_screen.h"
 #include "quitter/usecase/community/ui/community_gallery_samples.h"
 #include "quitter/usecase/community/ui/community_rules_screen.h"
 #include "quitter/usecase/community/ui/community_screen.h"
+#include "quitter/usecase/community/ui/mention_notification_prompt.h"
+#include "quitter/usecase/community/ui/message_options_bottom_sheet.h"
 #include "quitter/usecase/community/ui/select_language_bottom_sheet.h"
 
 namespace {
@@ -83,6 +86,17 @@ FeatureRegistration communityRegistration() {
       {"SelectLanguageBottomSheet",
        [](QWidget* over) {
          runDetached(SelectLanguageBottomSheet::show(over), "The room sheet failed");
+       }},
+      {"MessageOptionsBottomSheet",
+       [](QWidget* over) { MessageOptionsBottomSheet::show(over, QStringLiteral("moss"), 42); }},
+      {"MentionNotificationPromptDialog",
+       [](QWidget* over) {
+         runDetached(MentionNotificationPrompt::showDialog(over, QStringLiteral("moss")),
+                     "The mention prompt failed");
+       }},
+      {"AccountBannedDialog",
+       [](QWidget* over) {
+         runDetached(AccountBannedDialog::show(over), "The banned dialog failed");
        }},
   };
   return registration;

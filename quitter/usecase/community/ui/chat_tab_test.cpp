@@ -1,5 +1,6 @@
 #include "quitter/usecase/community/ui/chat_tab.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 
 #include "common/generated/app_localizations.h"
@@ -12,6 +13,7 @@
 #include "quitter/usecase/community/chat_manager.h"
 #include "quitter/usecase/community/messages_being_sent.h"
 #include "quitter/usecase/community/nick_suggestion_database.h"
+#include "quitter/usecase/community/preference_draft_message_database.h"
 #include "quitter/usecase/community/ui/chat_message_input_widget.h"
 #include "quitter/usecase/community/ui/chat_tab_controller.h"
 #include "quitter/usecase/community/ui/community_ui_test_support.h"
@@ -75,6 +77,27 @@ TEST_F(ChatTabTest, TheOwnRowShowsAtOnceAndIsReplacedInPlaceByTheEchoWithItsTick
   ASSERT_EQ(community.messages().size(), 2);
   EXPECT_EQ(community.messages().last().text, "hello there") << "sent trimmed";
   EXPECT_TRUE(getIt<MessagesBeingSent>()->entries().isEmpty());
+}
+
+TEST_F(ChatTabTest, MentioningSomeoneElseOffersMentionNotificationsAndMentioningOneselfDoesNot) {
+  signIn(addAccount("ana"));
+  openTab();
+  settle();
+  type("@ana note to self");
+  pressSend();
+  settle();
+  EXPECT_FALSE(visible("mention_notification_prompt"));
+  EXPECT_FALSE(preferences->getInt("mention_notification_prompt_dismiss_count"));
+  type("@moss how are you?");
+  pressSend();
+  ASSERT_TRUE(runUntil([&] { return visible("mention_notification_prompt") != nullptr; }));
+  EXPECT_EQ(preferences->getInt("mention_notification_prompt_dismiss_count"), 1);
+  fixture->click(visible("mention_prompt_no"));
+  EXPECT_FALSE(visible("mention_notification_prompt"));
+  type("@moss again");
+  pressSend();
+  settle();
+  EXPECT_FALSE(visible("mention_notification_prompt")) << "not before three days";
 }
 
 TEST_F(ChatTabTest, SpacesAloneSendNothingAndAskNothing) {
@@ -237,16 +260,27 @@ TEST_F(ChatTabTest, TheEmojiKeyboardAppendsAndItsBackspaceRemovesAWholeFamily) {
   EXPECT_FALSE(controller.closeEmojiKeyboard());
 }
 
-TEST_F(ChatTabTest, TheDraftComesBackInANewChat) {
+TEST_F(ChatTabTest, ADraftLeftWhenTheAppIsPausedComesBackAfterARestart) {
   openTab();
   type("half a thought");
-  controller.saveDraft();
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
   settle();
+  // Another process reading the same home, as after a restart.
+  const PreferenceDraftMessageDatabase restarted(
+      std::make_shared<PreferenceStore>(home.filePath("p.sqlite")));
+  EXPECT_EQ(restarted.load(), "half a thought");
   AppNavigator(tab).pop();
   settle();
-  ASSERT_EQ(getIt<DraftMessageDatabase>()->load(), "half a thought");
   openTab();
   EXPECT_EQ(fieldText(), "half a thought");
+}
+
+TEST_F(ChatTabTest, TheCommunityScreenCanAskForTheDraft) {
+  openTab();
+  type("for later");
+  controller.saveDraft();
+  settle();
+  EXPECT_EQ(getIt<DraftMessageDatabase>()->load(), "for later");
 }
 
 }  // namespace

@@ -132,16 +132,10 @@ CommunityScreen::CommunityScreen(std::optional<QString> roomCode,
           &CommunityScreen::updateModeratorsButton);
   updateModeratorsButton();
   updateMentionsBadge();
-  runDetached(loadMentionsThenOpen(initialTab), "Loading the unseen mentions");
+  runDetached(getIt<UnseenMentionsDatabase>()->load(), "Loading the unseen mentions");
+  if (initialTab) setCurrentTab(static_cast<int>(*initialTab));
 }
 
-QCoro::Task<> CommunityScreen::loadMentionsThenOpen(std::optional<CommunityScreenType> initialTab) {
-  QPointer<CommunityScreen> self(this);
-  const std::shared_ptr<UnseenMentionsDatabase> unseen = getIt<UnseenMentionsDatabase>();
-  // Loaded before the mentions tab can mark everything read, so the load cannot undo it.
-  co_await unseen->load();
-  if (self && initialTab) setCurrentTab(static_cast<int>(*initialTab));
-}
 
 CommunityScreen::~CommunityScreen() {
   if (ServiceRegistry::instance().isRegistered<VisibleCommunityTab>()) {

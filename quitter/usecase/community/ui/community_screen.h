@@ -36,7 +36,6 @@ class CommunityScreen : public QWidget, public SystemBackHandler {
 
  private:
   QCoro::Task<> showCommunityRulesIfNeeded();
-  QCoro::Task<> loadMentionsThenOpen(std::optional<CommunityScreenType> initialTab);
   void selectGivenRoom();
   void updateModeratorsButton();
   void updateMentionsBadge();

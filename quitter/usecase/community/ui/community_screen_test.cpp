@@ -11,6 +11,9 @@
 #include "quitter/usecase/community/ui/community_tab_bar.h"
 #include "quitter/usecase/community/ui/community_ui_test_support.h"
 #include "quitter/usecase/community/ui/tab_indicator.h"
+#include "quitter/usecase/community/nick_suggestion_database.h"
+#include "fancy_list/chat_controller.h"
+#include "testing/common/gallery_shot.h"
 
 namespace {
 
@@ -78,7 +81,9 @@ TEST_F(CommunityScreenTest, OpeningOnMentionsClearsTheBadgeAndTheStoredMentionNo
   ASSERT_TRUE(runUntil([&] {
     return unseen->count() == 0 && waitForTask(getIt<MentionNotificationDatabase>()->load()).isEmpty();
   }));
-  EXPECT_EQ(preferences->getInt(UnseenMentionsDatabase::kKey), 0);
+  UnseenMentionsDatabase restarted(preferences);
+  waitForTask(restarted.load());
+  EXPECT_EQ(restarted.count(), 0) << "the file holds the marking";
   EXPECT_FALSE(mentionsBadge()->isVisible());
   EXPECT_EQ(visibleTab->tab, CommunityScreenType::mentions);
 }
@@ -137,5 +142,41 @@ TEST_F(CommunityScreenTest, TheSelectedTabIsInTheAccentAndTheOthersAreNot) {
   EXPECT_EQ(labelColor(0), theme.unselectedLabelColor);
   EXPECT_EQ(labelColor(1), theme.labelColor);
 }
+
+}  // namespace
+
+namespace {
+
+// The chat as a member sees it while writing: rows, nick suggestions over the field and the
+// emoji keyboard under it, all inside the phone's window, in English light and Arabic dark.
+class CommunityScreenLookTest : public CommunityScreenTest,
+                                public ::testing::WithParamInterface<std::pair<const char*, bool>> {
+ protected:
+  QString uiLanguage() const override { return GetParam().first; }
+  bool dark() const override { return GetParam().second; }
+};
+
+TEST_P(CommunityScreenLookTest, WritingWithSuggestionsAndTheEmojiKeyboardFitsTheWindow) {
+  waitForTask(getIt<NickSuggestionDatabase>()->addNicksForMessages(
+      {ApiChatMessage{1, "lime_tree", "a", {}, "en", {}, {}},
+       ApiChatMessage{2, "linden", "b", {}, "en", {}, {}}}));
+  community.addMessage("en", "lime_tree", "Day 12 and I can smell the rain again");
+  community.addMessage("ar", "nour", "مرحبا");
+  community.addMessage("en", "moss", "<b>hi</b> www.example.com");
+  openScreen();
+  ASSERT_TRUE(runUntil([&] { return screen->chatTab()->chatController().itemCount() == 2; }));
+  fixture->click(screen->chatTab()->findChild<QWidget*>("emoji_keyboard_toggle"));
+  screen->chatTab()->input()->setState({"hi @li", 6});
+  settle();
+  EXPECT_TRUE(visible("emoji_picker"));
+  EXPECT_TRUE(visible("nick_suggestions"));
+  checkGalleryShot(*fixture,
+                   {"emoji_picker", "nick_suggestions", "chat_message_input", "community_tab_bar",
+                    "peer_message"},
+                   "CommunityScreen_writing", uiLanguage(), dark());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CommunityScreenLookTest,
+                         ::testing::Values(std::make_pair("en", false), std::make_pair("ar", true)));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QStyle>
 
 #include "common/theme/app_theme_data.h"
 
@@ -37,6 +38,6 @@ void CommunitySheetRow::paintEvent(QPaintEvent*) {
   const QRect slot = m_labelSlot->geometry();
   painter.setFont(font);
   painter.setPen(theme.colorScheme.onSurface);
-  painter.drawText(slot, Qt::AlignVCenter | Qt::AlignLeading,
+  painter.drawText(slot, QStyle::visualAlignment(layoutDirection(), Qt::AlignVCenter | Qt::AlignLeading),
                    QFontMetrics(font).elidedText(text(), Qt::ElideRight, slot.width()));
 }

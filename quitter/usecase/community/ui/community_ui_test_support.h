@@ -83,7 +83,7 @@ class CommunityUiTest : public ::testing::Test {
     registry.registerSingleton<AppScreens>(screens);
     setupCommunity();
     waitForTask(getIt<SelectedLanguageDatabase>()->fetchLanguage());
-    fixture = std::make_unique<ScreenFixture>();
+    fixture = std::make_unique<ScreenFixture>(uiLanguage(), dark());
   }
 
   void TearDown() override {
@@ -97,6 +97,8 @@ class CommunityUiTest : public ::testing::Test {
   }
 
   virtual const char* platform() const { return "ios"; }
+  virtual QString uiLanguage() const { return "en"; }
+  virtual bool dark() const { return false; }
 
   FakeAccounts::Account& addAccount(const QString& nick) {
     FakeAccounts::Account account;

@@ -8,6 +8,7 @@
 #include "common/navigation/app_navigator.h"
 #include "common/widget/app_texts.h"
 #include "common/widget/button/app_text_button.h"
+#include "common/widget/button/primary_button.h"
 #include "common/widget/dialogs/alert_dialog.h"
 #include "common/widget/modal_route_page.h"
 #include "platform/detached_task.h"
@@ -33,18 +34,29 @@ AlertDialog* mentionPromptDialog(const AppLocalizations& texts, const QString& n
   QLabel* title = AlertDialog::contentText(texts.chat_mention_notification_prompt_title("@" + nick));
   title->setAlignment(Qt::AlignCenter);
   column->addWidget(title);
+  // One above the other: the long answer keeps its words.
+  auto* yes = new PrimaryButton(texts.chat_mention_notification_prompt_yes(), {});
+  yes->setObjectName("mention_prompt_yes");
+  yes->setTextStyle(AppTextStyle{.size = 14});
+  yes->setOnPressed([yes] { AppNavigator(yes).popDone(); });
+  column->addWidget(yes);
   auto* no = new AppTextButton(texts.chat_mention_notification_prompt_no(), {}, 8);
   no->setObjectName("mention_prompt_no");
   no->setOnPressed([no] { AppNavigator(no).pop(); });
-  auto* yes = new AppTextButton(texts.chat_mention_notification_prompt_yes(), {}, 8);
-  yes->setObjectName("mention_prompt_yes");
-  yes->setOnPressed([yes] { AppNavigator(yes).popDone(); });
-  auto* dialog = new AlertDialog(std::nullopt, content, {no, yes});
+  column->addWidget(no, 0, Qt::AlignHCenter);
+  auto* dialog = new AlertDialog(std::nullopt, content, {});
   dialog->setObjectName("mention_notification_prompt");
   return dialog;
 }
 
 }  // namespace
+
+QCoro::Task<bool> MentionNotificationPrompt::showDialog(QWidget* context, QString nick) {
+  auto* page = new ModalRoutePage(mentionPromptDialog(appTexts(context), nick),
+                                  ModalRoutePage::Placement::centre, true);
+  const std::optional<NavigationResult> closed = co_await ModalRoutePage::show(context, page);
+  co_return closed && closed->isDone();
+}
 
 void MentionNotificationPrompt::offer(QWidget* context, const QString& sentText) {
   runDetached(offerAndWait(context, sentText), "The mention notification prompt failed");
@@ -78,10 +90,8 @@ QCoro::Task<> MentionNotificationPrompt::offerAndWait(QWidget* context, QString 
   const NotificationPermissionPromptTracker tracker;
   tracker.trackMentionDialogShown();
   if (!where) co_return;
-  auto* page = new ModalRoutePage(mentionPromptDialog(appTexts(where), *mentioned),
-                                  ModalRoutePage::Placement::centre, true);
-  const std::optional<NavigationResult> closed = co_await ModalRoutePage::show(where, page);
-  if (!closed || !closed->isDone()) {
+  const bool yes = co_await showDialog(where, *mentioned);
+  if (!yes) {
     tracker.trackMentionDialogDismissed();
     co_return;
   }

@@ -11,4 +11,6 @@ class MentionNotificationPrompt {
  public:
   static void offer(QWidget* context, const QString& sentText);
   static QCoro::Task<> offerAndWait(QWidget* context, QString sentText);
+  // The dialog alone: true when the user asked for notifications.
+  static QCoro::Task<bool> showDialog(QWidget* context, QString nick);
 };
