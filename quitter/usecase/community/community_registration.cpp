@@ -88,7 +88,10 @@ FeatureRegistration communityRegistration() {
          runDetached(SelectLanguageBottomSheet::show(over), "The room sheet failed");
        }},
       {"MessageOptionsBottomSheet",
-       [](QWidget* over) { MessageOptionsBottomSheet::show(over, QStringLiteral("moss"), 42); }},
+       [](QWidget* over) {
+         MessageOptionsBottomSheet::show(over, QStringLiteral("moss"), 42,
+                                         QStringLiteral("Anyone up for a walk?"));
+       }},
       {"MentionNotificationPromptDialog",
        [](QWidget* over) {
          runDetached(MentionNotificationPrompt::showDialog(over, QStringLiteral("moss")),

@@ -16,9 +16,9 @@
 #include "fancy_list/chat_controller.h"
 #include "fancy_list/chat_view.h"
 #include "platform/detached_task.h"
-#include "platform/preference_store.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
+#include "quitter/usecase/appstore_rating/api/app_rating_database.h"
 #include "quitter/usecase/community/api/community_screens.h"
 #include "quitter/usecase/community/api/community_streams.h"
 #include "quitter/usecase/community/api/draft_message_database.h"
@@ -49,8 +49,6 @@ namespace {
 
 constexpr int kChatKeepNewestRows = 40;
 constexpr int kChatOfflineAfterFailures = 3;
-// The rating prompt's preference: a banned member is never asked to rate the app.
-constexpr const char* kUserEligibleToRateKey = "user_eligible_to_rate_key";
 
 QWidget* loadPreviousMessagesView() {
   auto* row = new QWidget;
@@ -95,8 +93,11 @@ QCoro::Task<> openLoginAfterFailedPost(QPointer<QWidget> where) {
 }
 
 QCoro::Task<> showBannedAfterFailedPost(QPointer<QWidget> where) {
-  const std::shared_ptr<PreferenceStore> preferences = getIt<PreferenceStore>();
-  co_await preferences->setBool(kUserEligibleToRateKey, false);
+  // A banned member is never asked to rate the app.
+  if (ServiceRegistry::instance().isRegistered<AppRatingDatabase>()) {
+    const std::shared_ptr<AppRatingDatabase> rating = getIt<AppRatingDatabase>();
+    co_await rating->setUserNotEligibleToRateTheApp();
+  }
   if (where) co_await AccountBannedDialog::show(where);
 }
 

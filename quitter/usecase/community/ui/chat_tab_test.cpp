@@ -7,6 +7,8 @@
 #include "common/widget/button/app_button.h"
 #include "fancy_list/chat_controller.h"
 #include "fancy_list/fancy_list.h"
+#include "platform/service_registry.h"
+#include "quitter/usecase/appstore_rating/api/app_rating_database.h"
 #include "quitter/usecase/community/api/community_streams.h"
 #include "quitter/usecase/community/api/draft_message_database.h"
 #include "quitter/usecase/community/api/language_database.h"
@@ -145,7 +147,20 @@ TEST_F(ChatTabTest, APostWithoutConnectionRemovesTheRowAndRetryPostsAgain) {
   EXPECT_EQ(rowNames(), QStringList{"my_message"});
 }
 
+// Stands in for the rating prompt's store, which holds the eligibility in memory.
+class RecordingAppRatingDatabase : public AppRatingDatabase {
+ public:
+  bool isUserEligibleToRateTheApp() const override { return eligible; }
+  QCoro::Task<> setUserNotEligibleToRateTheApp() override {
+    eligible = false;
+    co_return;
+  }
+  bool eligible = true;
+};
+
 TEST_F(ChatTabTest, ABannedPostPutsTheTextBackAndShowsTheBannedDialog) {
+  const auto rating = std::make_shared<RecordingAppRatingDatabase>();
+  ServiceRegistry::instance().registerSingleton<AppRatingDatabase>(rating);
   signIn(addAccount("ana"));
   community.bannedNicks << "ana";
   openTab();
@@ -153,7 +168,7 @@ TEST_F(ChatTabTest, ABannedPostPutsTheTextBackAndShowsTheBannedDialog) {
   type("hello");
   pressSend();
   ASSERT_TRUE(runUntil([&] { return visible("error_dialog") != nullptr; }));
-  EXPECT_EQ(preferences->getBool("user_eligible_to_rate_key"), false);
+  EXPECT_FALSE(rating->isUserEligibleToRateTheApp());
   EXPECT_EQ(fieldText(), "hello");
   EXPECT_TRUE(rowNames().isEmpty());
   bool saysBanned = false;

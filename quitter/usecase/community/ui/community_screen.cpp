@@ -17,6 +17,9 @@
 #include "quitter/push/unseen_mentions_database.h"
 #include "quitter/router/app_screens.h"
 #include "quitter/router/screen_names.h"
+#include "quitter/usecase/ads/api/banner_ad_view_factory.h"
+#include "quitter/usecase/buddies/api/buddies_fetch_invitations_use_case.h"
+#include "quitter/usecase/buddies/api/unseen_buddies_invitations_counter_database.h"
 #include "quitter/usecase/community/accepted_community_rules_database.h"
 #include "quitter/usecase/community/api/buddies_tab_factory.h"
 #include "quitter/usecase/community/api/community_screens.h"
@@ -24,6 +27,7 @@
 #include "quitter/usecase/community/api/language_database.h"
 #include "quitter/usecase/community/api/public_user_profile_use_case.h"
 #include "quitter/usecase/community/api/selected_language_database.h"
+#include "quitter/usecase/community/community_log.h"
 #include "quitter/usecase/community/must_accept_community_rules_use_case.h"
 #include "quitter/usecase/community/ui/chat_context.h"
 #include "quitter/usecase/community/ui/chat_tab.h"
@@ -34,6 +38,7 @@
 #include "quitter/usecase/community/ui/tab_indicator.h"
 #include "quitter/usecase/community/ui/named_icon_button.h"
 #include "quitter/usecase/credentials/api/credentials_database.h"
+#include "quitter/usecase/profile/api/avatar_app_bar_widget_factory.h"
 
 namespace {
 
@@ -64,6 +69,19 @@ QWidget* makeBuddiesTab(QWidget* parent) {
   placeholder->setTextFormat(Qt::PlainText);
   placeholder->setAlignment(Qt::AlignCenter);
   return placeholder;
+}
+
+// The buddies' badge and requests follow the back end from the moment the community opens.
+QCoro::Task<> fetchBuddyInvitations() {
+  if (!ServiceRegistry::instance().isRegistered<BuddiesFetchInvitationsUseCase>()) co_return;
+  const std::shared_ptr<BuddiesFetchInvitationsUseCase> fetch =
+      getIt<BuddiesFetchInvitationsUseCase>();
+  try {
+    co_await fetch->launch();
+  } catch (const std::exception& error) {
+    // The badge keeps its stored count; the buddies tab reports failures itself.
+    qCWarning(lcCommunity) << "The buddy invitations could not be fetched:" << error.what();
+  }
 }
 
 }  // namespace
@@ -101,24 +119,17 @@ CommunityScreen::CommunityScreen(std::optional<QString> roomCode,
   connect(moderators, &QAbstractButton::clicked, this, &CommunityScreen::openModeration);
   m_moderators = moderators;
   auto* flag = new CommunityLanguageFlagIcon([this] { onLanguageIconTapped(); });
-  auto* avatar = new MessageAvatarCircle(chatSignedInNick().value_or(QString()), 32);
-  avatar->setObjectName("community_own_avatar");
-  connect(avatar, &MessageAvatarCircle::tapped, this, [this] {
-    getIt<CommunityStreams>()->publishChatTabChanged();
-    runDetached(AppNavigator(this).push(AppScreens::create({ScreenNames::kMyProfile, {}},
-                                                           ScreenNames::kMyProfile)),
-                "Opening the own profile");
-  });
   auto* avatarBox = new QWidget;
   auto* avatarLayout = new QHBoxLayout(avatarBox);
   avatarLayout->setContentsMargins(8, 0, 12, 0);
-  avatarLayout->addWidget(avatar);
+  avatarLayout->addWidget(makeOwnAvatar());
 
   AppScaffold::Options options;
   options.title = texts.mainscreen_help();
   options.body = body;
   options.bottom = m_tabBar;
   options.actions = {moderators, flag, avatarBox};
+  options.bottomNavigationBar = BannerAdViewFactory::createIfRegistered(BannerScreen::community);
   options.onBackPressed = [this] {
     if (m_chatController.saveDraft) m_chatController.saveDraft();
     AppNavigator(this).pop();
@@ -133,6 +144,13 @@ CommunityScreen::CommunityScreen(std::optional<QString> roomCode,
   updateModeratorsButton();
   updateMentionsBadge();
   runDetached(getIt<UnseenMentionsDatabase>()->load(), "Loading the unseen mentions");
+  if (ServiceRegistry::instance().isRegistered<UnseenBuddiesInvitationsCounterDatabase>()) {
+    connect(getIt<UnseenBuddiesInvitationsCounterDatabase>().get(),
+            &UnseenBuddiesInvitationsCounterDatabase::changed, this,
+            &CommunityScreen::updateBuddiesBadge);
+    updateBuddiesBadge();
+  }
+  runDetached(fetchBuddyInvitations(), "Fetching the buddy invitations");
   if (initialTab) setCurrentTab(static_cast<int>(*initialTab));
 }
 
@@ -198,6 +216,30 @@ void CommunityScreen::updateModeratorsButton() {
 void CommunityScreen::updateMentionsBadge() {
   m_tabBar->badge(static_cast<int>(CommunityScreenType::mentions))
       ->setCount(getIt<UnseenMentionsDatabase>()->count());
+}
+
+void CommunityScreen::updateBuddiesBadge() {
+  m_tabBar->badge(static_cast<int>(CommunityScreenType::buddies))
+      ->setCount(getIt<UnseenBuddiesInvitationsCounterDatabase>()->unseenCount());
+}
+
+// The profile feature's picture button; the member's circle where profiles are not registered
+// (the community's own tests).
+QWidget* CommunityScreen::makeOwnAvatar() {
+  const auto beforeOpen = [] { getIt<CommunityStreams>()->publishChatTabChanged(); };
+  if (ServiceRegistry::instance().isRegistered<AvatarAppBarWidgetFactory>()) {
+    return getIt<AvatarAppBarWidgetFactory>()->createAvatarAppBarWidget(
+        nullptr, ComingFrom::community, beforeOpen);
+  }
+  auto* avatar = new MessageAvatarCircle(chatSignedInNick().value_or(QString()), 32);
+  avatar->setObjectName("community_own_avatar");
+  connect(avatar, &MessageAvatarCircle::tapped, this, [this, beforeOpen] {
+    beforeOpen();
+    runDetached(AppNavigator(this).push(AppScreens::create({ScreenNames::kMyProfile, {}},
+                                                           ScreenNames::kMyProfile)),
+                "Opening the own profile");
+  });
+  return avatar;
 }
 
 void CommunityScreen::openModeration() {

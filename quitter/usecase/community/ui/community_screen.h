@@ -39,6 +39,8 @@ class CommunityScreen : public QWidget, public SystemBackHandler {
   void selectGivenRoom();
   void updateModeratorsButton();
   void updateMentionsBadge();
+  void updateBuddiesBadge();
+  QWidget* makeOwnAvatar();
   void openModeration();
 
   std::optional<QString> m_roomCode;

@@ -78,7 +78,7 @@ TEST_F(CommunitySheetsTest, TappingARoomMovesTheChatThereAndClosesTheSheet) {
 TEST_F(CommunitySheetsTest, MutingFromTheOptionsFillsTheNickIntoItsTexts) {
   const auto muting = std::make_shared<RecordingMuteUserUsecase>();
   ServiceRegistry::instance().registerSingleton<MuteUserUsecase>(muting);
-  auto sheet = MessageOptionsBottomSheet::showAndAct(fixture->screen, "moss", 12);
+  auto sheet = MessageOptionsBottomSheet::showAndAct(fixture->screen, "moss", 12, "one with your coffee?");
   settle();
   auto* mute = qobject_cast<QAbstractButton*>(visible("message_option_mute"));
   ASSERT_TRUE(mute);
@@ -90,7 +90,7 @@ TEST_F(CommunitySheetsTest, MutingFromTheOptionsFillsTheNickIntoItsTexts) {
 }
 
 TEST_F(CommunitySheetsTest, WithoutMutingTheOptionsOfferOnlyTheReport) {
-  auto sheet = MessageOptionsBottomSheet::showAndAct(fixture->screen, "moss", 12);
+  auto sheet = MessageOptionsBottomSheet::showAndAct(fixture->screen, "moss", 12, "one with your coffee?");
   settle();
   EXPECT_FALSE(visible("message_option_mute"));
   fixture->click(visible("message_option_report"));
@@ -99,6 +99,7 @@ TEST_F(CommunitySheetsTest, WithoutMutingTheOptionsOfferOnlyTheReport) {
   EXPECT_EQ(opened.last().first, QString(ScreenNames::kReportMessage));
   EXPECT_EQ(opened.last().second.value("id"), "12");
   EXPECT_EQ(opened.last().second.value("nick"), "moss");
+  EXPECT_EQ(opened.last().second.value("text"), "one with your coffee?");
 }
 
 TEST_F(CommunitySheetsTest, ATakenNickShowsUnderTheFieldUntilItIsEdited) {

@@ -35,12 +35,13 @@ QWidget* messageOptionRow(const QString& name, const QString& icon, const QStrin
 
 }  // namespace
 
-void MessageOptionsBottomSheet::show(QWidget* context, const QString& nick, qint64 messageId) {
-  runDetached(showAndAct(context, nick, messageId), "The message options failed");
+void MessageOptionsBottomSheet::show(QWidget* context, const QString& nick, qint64 messageId,
+                                     const QString& text) {
+  runDetached(showAndAct(context, nick, messageId, text), "The message options failed");
 }
 
 QCoro::Task<> MessageOptionsBottomSheet::showAndAct(QWidget* context, QString nick,
-                                                    qint64 messageId) {
+                                                    qint64 messageId, QString text) {
   QPointer<QWidget> where(context);
   const AppLocalizations& texts = appTexts(context);
   const QString atNick = "@" + nick;
@@ -68,7 +69,8 @@ QCoro::Task<> MessageOptionsBottomSheet::showAndAct(QWidget* context, QString ni
     co_return;
   }
   QWidget* report = AppScreens::create(
-      {ScreenNames::kReportMessage, {{"id", QString::number(messageId)}, {"nick", nick}}},
+      {ScreenNames::kReportMessage,
+       {{"id", QString::number(messageId)}, {"nick", nick}, {"text", text}}},
       ScreenNames::kReportMessage);
   co_await AppNavigator(where).push(report);
 }

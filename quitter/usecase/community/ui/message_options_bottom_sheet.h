@@ -10,7 +10,8 @@ class MessageOptionsBottomSheet {
  public:
   enum class Choice { mute, report };
 
-  static void show(QWidget* context, const QString& nick, qint64 messageId);
+  // `text` is the message as shown, which the report carries to the moderators.
+  static void show(QWidget* context, const QString& nick, qint64 messageId, const QString& text);
   // Completes once the sheet closed and the chosen action started.
-  static QCoro::Task<> showAndAct(QWidget* context, QString nick, qint64 messageId);
+  static QCoro::Task<> showAndAct(QWidget* context, QString nick, qint64 messageId, QString text);
 };

@@ -1,5 +1,7 @@
 #include "quitter/usecase/community/ui/message_view.h"
 
+#include <variant>
+
 #include "quitter/usecase/community/chat_row.h"
 #include "quitter/usecase/community/ui/chat_context.h"
 #include "quitter/usecase/community/ui/my_message.h"
@@ -13,6 +15,13 @@ MessageView MessageView::fromMessage(const ChatMessage& message) {
 MessageView MessageView::fromMention(const ChatMention& mention) {
   return {Type::mention,    mention.id,     std::nullopt,   mention.nick,
           mention.elements, mention.avatar, mention.locale, mention.date};
+}
+
+QString MessageView::text() const {
+  QString joined;
+  for (const ChatTextElement& element : elements)
+    joined += std::visit([](const auto& piece) { return piece.text; }, element);
+  return joined;
 }
 
 QWidget* MessageView::build() const {

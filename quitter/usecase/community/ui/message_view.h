@@ -28,5 +28,7 @@ struct MessageView {
   static MessageView fromMessage(const ChatMessage& message);
   static MessageView fromMention(const ChatMention& mention);
 
+  // The message as written, its pieces joined.
+  QString text() const;
   QWidget* build() const;
 };

@@ -141,7 +141,7 @@ void PeerMessage::openProfile() {
 }
 
 void PeerMessage::openOptions() {
-  MessageOptionsBottomSheet::show(this, m_view.nick, m_view.id);
+  MessageOptionsBottomSheet::show(this, m_view.nick, m_view.id, m_view.text());
 }
 
 void PeerMessage::onReplyClicked() {
