@@ -1,7 +1,8 @@
 #include "quitter/widgets/platform_date_time_dialog.h"
 
 #include <QCalendarWidget>
-#include <QTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "common/widget/button/app_text_button.h"
 #include "common/widget/dialogs/alert_dialog.h"
 #include "common/widget/modal_route_page.h"
+#include "quitter/widgets/picker_wheel.h"
 
 namespace {
 // Shows `content` with "Cancel" and "Done"; "Done" runs `readPicked` before the dialog closes.
@@ -47,11 +49,38 @@ QCoro::Task<std::optional<QDate>> PlatformDateTimeDialog::pickDate(QWidget* cont
 
 QCoro::Task<std::optional<QTime>> PlatformDateTimeDialog::pickTime(QWidget* context,
                                                                    QTime initial) {
-  auto* editor = new QTimeEdit(initial);
-  editor->setObjectName("time_picker_edit");
-  editor->setDisplayFormat(QStringLiteral("HH:mm"));
+  // A phone's time picker: an hour wheel and a minute wheel, both turning round.
+  const auto twoDigits = [](int count) {
+    QStringList rows;
+    for (int value = 0; value < count; ++value)
+      rows << QStringLiteral("%1").arg(value, 2, 10, QChar('0'));
+    return rows;
+  };
+  auto* editor = new QWidget;
+  editor->setObjectName("time_picker");
+  // Hours before minutes in every language.
+  editor->setLayoutDirection(Qt::LeftToRight);
+  // Five rows of each wheel in view, the chosen one in the middle.
+  editor->setFixedHeight(PickerWheel::kRowHeight * 5);
+  auto* row = new QHBoxLayout(editor);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addStretch();
+  auto* hours = new PickerWheel(twoDigits(24), initial.hour(), true);
+  hours->setObjectName("time_picker_hours");
+  auto* minutes = new PickerWheel(twoDigits(60), initial.minute(), true);
+  minutes->setObjectName("time_picker_minutes");
+  row->addWidget(hours);
+  auto* colon = new QLabel(QStringLiteral(":"));
+  QFont colonFont = colon->font();
+  colonFont.setPixelSize(22);
+  colon->setFont(colonFont);
+  row->addWidget(colon);
+  row->addWidget(minutes);
+  row->addStretch();
   auto picked = std::make_shared<std::optional<QTime>>();
-  std::function<void()> readPicked = [editor, picked] { *picked = editor->time(); };
+  std::function<void()> readPicked = [hours, minutes, picked] {
+    *picked = QTime(hours->selectedIndex(), minutes->selectedIndex());
+  };
   co_await confirmPicked(context, editor, readPicked);
   co_return *picked;
 }

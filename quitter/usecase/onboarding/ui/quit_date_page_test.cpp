@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QTimeEdit>
 
 #include "quitter/usecase/onboarding/onboarding_test_support.h"
 #include "quitter/widgets/app_cupertino_date_time_picker.h"
@@ -45,10 +44,13 @@ TEST_F(QuitDatePageTest, APickedDateKeepsTheTimeOfDayAndAPickedTimeKeepsTheDay) 
   EXPECT_EQ(reported[0], QDateTime(QDate(2024, 12, 24), QTime(21, 45), Qt::LocalTime));
 
   f.click(page->findChild<QWidget*>("pick_time"));
-  auto* time = f.find<QTimeEdit>("time_picker_edit");
-  ASSERT_TRUE(time);
-  EXPECT_EQ(time->time().hour(), 21);
-  time->setTime(QTime(6, 5));
+  auto* hours = f.find<PickerWheel>("time_picker_hours");
+  auto* minutes = f.find<PickerWheel>("time_picker_minutes");
+  ASSERT_TRUE(hours && minutes);
+  EXPECT_EQ(hours->selectedIndex(), 21);
+  EXPECT_EQ(minutes->selectedIndex(), 45);
+  hours->setSelectedIndex(6);
+  minutes->setSelectedIndex(5);
   f.click(f.find<QWidget>("picker_done"));
   ASSERT_EQ(reported.size(), 2);
   EXPECT_EQ(reported[1], QDateTime(QDate(2024, 12, 24), QTime(6, 5), Qt::LocalTime));
