@@ -14,6 +14,7 @@
 #include "common/theme/app_theme_data.h"
 #include "common/widget/app_cached_network_image_provider.h"
 #include "common/widget/cache_manager.h"
+#include "common/widget/image_covering.h"
 #include "common/widget/small_avatar_url_source.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
@@ -48,11 +49,7 @@ class StackedAvatar : public QWidget {
     painter.setClipPath(circle);
     const QRectF box(centre - QPointF(m_radius, m_radius), QSizeF(2 * m_radius, 2 * m_radius));
     // The picture covers the circle, its overflow cut.
-    const QSizeF own = m_image.deviceIndependentSize();
-    const double scale = std::max(box.width() / own.width(), box.height() / own.height());
-    const QSizeF drawn = own * scale;
-    painter.drawImage(QRectF(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn),
-                      m_image);
+    drawImageCovering(painter, box, m_image);
   }
 
  private:

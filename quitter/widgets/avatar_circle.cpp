@@ -6,19 +6,7 @@
 
 #include "common/assets/common_assets.h"
 #include "common/widget/app_cached_network_image.h"
-
-namespace {
-
-void drawAvatarCovering(QPainter& painter, const QRectF& box, const QImage& image) {
-  const QSizeF own = image.deviceIndependentSize();
-  if (own.isEmpty()) return;
-  const double scale = std::max(box.width() / own.width(), box.height() / own.height());
-  const QSizeF drawn = own * scale;
-  painter.drawImage(QRectF(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn),
-                    image);
-}
-
-}  // namespace
+#include "common/widget/image_covering.h"
 
 AvatarCircle::AvatarCircle(double radius, std::optional<QColor> background, QWidget* parent)
     : QWidget(parent), m_radius(radius), m_background(std::move(background)) {
@@ -97,7 +85,7 @@ void AvatarCircle::paintEvent(QPaintEvent*) {
   circle.addEllipse(box);
   painter.setClipPath(circle);
   if (m_background) painter.fillPath(circle, *m_background);
-  if (m_showsDefault) drawAvatarCovering(painter, box, m_default);
+  if (m_showsDefault) drawImageCovering(painter, box, m_default);
   const QImage picture = shownPicture();
-  if (!picture.isNull()) drawAvatarCovering(painter, box, picture);
+  if (!picture.isNull()) drawImageCovering(painter, box, picture);
 }

@@ -7,21 +7,9 @@
 
 #include "common/theme/app_feature_colors.h"
 #include "common/widget/app_cached_network_image_provider.h"
+#include "common/widget/image_covering.h"
 #include "platform/detached_task.h"
 #include "quitter/usecase/moderation/moderation_log.h"
-
-namespace {
-
-void drawCovering(QPainter& painter, const QRectF& box, const QImage& image) {
-  const QSizeF own = image.deviceIndependentSize();
-  if (own.isEmpty()) return;
-  const double scale = std::max(box.width() / own.width(), box.height() / own.height());
-  const QSizeF drawn = own * scale;
-  painter.drawImage(QRectF(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn),
-                    image);
-}
-
-}  // namespace
 
 CirclePicture::CirclePicture(double diameter, std::optional<QUrl> url, QImage placeholder,
                              QWidget* parent)
@@ -65,6 +53,6 @@ void CirclePicture::paintEvent(QPaintEvent*) {
     painter.fillPath(circle, strokeAdaptive(this));
     return;
   }
-  if (!m_placeholder.isNull()) drawCovering(painter, box, m_placeholder);
-  if (!m_picture.isNull()) drawCovering(painter, box, m_picture);
+  if (!m_placeholder.isNull()) drawImageCovering(painter, box, m_placeholder);
+  if (!m_picture.isNull()) drawImageCovering(painter, box, m_picture);
 }

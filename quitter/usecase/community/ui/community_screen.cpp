@@ -18,7 +18,6 @@
 #include "quitter/router/app_screens.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/ads/api/banner_ad_view_factory.h"
-#include "quitter/usecase/buddies/api/buddies_fetch_invitations_use_case.h"
 #include "quitter/usecase/buddies/api/unseen_buddies_invitations_counter_database.h"
 #include "quitter/usecase/community/accepted_community_rules_database.h"
 #include "quitter/usecase/community/api/buddies_tab_factory.h"
@@ -27,7 +26,6 @@
 #include "quitter/usecase/community/api/language_database.h"
 #include "quitter/usecase/community/api/public_user_profile_use_case.h"
 #include "quitter/usecase/community/api/selected_language_database.h"
-#include "quitter/usecase/community/community_log.h"
 #include "quitter/usecase/community/must_accept_community_rules_use_case.h"
 #include "quitter/usecase/community/ui/chat_context.h"
 #include "quitter/usecase/community/ui/chat_tab.h"
@@ -69,19 +67,6 @@ QWidget* makeBuddiesTab(QWidget* parent) {
   placeholder->setTextFormat(Qt::PlainText);
   placeholder->setAlignment(Qt::AlignCenter);
   return placeholder;
-}
-
-// The buddies' badge and requests follow the back end from the moment the community opens.
-QCoro::Task<> fetchBuddyInvitations() {
-  if (!ServiceRegistry::instance().isRegistered<BuddiesFetchInvitationsUseCase>()) co_return;
-  const std::shared_ptr<BuddiesFetchInvitationsUseCase> fetch =
-      getIt<BuddiesFetchInvitationsUseCase>();
-  try {
-    co_await fetch->launch();
-  } catch (const std::exception& error) {
-    // The badge keeps its stored count; the buddies tab reports failures itself.
-    qCWarning(lcCommunity) << "The buddy invitations could not be fetched:" << error.what();
-  }
 }
 
 }  // namespace
@@ -150,7 +135,6 @@ CommunityScreen::CommunityScreen(std::optional<QString> roomCode,
             &CommunityScreen::updateBuddiesBadge);
     updateBuddiesBadge();
   }
-  runDetached(fetchBuddyInvitations(), "Fetching the buddy invitations");
   if (initialTab) setCurrentTab(static_cast<int>(*initialTab));
 }
 

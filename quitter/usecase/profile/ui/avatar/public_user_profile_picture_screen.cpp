@@ -6,6 +6,7 @@
 
 #include "common/assets/common_assets.h"
 #include "common/navigation/app_navigator.h"
+#include "common/widget/image_covering.h"
 #include "common/widget/scaffold/app_bar_button.h"
 #include "common/widget/scaffold/positioned_appbar_button.h"
 #include "common/widget/app_cached_network_image.h"
@@ -25,14 +26,6 @@ AppCachedNetworkImage* hiddenPicture(const std::optional<QUrl>& url, QWidget* pa
   return picture;
 }
 
-void drawPictureCovering(QPainter& painter, const QRectF& box, const QImage& image) {
-  if (image.isNull()) return;
-  const QSizeF own = image.deviceIndependentSize();
-  const double scale = std::max(box.width() / own.width(), box.height() / own.height());
-  const QSizeF drawn = own * scale;
-  painter.drawImage(QRectF(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn),
-                    image);
-}
 
 }  // namespace
 
@@ -61,9 +54,9 @@ void PublicUserProfilePictureScreen::paintEvent(QPaintEvent*) {
   QPainterPath rounded;
   rounded.addRoundedRect(box, kPictureFrameRadius, kPictureFrameRadius);
   painter.setClipPath(rounded);
-  drawPictureCovering(painter, box, m_default);
-  drawPictureCovering(painter, box, m_small->image());
-  drawPictureCovering(painter, box, m_full->image());
+  drawImageCovering(painter, box, m_default);
+  drawImageCovering(painter, box, m_small->image());
+  drawImageCovering(painter, box, m_full->image());
 }
 
 void PublicUserProfilePictureScreen::resizeEvent(QResizeEvent*) {
