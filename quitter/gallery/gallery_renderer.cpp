@@ -63,10 +63,13 @@ const QStringList GalleryRenderer::kLanguages = {"en", "ar"};
 GalleryRenderer::GalleryRenderer(QString dir) : m_dir(std::move(dir)) { QDir().mkpath(m_dir); }
 
 QList<GalleryShot> GalleryRenderer::renderAll(const QStringList& themes,
-                                              const QStringList& languages) {
+                                              const QStringList& languages,
+                                              const QStringList& only) {
+  const auto wanted = [&only](const QString& name) { return only.isEmpty() || only.contains(name); };
   std::map<ScreenRegistration::GalleryData, std::vector<ScreenRegistration>> byData;
   for (const FeatureRegistration& feature : featureRegistrations()) {
     for (const ScreenRegistration& screen : feature.screens) {
+      if (!wanted(screen.screenClass)) continue;
       if (screen.gallerySample || screen.creator) {
         byData[screen.galleryData].push_back(screen);
         continue;
@@ -79,6 +82,7 @@ QList<GalleryShot> GalleryRenderer::renderAll(const QStringList& themes,
       byData[screen.galleryData].push_back(standIn);
     }
     for (const GalleryDialogSample& dialog : feature.galleryDialogs) {
+      if (!wanted(dialog.dialogClass)) continue;
       byData[dialog.galleryData].push_back(dialogAsScreen(dialog));
     }
   }

@@ -18,9 +18,10 @@ class GalleryRenderer {
   explicit GalleryRenderer(QString dir);
 
   // Every registered screen (the stand-in page for one not built yet) and every dialog sample,
-  // in every theme and language given.
+  // in every theme and language given; only the named screens and dialogs when `only` is set.
   QList<GalleryShot> renderAll(const QStringList& themes = kThemes,
-                               const QStringList& languages = kLanguages);
+                               const QStringList& languages = kLanguages,
+                               const QStringList& only = {});
 
   // The page that shows the shots of each screen side by side.
   static QString indexHtml(const QList<GalleryShot>& shots);

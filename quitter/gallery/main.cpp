@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <cstdio>
 #include <sys/stat.h>
@@ -6,21 +7,29 @@
 #include "common/fonts/fonts.h"
 #include "quitter/gallery/gallery_renderer.h"
 
-// velmora-gallery DIR: every registered screen, light and dark, "en" and "ar", to DIR.
+// velmora-gallery [--languages L,...] [--screens S,...] DIR: every registered screen, light and
+// dark, "en" and "ar" (or the languages given), to DIR.
 int main(int argc, char** argv) {
   ::umask(077);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QApplication::setApplicationName("Velmora");
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() != 2) {
-    std::fprintf(stderr, "usage: velmora-gallery DIR\n");
-    return 2;
-  }
+  QCommandLineParser parser;
+  QCommandLineOption languages("languages", "Render in these languages (comma-separated).", "L,...",
+                               GalleryRenderer::kLanguages.join(','));
+  QCommandLineOption screens("screens", "Render only these screens and dialogs (comma-separated).",
+                             "S,...");
+  parser.addOptions({languages, screens});
+  parser.addPositionalArgument("DIR", "Where the pictures go.");
+  parser.process(application);
+  if (parser.positionalArguments().size() != 1) parser.showHelp(2);
+  const QString dir = parser.positionalArguments().at(0);
   Fonts::registerAppFonts();
-  GalleryRenderer renderer(arguments.at(1));
-  const QList<GalleryShot> shots = renderer.renderAll();
-  QFile index(arguments.at(1) + "/index.html");
+  GalleryRenderer renderer(dir);
+  const QList<GalleryShot> shots = renderer.renderAll(
+      GalleryRenderer::kThemes, parser.value(languages).split(',', Qt::SkipEmptyParts),
+      parser.value(screens).split(',', Qt::SkipEmptyParts));
+  QFile index(dir + "/index.html");
   if (!index.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       index.write(GalleryRenderer::indexHtml(shots).toUtf8()) < 0) {
     std::fprintf(stderr, "Cannot write %s\n", qPrintable(index.fileName()));
@@ -34,7 +43,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(shot.file), qPrintable(said.join("; ")));
   }
   std::printf("%lld pictures in %s (%d with warnings)\n", static_cast<long long>(shots.size()),
-              qPrintable(arguments.at(1)), warned);
+              qPrintable(dir), warned);
   std::printf("Open %s\n", qPrintable(index.fileName()));
   // Last, for whoever counts the screens still waiting for their feature.
   const QStringList standIns = GalleryRenderer::standIns(shots);

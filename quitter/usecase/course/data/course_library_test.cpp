@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "quitter/usecase/course/data/course_content_reader.h"
@@ -122,4 +124,81 @@ TEST(CourseContentReaderTest, ReadsNestedListItems) {
   ASSERT_EQ(list.items->size(), 2);
   EXPECT_EQ(list.items->at(0).blocks.at(0).text, "first");
   EXPECT_TRUE(list.items->at(1).blocks.isEmpty());
+}
+
+namespace {
+
+// The shape of a block tree without its words: types, list sizes and the scale's range.
+QString shapeOf(const QList<ContentBlock>& blocks) {
+  QString shape;
+  for (const ContentBlock& block : blocks) {
+    shape += QString::number(static_cast<int>(block.type));
+    if (block.type == ContentBlockType::scale) shape += "=" + block.text;
+    if (block.items) {
+      shape += "[";
+      for (const ListItem& item : *block.items) shape += "(" + shapeOf(item.blocks) + ")";
+      shape += "]";
+    }
+    shape += " ";
+  }
+  return shape;
+}
+
+void expectBalancedEmphasis(const QString& text, const QString& where) {
+  EXPECT_EQ(text.count("**") % 2, 0) << where.toStdString() << ": " << text.toStdString();
+}
+
+void expectTextsOf(const QList<ContentBlock>& blocks, const QString& where) {
+  for (const ContentBlock& block : blocks) {
+    if (block.type != ContentBlockType::list && block.type != ContentBlockType::scale) {
+      EXPECT_FALSE(block.text.trimmed().isEmpty()) << where.toStdString();
+      expectBalancedEmphasis(block.text, where);
+    }
+    if (block.items) {
+      for (const ListItem& item : *block.items) expectTextsOf(item.blocks, where);
+    }
+  }
+}
+
+}  // namespace
+
+// Every translation keeps the English modules, pills, ids and block structure, so positions,
+// progress keys and reading times mean the same in every language.
+TEST(CourseLibraryShippedTest, EveryShippedCourseHasTheEnglishStructureAndUsableSlugs) {
+  const CourseLibrary library;
+  const QStringList files = QDir(":/course").entryList({"course_*.json"}, QDir::Files);
+  ASSERT_EQ(library.codes().size(), files.size()) << "a shipped course file could not be read";
+  const CourseData english = library.getCourseDataForLanguage("en");
+  const QRegularExpression slugPattern("^[a-z0-9]+(-[a-z0-9]+)*$");
+  for (const QString& code : library.codes()) {
+    SCOPED_TRACE(code.toStdString());
+    EXPECT_TRUE(CourseLibrary::courseLanguages().contains(code));
+    const CourseData course = library.getCourseDataForLanguage(code);
+    ASSERT_EQ(course.modules.size(), english.modules.size());
+    QSet<QString> moduleSlugs;
+    for (int m = 0; m < course.modules.size(); ++m) {
+      const ModuleData& module = course.modules[m];
+      const ModuleData& englishModule = english.modules[m];
+      EXPECT_EQ(module.id, englishModule.id);
+      EXPECT_TRUE(slugPattern.match(module.slug).hasMatch()) << module.slug.toStdString();
+      moduleSlugs.insert(module.slug);
+      EXPECT_FALSE(module.title.trimmed().isEmpty());
+      expectBalancedEmphasis(module.title + module.description, module.slug);
+      ASSERT_EQ(module.pills.size(), englishModule.pills.size());
+      QSet<QString> pillSlugs;
+      for (int p = 0; p < module.pills.size(); ++p) {
+        const PillData& pill = module.pills[p];
+        const QString where = QStringLiteral("%1/%2").arg(module.slug, pill.slug);
+        EXPECT_EQ(pill.id, englishModule.pills[p].id);
+        EXPECT_TRUE(slugPattern.match(pill.slug).hasMatch()) << where.toStdString();
+        pillSlugs.insert(pill.slug);
+        EXPECT_FALSE(pill.title.trimmed().isEmpty()) << where.toStdString();
+        expectBalancedEmphasis(pill.title + pill.description, where);
+        EXPECT_EQ(shapeOf(pill.blocks), shapeOf(englishModule.pills[p].blocks)) << where.toStdString();
+        expectTextsOf(pill.blocks, where);
+      }
+      EXPECT_EQ(pillSlugs.size(), module.pills.size()) << "pill slugs repeat in " << module.slug.toStdString();
+    }
+    EXPECT_EQ(moduleSlugs.size(), course.modules.size()) << "module slugs repeat";
+  }
 }
