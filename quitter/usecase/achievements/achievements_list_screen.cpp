@@ -37,6 +37,7 @@
 #include "quitter/usecase/achievements/rules/calculate_achievement_remaining_times.h"
 #include "quitter/usecase/ads/api/banner_ad_view_factory.h"
 #include "quitter/usecase/ads/api/interstitial_ads_manager.h"
+#include "quitter/usecase/profile/api/external_sections_appbar_bottom_factory.h"
 #include "quitter/usecase/stats/api/quit_stats_calculator.h"
 
 using namespace std::chrono_literals;
@@ -104,11 +105,7 @@ void AchievementsListScreen::retranslate(const AppLocalizations& texts) {
   m_counterSlot->layout()->setContentsMargins(0, 0, 0, 0);
   options.actions = {m_counterSlot};
   if (m_profileNick) {
-    auto* nick = new ThemedTextLabel(
-        *m_profileNick, [](const QWidget* w) { return AppThemeData::of(w).textTheme.titleSmall; });
-    nick->setObjectName("achievements_list_profile_nick");
-    nick->setAlignment(Qt::AlignCenter);
-    options.bottom = nick;
+    options.bottom = ExternalSectionsAppbarBottomFactory::bottomFor(*m_profileNick);
   } else {
     auto* add = new AchievementsAddButton;
     add->setObjectName("achievements_list_add");

@@ -16,6 +16,7 @@
 #include "quitter/usecase/achievements/data/custom_achievements_database.h"
 #include "quitter/usecase/achievements/rules/achievement_calculator.h"
 #include "quitter/usecase/achievements/setup_achievements.h"
+#include "quitter/usecase/stats/api/external_quit_data.h"
 
 namespace {
 
@@ -56,7 +57,10 @@ FeatureRegistration achievementsRegistration() {
   registration.screens = {
       {ScreenNames::kAchievementsList,
        {"/achievements"},
-       [](const QVariantMap&) -> QWidget* {
+       [](const QVariantMap& arguments) -> QWidget* {
+         if (const auto member = ExternalQuitData::fromArguments(arguments)) {
+           return new AchievementsListScreen(member->nick, member->quitter);
+         }
          const std::optional<Quitter>& quitter = currentQuitter();
          if (!quitter) return new AutoPopScreen;
          return new AchievementsListScreen(std::nullopt, *quitter);

@@ -195,7 +195,7 @@ TEST_F(AchievementsScreensTest, AnotherUsersAchievementsOfferNoAddNorFooter) {
   ScreenFixture f;
   show(f, new AchievementsListScreen(QString("ana"), quitAgo(30h)));
   EXPECT_EQ(f.topPage()->findChild<QWidget*>("achievements_list_add"), nullptr);
-  EXPECT_NE(f.topPage()->findChild<QWidget*>("achievements_list_profile_nick"), nullptr);
+  EXPECT_NE(f.topPage()->findChild<QWidget*>("external_sections_nick"), nullptr);
   const auto achievement = AchievementDatabase().findAchievement("ach_cigarettes_5");
   show(f, new AchievementsDetailScreen(QString("ana"), quitAgo(30h), achievement,
                                        AchievementFrom::list));

@@ -28,6 +28,7 @@
 #include "quitter/usecase/health/data/health_database.h"
 #include "quitter/usecase/health/data/health_text_mapper.h"
 #include "quitter/usecase/health/health_assets.h"
+#include "quitter/usecase/profile/api/external_sections_appbar_bottom_factory.h"
 #include "quitter/usecase/health/health_detail_screen.h"
 #include "quitter/usecase/health/sources/health_sources_bottom_sheet.h"
 #include "quitter/usecase/health/sources/who_logo.h"
@@ -99,11 +100,7 @@ void HealthListScreen::retranslate(const AppLocalizations& texts) {
   m_counterSlot->layout()->setContentsMargins(0, 0, 0, 0);
   options.actions = {m_counterSlot};
   if (m_profileNick) {
-    auto* nick = new ThemedTextLabel(
-        *m_profileNick, [](const QWidget* w) { return AppThemeData::of(w).textTheme.titleSmall; });
-    nick->setObjectName("health_list_profile_nick");
-    nick->setAlignment(Qt::AlignCenter);
-    options.bottom = nick;
+    options.bottom = ExternalSectionsAppbarBottomFactory::bottomFor(*m_profileNick);
   }
   options.body = new NotificationPermissionBannerHost(
       NotificationPermissionBannerContext::health, [this](NotificationPermissionBanner* banner) {

@@ -13,6 +13,7 @@
 #include "quitter/usecase/health/health_list_screen.h"
 #include "quitter/usecase/health/health_notification_scheduler.h"
 #include "quitter/usecase/health/setup_health.h"
+#include "quitter/usecase/stats/api/external_quit_data.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ FeatureRegistration healthRegistration() {
   registration.screens = {
       {ScreenNames::kHealthList,
        {"/health"},
-       [](const QVariantMap&) -> QWidget* {
+       [](const QVariantMap& arguments) -> QWidget* {
+         if (const auto member = ExternalQuitData::fromArguments(arguments)) {
+           return new HealthListScreen(member->nick, member->quitter);
+         }
          const std::optional<Quitter>& quitter = currentQuitter();
          if (!quitter) return new AutoPopScreen;
          return new HealthListScreen(std::nullopt, *quitter);

@@ -60,7 +60,9 @@ void registerAvatar(ServiceRegistry& registry) {
 void setupProfile() {
   ServiceRegistry& registry = ServiceRegistry::instance();
   registry.registerSingleton<SmallAvatarUrlSource>(std::make_shared<SmallAvatarUrls>());
-  registry.registerSingleton<AvatarAppBarWidgetFactory>(std::make_shared<ProfileWidgetsFactory>());
+  const auto widgets = std::make_shared<ProfileWidgetsFactory>();
+  registry.registerSingleton<AvatarAppBarWidgetFactory>(widgets);
+  registry.registerSingleton<ExternalSectionsAppbarBottomFactory>(widgets);
   registerOwnProfile(registry);
   registerAvatar(registry);
 }

@@ -13,6 +13,7 @@
 #include "common/widget/circular_progress_indicator.h"
 #include "common/widget/dialogs/error_dialog.h"
 #include "common/widget/dialogs/retry_or_cancel_dialog.h"
+#include "common/widget/layout/opacity_fader.h"
 #include "fancy_list/chat_controller.h"
 #include "fancy_list/chat_view.h"
 #include "platform/detached_task.h"
@@ -144,6 +145,7 @@ ChatTab::ChatTab(ChatTabController& controller, QWidget* parent)
                          .onReachingChatEnd = [this] { runDetached(loadOlderPage(), "Older chat page"); }});
   m_offline = new OfflineCaseWidget;
   m_offline->hide();
+  m_offlineFader = new OpacityFader(m_offline, 200, 200);
   m_suggestions = new NickSuggestionsView([this](const QString& suggestion) {
     if (const auto edited = ChatInputEditing::insertMention(m_input->state(), suggestion)) {
       m_input->setState(*edited);
@@ -199,7 +201,7 @@ ChatTab::~ChatTab() {
   delete m_view;
 }
 
-bool ChatTab::isOfflinePanelShown() const { return !m_offline->isHidden(); }
+bool ChatTab::isOfflinePanelShown() const { return m_offlineFader->isShown(); }
 
 void ChatTab::initializeChat() { runDetached(loadFirstPage(), "The chat's first page"); }
 
@@ -237,7 +239,7 @@ QCoro::Task<> ChatTab::loadOlderPage() {
 
 void ChatTab::setFailures(int failures) {
   m_failures = failures;
-  m_offline->setVisible(m_failures > kChatOfflineAfterFailures);
+  m_offlineFader->setShown(m_failures > kChatOfflineAfterFailures);
 }
 
 void ChatTab::onOldMessagesFetched(const QList<ChatRow>& rows, const Language& room) {

@@ -14,6 +14,7 @@ class ChatController;
 class ChatManager;
 class ChatMessageInputWidget;
 class ChatView;
+class OpacityFader;
 class CommunityStreams;
 class EmojiPickerWidget;
 class NickSuggestionsView;
@@ -65,6 +66,7 @@ class ChatTab : public QWidget {
   std::unique_ptr<ChatController> m_chat;
   ChatView* m_view;
   QWidget* m_offline;
+  OpacityFader* m_offlineFader;
   NickSuggestionsView* m_suggestions;
   ChatMessageInputWidget* m_input;
   EmojiPickerWidget* m_emoji = nullptr;

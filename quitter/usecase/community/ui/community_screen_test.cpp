@@ -1,8 +1,10 @@
 #include "quitter/usecase/community/ui/community_screen.h"
 
 #include <QLabel>
+#include <QPropertyAnimation>
 
 #include "common/theme/app_theme_data.h"
+#include "common/widget/layout/opacity_fader.h"
 #include "quitter/push/preference_push_community_state.h"
 #include "quitter/usecase/community/api/community_streams.h"
 #include "quitter/usecase/community/api/language_database.h"
@@ -71,6 +73,18 @@ TEST_F(CommunityScreenTest, TheMentionsBadgeCapsAt99PlusAndHidesAtZero) {
   EXPECT_EQ(mentionsBadge()->text(), "7");
   waitForTask(unseen->markAllMentionsRead());
   EXPECT_FALSE(mentionsBadge()->isVisible()) << "at once";
+}
+
+TEST_F(CommunityScreenTest, ABadgeFadesInOverHalfASecond) {
+  openScreen();
+  auto* fader = mentionsBadge()->findChild<OpacityFader*>();
+  ASSERT_NE(fader, nullptr);
+  waitForTask(unseen->addNewUnreadMention());
+  ASSERT_TRUE(mentionsBadge()->isVisible());
+  EXPECT_EQ(fader->animation()->duration(), 500);
+  EXPECT_LT(fader->opacity(), 1.0);
+  fader->animation()->setCurrentTime(500);
+  EXPECT_DOUBLE_EQ(fader->opacity(), 1.0);
 }
 
 TEST_F(CommunityScreenTest, OpeningOnMentionsClearsTheBadgeAndTheStoredMentionNotifications) {

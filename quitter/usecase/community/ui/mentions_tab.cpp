@@ -12,6 +12,7 @@
 #include "common/widget/app_svg.h"
 #include "common/widget/app_texts.h"
 #include "common/widget/button/app_text_button.h"
+#include "common/widget/layout/opacity_fader.h"
 #include "fancy_list/chat_controller.h"
 #include "fancy_list/chat_view.h"
 #include "platform/detached_task.h"
@@ -100,6 +101,7 @@ MentionsTab::MentionsTab(QWidget* parent)
                           });
   m_offline = new OfflineCaseWidget;
   m_offline->setAutoFillBackground(true);
+  m_offlineFader = new OpacityFader(m_offline, 200, 0);
   layers->addWidget(m_view, 0, 0);
   layers->addWidget(m_empty, 0, 0);
   layers->addWidget(m_offline, 0, 0);
@@ -136,7 +138,7 @@ MentionsTab::~MentionsTab() {
 }
 
 bool MentionsTab::isEmptyStateShown() const { return !m_empty->isHidden(); }
-bool MentionsTab::isOfflinePanelShown() const { return !m_offline->isHidden(); }
+bool MentionsTab::isOfflinePanelShown() const { return m_offlineFader->isShown(); }
 bool MentionsTab::isSignedOutStateShown() const { return m_pages->currentWidget() == m_signedOut; }
 
 void MentionsTab::followAccount() {
@@ -189,8 +191,8 @@ void MentionsTab::stopSignedIn() {
 
 void MentionsTab::updatePanels() {
   const bool empty = m_chat->isEmpty();
-  m_offline->setVisible(empty && m_offlineCount > kMentionsOfflineAfter);
-  m_empty->setVisible(empty && m_firstLoadFinished && m_offline->isHidden());
+  m_offlineFader->setShown(empty && m_offlineCount > kMentionsOfflineAfter);
+  m_empty->setVisible(empty && m_firstLoadFinished && !m_offlineFader->isShown());
 }
 
 void MentionsTab::onApplicationStateChanged(Qt::ApplicationState state) {

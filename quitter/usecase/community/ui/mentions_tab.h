@@ -5,6 +5,7 @@
 
 class ChatController;
 class ChatView;
+class OpacityFader;
 class MentionsManager;
 class QStackedLayout;
 
@@ -37,6 +38,7 @@ class MentionsTab : public QWidget {
   ChatView* m_view = nullptr;
   QWidget* m_empty = nullptr;
   QWidget* m_offline = nullptr;
+  OpacityFader* m_offlineFader = nullptr;
   bool m_firstLoadFinished = false;
   int m_offlineCount = 0;
 };

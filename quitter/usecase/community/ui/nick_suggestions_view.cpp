@@ -4,6 +4,7 @@
 
 #include "common/theme/app_theme_data.h"
 #include "common/widget/layout/app_scroll_area.h"
+#include "common/widget/layout/opacity_fader.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "quitter/usecase/community/api/public_user_profile_use_case.h"
@@ -41,6 +42,7 @@ NickSuggestionsView::NickSuggestionsView(std::function<void(const QString&)> onC
   surface.setColor(QPalette::Window, AppThemeData::of(this).colorScheme.surfaceContainerHigh);
   setPalette(surface);
   hide();
+  m_fader = new OpacityFader(this, 200, 0);
 }
 
 void NickSuggestionsView::setSuggestions(const QStringList& suggestions) {
@@ -60,7 +62,7 @@ void NickSuggestionsView::setSuggestions(const QStringList& suggestions) {
   }
   setFixedHeight(std::min(kSuggestionsMaxHeight,
                           static_cast<int>(suggestions.size()) * kSuggestionRowHeight + 8));
-  setVisible(!suggestions.isEmpty());
+  m_fader->setShown(!suggestions.isEmpty());
 }
 
 void NickSuggestionsView::refreshProfile(const QString& suggestion) {

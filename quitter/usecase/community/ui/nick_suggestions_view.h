@@ -6,11 +6,12 @@
 #include <QWidget>
 #include <functional>
 
+class OpacityFader;
 class QVBoxLayout;
 
 // The "@nick" suggestions over the chat's input: one row per nick with its picture, at most 100
 // high then scrolling, nothing when empty. Showing a row refreshes that member's public profile,
-// at most once every 10 seconds per nick.
+// at most once every 10 seconds per nick. The surface fades in.
 class NickSuggestionsView : public QWidget {
   Q_OBJECT
  public:
@@ -30,4 +31,5 @@ class NickSuggestionsView : public QWidget {
   QWidget* m_rows;
   QVBoxLayout* m_column;
   QHash<QString, QDateTime> m_refreshedAt;
+  OpacityFader* m_fader;
 };

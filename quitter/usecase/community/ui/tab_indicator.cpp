@@ -4,6 +4,7 @@
 
 #include "common/theme/app_feature_colors.h"
 #include "common/theme/app_text_style.h"
+#include "common/widget/layout/opacity_fader.h"
 
 TabIndicator::TabIndicator(QWidget* parent) : QLabel(parent) {
   setObjectName("tab_indicator");
@@ -12,6 +13,7 @@ TabIndicator::TabIndicator(QWidget* parent) : QLabel(parent) {
   setContentsMargins(6, 2, 6, 2);
   AppTextStyle{.weight = 700, .size = 12, .color = QColor(Qt::white)}.applyTo(*this);
   hide();
+  m_fader = new OpacityFader(this, 500, 0);
 }
 
 QString TabIndicator::badgeText(qint64 count) {
@@ -20,7 +22,7 @@ QString TabIndicator::badgeText(qint64 count) {
 
 void TabIndicator::setCount(qint64 count) {
   setText(badgeText(count));
-  setVisible(count > 0);
+  m_fader->setShown(count > 0);
 }
 
 void TabIndicator::paintEvent(QPaintEvent*) {

@@ -2,8 +2,10 @@
 
 #include <QLabel>
 
+class OpacityFader;
+
 // A tab's badge: the count in white bold on a pill of the interactive colour, "99+" above 99;
-// shown only while the count is above 0.
+// shown only while the count is above 0: it fades in and goes at once.
 class TabIndicator : public QLabel {
   Q_OBJECT
  public:
@@ -14,4 +16,7 @@ class TabIndicator : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  OpacityFader* m_fader;
 };

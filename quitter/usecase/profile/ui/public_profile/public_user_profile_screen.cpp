@@ -47,6 +47,7 @@
 #include "quitter/usecase/profile/ui/avatar/pinch_to_zoom_detector.h"
 #include "quitter/usecase/profile/ui/avatar/public_user_profile_picture_screen.h"
 #include "quitter/usecase/profile/ui/public_profile/head_icons.h"
+#include "quitter/usecase/stats/api/external_quit_data.h"
 #include "quitter/usecase/stats/api/quit_stats_calculator.h"
 #include "quitter/widgets/avatar_circle.h"
 #include "quitter/widgets/failure_dialog.h"
@@ -182,6 +183,13 @@ void PublicUserProfileScreen::onAvatarTap() {
   runDetached(AppNavigator(this).pushFadeAnimation(
                   new PublicUserProfilePictureScreen(*m_profile->avatar)),
               "profile picture");
+}
+
+void PublicUserProfileScreen::openMembersList(const QString& screen) {
+  if (!m_quitter) return;
+  const QVariantMap arguments = ExternalQuitData{m_nick, *m_quitter}.toArguments();
+  runDetached(AppNavigator(this).push(AppScreens::create({screen, arguments}, screen)),
+              "member's list");
 }
 
 void PublicUserProfileScreen::onSelectMenuOption(PublicUserProfileMenuOptions option) {
@@ -373,10 +381,12 @@ QWidget* PublicUserProfileScreen::buildDetails() {
   }
   row->addStretch(1);
   if (m_healthCount) {
-    row->addWidget(new HeadIcons(QString::number(*m_healthCount), QStringLiteral("heart")));
+    row->addWidget(new HeadIcons(QString::number(*m_healthCount), QStringLiteral("heart"),
+                                 [this] { openMembersList(ScreenNames::kHealthList); }));
   }
   if (m_achievementCount) {
-    row->addWidget(new HeadIcons(QString::number(*m_achievementCount), QStringLiteral("cup")));
+    row->addWidget(new HeadIcons(QString::number(*m_achievementCount), QStringLiteral("cup"),
+                                 [this] { openMembersList(ScreenNames::kAchievementsList); }));
   }
   column->addLayout(row);
   column->addSpacing(m_quitter ? 40 : 33);

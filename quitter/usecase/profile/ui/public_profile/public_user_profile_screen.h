@@ -61,6 +61,8 @@ class PublicUserProfileScreen : public LocalizedWidget {
   QCoro::Task<> handleError(std::exception_ptr failure);
   QCoro::Task<> openEditPublicProfileScreen();
   void onAvatarTap();
+  // The member's health or achievements list, for the member's quit data.
+  void openMembersList(const QString& screen);
   QCoro::Task<> unmuteUser();
   void onMuteStateChanged(const QString& message, bool muted);
   void showMenu(QWidget* button);

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "common/infrastructure/http/offline_exception.h"
+#include "quitter/router/app_screens.h"
+#include "quitter/router/screen_names.h"
+#include "quitter/usecase/profile/api/external_sections_appbar_bottom_factory.h"
 #include "quitter/usecase/profile/profile_test_support.h"
+#include "quitter/usecase/stats/api/external_quit_data.h"
 #include "common/widget/block_screenshots_widget.h"
 #include "quitter/usecase/profile/ui/avatar/pinch_to_zoom_detector.h"
 #include "quitter/usecase/profile/ui/public_profile/head_icons.h"
@@ -135,6 +140,48 @@ TEST_F(PublicUserProfileScreenTest, FiguresAndCountsComeFromTheMembersQuitData) 
   EXPECT_TRUE(shows("public_user_profile_overall_progress"));
   EXPECT_EQ(f.find<HeadIcons>("head_icons_heart")->text(), "15");
   EXPECT_EQ(f.find<HeadIcons>("head_icons_cup")->text(), "2");
+}
+
+// The lists are another feature's: a stand-in creator shows the bottom the profile offers them.
+TEST_F(PublicUserProfileScreenTest, TheCountsOpenTheMembersListsUnderTheMembersPictureAndNick) {
+  PublicUserProfile moss = member("Moss", 15);
+  moss.avatar = QStringLiteral("moss.jpg");
+  profileUseCase->answers.insert("moss", moss);
+  auto screens = std::make_shared<AppScreens>();
+  QStringList openedScreens;
+  std::optional<ExternalQuitData> opened;
+  for (const QString screenClass : {QString(ScreenNames::kHealthList), QString(ScreenNames::kAchievementsList)}) {
+    screens->declare(screenClass, [&, screenClass](const QVariantMap& arguments) {
+      openedScreens << screenClass;
+      opened = ExternalQuitData::fromArguments(arguments);
+      auto* page = new QWidget;
+      (new QVBoxLayout(page))->addWidget(ExternalSectionsAppbarBottomFactory::bottomFor(opened->nick));
+      return page;
+    });
+  }
+  ServiceRegistry::instance().registerSingleton<AppScreens>(screens);
+  PublicUserProfileScreen* screen = open("@Moss");
+
+  for (const char* icon : {"head_icons_heart", "head_icons_cup"}) {
+    f.click(f.find<HeadIcons>(icon));
+    settle();
+    ASSERT_TRUE(opened) << icon;
+    EXPECT_EQ(opened->nick, "Moss");
+    EXPECT_EQ(opened->quitter, screen->profile()->toQuitter());
+    EXPECT_EQ(f.find<QLabel>("external_sections_nick")->text(), "Moss");
+    EXPECT_EQ(f.find<AvatarCircle>("external_sections_avatar")->networkPicture(),
+              AvatarUrlGenerator().smallSizeUrl(QStringLiteral("moss.jpg")));
+    f.navigator->pop(std::nullopt);
+    settle();
+  }
+  EXPECT_EQ(openedScreens, (QStringList{ScreenNames::kHealthList, ScreenNames::kAchievementsList}));
+}
+
+// Without a record of the member the list still says whose it is.
+TEST_F(PublicUserProfileScreenTest, AListOfAMemberTheCacheDoesNotHoldShowsTheNickAlone) {
+  auto* bottom = ExternalSectionsAppbarBottomFactory::bottomFor("nobody");
+  EXPECT_EQ(qobject_cast<QLabel*>(bottom)->text(), "nobody");
+  delete bottom;
 }
 
 TEST_F(PublicUserProfileScreenTest, WithoutQuitDataNoFiguresNorCounts) {
