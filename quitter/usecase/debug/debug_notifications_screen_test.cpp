@@ -2,6 +2,7 @@
 
 #include "platform/detached_task.h"
 #include "platform/preference_store.h"
+#include "quitter/infrastructure/app_run_tracker.h"
 #include "quitter/infrastructure/developer_action_names.h"
 #include "quitter/infrastructure/developer_actions.h"
 #include "quitter/notifications/notification_permission_banner_cadence.h"
@@ -84,11 +85,18 @@ TEST_F(DebugNotificationsScreenTest, ResettingTheCadencesForgetsTheDismissals) {
   waitForTask(preferences->setInt(NotificationPermissionBannerCadence::kDismissCountKey, 2));
   waitForTask(preferences->setInt(MentionNotificationPromptCadence::kDismissCountKey, 3));
   tap("Reset notification permission banner cadence");
-  tap("Reset mention notification prompt cadence");
-  EXPECT_TRUE(waitUntil([&] {
-    return !preferences->containsKey(NotificationPermissionBannerCadence::kDismissCountKey) &&
-           !preferences->containsKey(MentionNotificationPromptCadence::kDismissCountKey);
+  ASSERT_TRUE(waitUntil([&] {
+    return shownTexts().contains("Notification permission banner cadence reset — attempt 1 ready");
   }));
+  EXPECT_FALSE(preferences->containsKey(NotificationPermissionBannerCadence::kDismissCountKey));
+  // The banner's first attempt is due: the first run was four days ago.
+  EXPECT_EQ(preferences->getInt(AppRunTracker::kFirstRunKey),
+            clock->now().addDays(-4).toMSecsSinceEpoch());
+  tap("Reset mention notification prompt cadence");
+  ASSERT_TRUE(waitUntil([&] {
+    return shownTexts().contains("Mention notification prompt cadence reset — attempt 1 ready");
+  }));
+  EXPECT_FALSE(preferences->containsKey(MentionNotificationPromptCadence::kDismissCountKey));
 }
 
 }  // namespace

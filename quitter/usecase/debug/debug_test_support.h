@@ -50,6 +50,11 @@ class DebugToolsTest : public ::testing::Test {
     registry.registerAlias<SessionProvider, CredentialsDatabase>();
   }
 
+  void TearDown() override {
+    // The last writes reach the file before its folder goes.
+    waitForTask(preferences->setBool("drained", true));
+  }
+
   void signIn(const QString& nick, const QString& accessToken = "access",
               const QString& refreshToken = "refresh") {
     waitForTask(credentials->saveCredentials(Credentials(

@@ -231,27 +231,26 @@ QCoro::Task<> CourseScreen::showPillOptionsSheet(QWidget* context, QString title
                                                  std::function<void()> onToggle) {
   AppBottomSheetOptions options;
   options.title = title;
-  co_await showAppBottomSheet(
-      context,
-      [label, onToggle] {
-        auto* holder = new QWidget;
-        const QPointer<QWidget> sheet(holder);
-        auto* row = new CoursePillRow(
-            [sheet, onToggle] {
-              if (sheet) AppNavigator(sheet).pop();
-              onToggle();
-            },
-            [] {});
-        row->setObjectName("course_pill_toggle_read");
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(16, 12, 16, 12);
-        layout->setSpacing(16);
-        layout->addWidget(new MaterialIcon(kCourseDoneIcon, 24));
-        layout->addWidget(new QLabel(label), 1);
-        auto* column = new QVBoxLayout(holder);
-        column->setContentsMargins(0, 0, 0, 16);
-        column->addWidget(row);
-        return holder;
-      },
-      options);
+  // Named, not built inside the awaited call: g++ 12 would release its captures twice.
+  const std::function<QWidget*()> builder = [label, onToggle] {
+    auto* holder = new QWidget;
+    const QPointer<QWidget> sheet(holder);
+    auto* row = new CoursePillRow(
+        [sheet, onToggle] {
+          if (sheet) AppNavigator(sheet).pop();
+          onToggle();
+        },
+        [] {});
+    row->setObjectName("course_pill_toggle_read");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(16);
+    layout->addWidget(new MaterialIcon(kCourseDoneIcon, 24));
+    layout->addWidget(new QLabel(label), 1);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 16);
+    column->addWidget(row);
+    return holder;
+  };
+  co_await showAppBottomSheet(context, builder, options);
 }
