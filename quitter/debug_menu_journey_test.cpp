@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 
+#include "common/generated/app_localizations.h"
 #include "common/widget/scaffold/app_scaffold.h"
 #include "common/widget/snack_bar_messenger.h"
 #include "common/widget/text/app_text_form_field.h"
@@ -92,6 +93,30 @@ TEST_F(DebugMenuJourneyTest, ANickOfTheListInAnotherCaseGetsTheMenu) {
   ASSERT_TRUE(menu);
   EXPECT_TRUE(menu->isVisible());
   EXPECT_TRUE(menu->findChild<QWidget*>("debug_entry_DebugCredentialsScreen"));
+}
+
+TEST_F(DebugMenuJourneyTest, TheMenuShowsTheBanSheetButOnlyTheBackEndDecidesTheBan) {
+  ASSERT_NO_FATAL_FAILURE(startOnWelcome());
+  ASSERT_NO_FATAL_FAILURE(signInAs("DEV"));
+  m_app->navigator()->push(std::make_unique<Route>(
+      AppScreens::create({ScreenNames::kDebugBottomSheets, {}}, ScreenNames::kDebugBottomSheets),
+      RouteSettings{ScreenNames::kDebugBottomSheets, {}}));
+  settleApp();
+  tap("Ban options (admin)");
+  tap("ban_user");
+  tap("two_options_dialog_confirm");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        m_clock->advance(100ms);
+        return !m_backend.requestsTo("users/ban").isEmpty();
+      },
+      5000));
+  // A developer who is no moderator is refused, whatever the menu showed: the sheet says so.
+  const QString refused = lookupAppLocalizations(Locale{"en", {}, {}})->error();
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    settleApp();
+    return SnackBarMessenger::of(m_app.get())->currentMessage() == refused;
+  }));
 }
 
 TEST_F(DebugMenuJourneyTest, AnotherNickNeverGetsIt) {
