@@ -16,9 +16,7 @@ QString tokenPresence(const std::optional<QString>& token) {
 
 void addCredentialsPair(QVBoxLayout* column, const QString& label, const QString& value) {
   column->addWidget(debugText(label, true));
-  QLabel* text = debugText(value);
-  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  column->addWidget(text);
+  column->addWidget(debugText(value));
   column->addSpacing(8);
 }
 
