@@ -5,6 +5,7 @@
 
 #include "common/theme/app_theme_data.h"
 #include "common/theme/themed_text_label.h"
+#include "common/widget/material_icon.h"
 #include "quitter/usecase/debug/debug_list_tile.h"
 
 namespace {
@@ -27,8 +28,9 @@ DebugDropdown::DebugDropdown(const QString& label, QList<Option> options, const 
   for (const Option& option : options) {
     if (option.value == selected) current = option.text;
   }
-  auto* button = new DebugListTile(kDropdownArrowIcon, current, [this] { toggle(); });
+  auto* button = new DebugListTile(0, current, [this] { toggle(); });
   button->setObjectName("debug_dropdown_button");
+  button->setTrailing(new MaterialIcon(kDropdownArrowIcon, 24));
   column->addWidget(button);
 
   auto* list = new QVBoxLayout(m_options);
