@@ -107,12 +107,10 @@ function(velmora_add_features out_targets registrations_cpp)
   file(CONFIGURE OUTPUT "${registrations_cpp}" CONTENT [[// Generated from the features list in quitter/CMakeLists.txt.
 #include "quitter/feature_registrations.h"
 
-#include "quitter/features_to_come.h"
 @includes@
 std::vector<FeatureRegistration> featureRegistrations() {
   std::vector<FeatureRegistration> registrations;
-@calls@  for (FeatureRegistration& feature : featuresToCome()) registrations.push_back(std::move(feature));
-  return registrations;
+@calls@  return registrations;
 }
 ]] @ONLY)
   set(${out_targets} "${targets}" PARENT_SCOPE)

@@ -48,6 +48,9 @@ class MobileAds {
   virtual QCoro::Task<std::shared_ptr<InterstitialAd>> loadInterstitial(const QString& unitId);
   virtual QCoro::Task<> loadBanner(const QString& unitId, QSize size,
                                    const QStringList& keywords);
+  // The ad network's inspector of the app's ad set-up (developer tools); fails with
+  // AdException where it cannot open.
+  virtual QCoro::Task<> openAdInspector();
 
   QStringList testDeviceIds() const { return m_testDeviceIds; }
   bool isAppMuted() const { return m_appMuted; }

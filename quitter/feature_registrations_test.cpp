@@ -9,6 +9,7 @@
 #include "platform/service_registry.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
+#include "quitter/infrastructure/developer_action_names.h"
 #include "quitter/notifications/notification_kinds.h"
 #include "quitter/notifications/notification_payload_route_mapper.h"
 #include "quitter/notifications/payload_json_mapper.h"
@@ -122,11 +123,25 @@ TEST_F(FeatureRegistrationsTest, OneFeatureOwnsEachScreenAndAnalyticsNamesIt) {
           << owners.value(screen.screenClass).toStdString() << " and "
           << feature.feature.toStdString();
       owners.insert(screen.screenClass, feature.feature);
-      // The developer menu is a drawer, not a page analytics counts.
-      if (screen.screenClass == ScreenNames::kDebugDrawer) continue;
-      EXPECT_TRUE(AnalyticsScreenNames::forClass(screen.screenClass).has_value())
+      // The developer tools are not pages analytics counts; every other screen is.
+      EXPECT_EQ(AnalyticsScreenNames::forClass(screen.screenClass).has_value(),
+                feature.feature != "debug")
           << screen.screenClass.toStdString();
     }
+  }
+}
+
+TEST_F(FeatureRegistrationsTest, EveryDeveloperActionTheToolsAskForIsOfferedOnce) {
+  QHash<QString, int> offered;
+  for (const FeatureRegistration& feature : featureRegistrations()) {
+    for (const DeveloperAction& action : feature.developerActions) {
+      ++offered[action.name];
+      EXPECT_TRUE(action.run) << action.name.toStdString();
+    }
+    for (const GalleryDialogSample& dialog : feature.galleryDialogs) ++offered[dialog.dialogClass];
+  }
+  for (const QLatin1StringView name : DeveloperActionNames::kAll) {
+    EXPECT_EQ(offered.value(name), 1) << QString(name).toStdString();
   }
 }
 

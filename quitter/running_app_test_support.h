@@ -12,6 +12,7 @@
 #include "common/navigation/route.h"
 #include "platform/preference_store.h"
 #include "quitter/data/current_quitter.h"
+#include "quitter/data/quitter.h"
 #include "quitter/router/placeholder_screen.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/start_up_trace.h"

@@ -36,6 +36,7 @@
 #include "quitter/analytics/amplitude_manager.h"
 #include "quitter/app_log.h"
 #include "quitter/app_scaffold_services.h"
+#include "quitter/infrastructure/developer_actions.h"
 #include "quitter/crash_reporting/crashlytics_manager.h"
 #include "quitter/data/quitter_database.h"
 #include "quitter/feature_registrations.h"
@@ -168,10 +169,18 @@ void setupGetIt() {
   setupNotifications();
   setupPush();
   const std::shared_ptr<NotificationKinds> notificationKinds = getIt<NotificationKinds>();
+  auto developerActions = std::make_shared<DeveloperActions>();
   for (const FeatureRegistration& feature : features) {
     for (const NotificationKind& kind : feature.notificationKinds) notificationKinds->add(kind);
+    for (const GalleryDialogSample& dialog : feature.galleryDialogs) {
+      developerActions->add(dialog.dialogClass, dialog.open);
+    }
+    for (const DeveloperAction& action : feature.developerActions) {
+      developerActions->add(action.name, action.run);
+    }
     if (feature.setUp) feature.setUp();
   }
+  registry.registerSingleton<DeveloperActions>(developerActions);
 }
 
 void setupDatabases() {

@@ -103,6 +103,12 @@ VelmoraAppState* VelmoraApp::of(const QWidget* widget) {
   return nullptr;
 }
 
+void VelmoraApp::startIterateThroughLocales() { m_state->startIterateThroughLocales(); }
+
+void VelmoraApp::stopIterateThroughLocales() { m_state->stopIterateThroughLocales(); }
+
+bool VelmoraApp::isIteratingThroughLocales() const { return m_state->isIteratingThroughLocales(); }
+
 QIcon VelmoraApp::icon() {
   static const bool loaded = (initAppIconResource(), true);
   (void)loaded;

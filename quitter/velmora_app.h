@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/scope/app_scope.h"
+#include "quitter/infrastructure/locale_iteration.h"
 
 class AppAnalyticsScreenObserver;
 class AppLocalizations;
@@ -14,8 +15,9 @@ class QIcon;
 // the message catalogue, the navigator with its screen-view reporting in a phone-wide column
 // centred in a wider window, the keyboard's focus ring, hover that follows the wheel, Ctrl+Q to quit, and the first screens
 // (the welcome screen without quit data, else home with the initial route, the route of the
-// launch notification, opened above it one path segment at a time).
-class VelmoraApp : public AppScope {
+// launch notification, opened above it one path segment at a time). It offers its state's
+// language cycling to the developer tools inside it.
+class VelmoraApp : public AppScope, public LocaleIteration {
   Q_OBJECT
  public:
   static constexpr int kWidth = 390;
@@ -34,6 +36,10 @@ class VelmoraApp : public AppScope {
 
   Navigator* navigator() const { return m_navigator; }
   VelmoraAppState* state() const { return m_state; }
+
+  void startIterateThroughLocales() override;
+  void stopIterateThroughLocales() override;
+  bool isIteratingThroughLocales() const override;
 
   // Renders the window as it stands to a PNG file; false when it could not be written.
   bool saveScreenshot(const QString& path);

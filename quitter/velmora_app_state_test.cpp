@@ -53,6 +53,19 @@ TEST_F(VelmoraAppStateTest, LocaleCyclingWrapsAfterTheThirtiethLocale) {
   EXPECT_EQ(language(), "ar") << "the last language set stays";
 }
 
+TEST_F(VelmoraAppStateTest, CyclingStartedAgainBeginsWithArabic) {
+  VelmoraAppState state(m_clock, {});
+  state.startIterateThroughLocales();
+  m_clock->advance(VelmoraAppState::kLocaleTick * 3);
+  ASSERT_NE(language(), "ar");
+  state.stopIterateThroughLocales();
+  state.startIterateThroughLocales();
+  m_clock->advance(VelmoraAppState::kLocaleTick - 1ms);
+  EXPECT_NE(language(), "ar") << "nothing before two seconds";
+  m_clock->advance(1ms);
+  EXPECT_EQ(language(), "ar");
+}
+
 TEST_F(VelmoraAppStateTest, ComingBackToTheForegroundStartsTheFeaturesChores) {
   int reloads = 0;
   VelmoraAppState state(m_clock, {{"course progress", [&]() -> QCoro::Task<> {

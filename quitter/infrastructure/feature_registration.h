@@ -34,6 +34,13 @@ struct GalleryDialogSample {
   ScreenRegistration::GalleryData galleryData = ScreenRegistration::GalleryData::quitDataTenDaysOld;
 };
 
+// Something the feature lets the developer tools do (DeveloperActions): `run` works with the
+// feature's own internals over `context`, a widget of the calling screen.
+struct DeveloperAction {
+  QString name;
+  std::function<void(QWidget* context)> run;
+};
+
 // A store loaded, or a chore started: before the first screen (noted in the start-up trace), or
 // each time the app comes back to the foreground.
 struct StartUpStep {
@@ -86,4 +93,5 @@ struct FeatureRegistration {
   // The kinds of local and push notifications the feature sends and handles.
   std::vector<NotificationKind> notificationKinds;
   std::vector<GalleryDialogSample> galleryDialogs;
+  std::vector<DeveloperAction> developerActions;
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-QStringList settingList(const char* commaSeparated) {
+QStringList settingList(const QByteArray& commaSeparated) {
   QStringList nicks;
   for (const QString& nick : QString::fromUtf8(commaSeparated).split(u',', Qt::SkipEmptyParts)) {
     const QString trimmed = nick.trimmed().toLower();
@@ -13,11 +13,20 @@ QStringList settingList(const char* commaSeparated) {
   return nicks;
 }
 
+// The developer menu's list may be given to the running app: the environment's value, when set,
+// takes the build setting's place.
+QByteArray debugScreenNicks() {
+  if (qEnvironmentVariableIsSet(SuperUsersDatabase::kDebugScreenVariable)) {
+    return qgetenv(SuperUsersDatabase::kDebugScreenVariable);
+  }
+  return SuperUsersSettings::kDebugScreen;
+}
+
 }  // namespace
 
 SuperUsersDatabase::SuperUsersDatabase()
     : SuperUsersDatabase(Lists{settingList(SuperUsersSettings::kChatAdmins),
-                               settingList(SuperUsersSettings::kDebugScreen),
+                               settingList(debugScreenNicks()),
                                settingList(SuperUsersSettings::kGods), settingList(SuperUsersSettings::kStaff)}) {}
 
 SuperUsersDatabase::SuperUsersDatabase(Lists lists) : m_lists(std::move(lists)) {

@@ -6,10 +6,13 @@
 
 // Tells whether a nick holds a privileged role in the interface. The nick lists are build
 // settings (VELMORA_CHAT_ADMIN_NICKS, VELMORA_DEBUG_SCREEN_NICKS, VELMORA_GOD_NICKS,
-// VELMORA_STAFF_NICKS: comma-separated), compared in lower case. Holds no state; make one
-// wherever needed.
+// VELMORA_STAFF_NICKS: comma-separated), compared in lower case; the environment's
+// VELMORA_DEBUG_SCREEN_NICKS, when set, replaces the build's developer list. Holds no state;
+// make one wherever needed.
 class SuperUsersDatabase {
  public:
+  static constexpr const char* kDebugScreenVariable = "VELMORA_DEBUG_SCREEN_NICKS";
+
   struct Lists {
     QStringList chatAdmins;
     QStringList debugScreen;

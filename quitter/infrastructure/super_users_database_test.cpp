@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 namespace {
 
 SuperUsersDatabase database() {
@@ -41,6 +43,24 @@ TEST(SuperUsersDatabase, StaffMemberDropsLeadingAtSignsButTheTickDoesNot) {
   for (const auto& c : cases) {
     EXPECT_EQ(users.isStaffMember(c.nick), c.member) << c.nick;
     EXPECT_EQ(users.shouldShowStaffTick(c.nick), c.tick) << c.nick;
+  }
+}
+
+TEST(SuperUsersDatabase, TheEnvironmentGivesTheDeveloperListInAnyCase) {
+  const auto restore = qScopeGuard([] { qunsetenv(SuperUsersDatabase::kDebugScreenVariable); });
+  const struct {
+    const char* list;
+    std::optional<QString> nick;
+    bool shown;
+  } cases[] = {
+      {"dev", QString("DEV"), true},        {" Dev , other", QString("dEv"), true},
+      {"dev", QString("developer"), false}, {"dev", std::nullopt, false},
+      {"", QString("dev"), false},          {",", QString(""), false},
+  };
+  for (const auto& c : cases) {
+    qputenv(SuperUsersDatabase::kDebugScreenVariable, c.list);
+    EXPECT_EQ(SuperUsersDatabase().shouldShowDebugScreen(c.nick), c.shown)
+        << c.list << " / " << c.nick.value_or("(none)").toStdString();
   }
 }
 

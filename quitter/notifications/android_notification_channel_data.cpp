@@ -55,3 +55,7 @@ AndroidNotificationChannelData AndroidNotificationChannelData::liveSessions(
   return {"live_sessions", texts.live_session_section_title(),
           texts.live_sessions_notification_channel_description()};
 }
+
+NotificationDetails AndroidNotificationChannelData::details() const {
+  return {NotificationChannel{id, name, description}, std::nullopt, std::nullopt};
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/local_notification_centre.h"
+
 class AppLocalizations;
 
 // A channel that notifications are posted on: a stable id, and a name and description shown in
@@ -20,6 +22,9 @@ struct AndroidNotificationChannelData {
   static AndroidNotificationChannelData specialDays(const AppLocalizations& texts);
   static AndroidNotificationChannelData itsQuitTime(const AppLocalizations& texts);
   static AndroidNotificationChannelData liveSessions(const AppLocalizations& texts);
+
+  // A notification on this channel, with nothing else but title and body.
+  NotificationDetails details() const;
 
   bool operator==(const AndroidNotificationChannelData&) const = default;
 };

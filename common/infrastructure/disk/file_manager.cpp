@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/app_paths.h"
 #include "platform/service_registry.h"
@@ -127,6 +128,9 @@ QCoro::Task<> FileManager::removeFileFromPermanentDirectory(const QString& fileN
 
 QCoro::Task<> FileManager::clearTemporaryDirectory() const {
   const QString path = co_await appTemporaryPath();
-  QDir(path).removeRecursively();
-  QDir().mkpath(path);
+  // Whatever stays (or stands where the folder should be) is reported, never passed off as
+  // cleared.
+  if (!QDir(path).removeRecursively() || !QDir().mkpath(path)) {
+    throw std::runtime_error(("could not clear " + path).toStdString());
+  }
 }

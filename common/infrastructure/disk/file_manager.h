@@ -38,7 +38,8 @@ class FileManager {
                                                     const QString& fileName) const;
   // Deletes the file when it is there; a failure is not reported.
   QCoro::Task<> removeFileFromPermanentDirectory(const QString& fileName) const;
-  // Empties the temporary folder; it keeps its path.
+  // Empties the temporary folder; it keeps its path. Throws std::runtime_error when something
+  // could not be removed or the folder could not be made again.
   QCoro::Task<> clearTemporaryDirectory() const;
 
   // Throws InvalidFileName for a name that is empty or names another folder.

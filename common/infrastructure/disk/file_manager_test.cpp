@@ -4,7 +4,9 @@
 
 #include "testing/wait_for_task.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 
@@ -63,6 +65,18 @@ TEST_F(FileManagerTest, ClearingTheTemporaryFolderKeepsItsPathUsable) {
   EXPECT_FALSE(QFile::exists(old));
   EXPECT_EQ(waitForTask(files.appTemporaryPath()), before);
   EXPECT_TRUE(QFile::exists(waitForTask(files.saveBytesAsTemporaryFile("y", "new.png"))));
+}
+
+TEST_F(FileManagerTest, AClearingThatCannotMakeTheFolderAgainFails) {
+  const QString path = waitForTask(files.appTemporaryPath());
+  ASSERT_TRUE(QDir(path).removeRecursively());
+  QFile standIn(path);
+  ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+  standIn.close();
+  EXPECT_THROW(waitForTask(files.clearTemporaryDirectory()), std::runtime_error);
+  ASSERT_TRUE(QFile::remove(path));
+  waitForTask(files.clearTemporaryDirectory());
+  EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST_F(FileManagerTest, AWidgetIsRenderedAtExactlyTheRequestedPixels) {

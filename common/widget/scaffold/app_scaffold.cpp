@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/infrastructure/platform/platform_wrapper.h"
 #include "common/scope/app_scope.h"
@@ -90,6 +91,37 @@ void addTitleTo(QBoxLayout* slot, QWidget* title) {
   slot->addWidget(title, 0, logo ? Qt::AlignLeading | Qt::AlignVCenter : Qt::Alignment());
 }
 
+// The strip along the end edge under the app bar from which a drag inwards opens the end drawer,
+// as a swipe from a phone's edge does (the bar's actions may leave no room for the button).
+class EndDrawerEdge : public QWidget {
+ public:
+  static constexpr int kWidth = 20;
+  static constexpr int kDragToOpen = 24;
+
+  explicit EndDrawerEdge(AppScaffold* scaffold) : QWidget(scaffold), m_scaffold(scaffold) {
+    setObjectName("end_drawer_edge");
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    m_startX = event->globalPosition().x();
+    event->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!m_startX) return;
+    const double inwards = isRightToLeft() ? event->globalPosition().x() - *m_startX
+                                           : *m_startX - event->globalPosition().x();
+    if (inwards < kDragToOpen) return;
+    m_startX.reset();
+    m_scaffold->openEndDrawer();
+  }
+  void mouseReleaseEvent(QMouseEvent*) override { m_startX.reset(); }
+
+ private:
+  AppScaffold* m_scaffold;
+  std::optional<double> m_startX;
+};
+
 // The drawer at the end side over a dimmed page; a tap beside it closes it.
 class EndDrawer : public QWidget {
  public:
@@ -137,6 +169,7 @@ AppScaffold::AppScaffold(Options options, QWidget* parent)
   m_shadow->setParent(this);
   if (m_options.bottomNavigationBar) m_options.bottomNavigationBar->setParent(this);
   if (m_options.floatingActionButton) m_options.floatingActionButton->setParent(this);
+  m_endDrawerEdge = new EndDrawerEdge(this);
   if (auto services = ScaffoldServices::registered()) {
     m_servicesConnection = connect(services.get(), &ScaffoldServices::credentialsChanged, this,
                                    &AppScaffold::updateEndDrawer);
@@ -277,6 +310,7 @@ void AppScaffold::updateEndDrawer() {
   const bool present = hasEndDrawer();
   // Without actions of its own the bar offers the drawer's button.
   m_endDrawerButton->setVisible(present && m_options.actions.isEmpty());
+  m_endDrawerEdge->setVisible(present);
   if (!present) closeEndDrawer();
 }
 
@@ -340,6 +374,9 @@ void AppScaffold::layoutChildren() {
     fab->setGeometry(x, bottom - 16 - size.height(), size.width(), size.height());
     fab->raise();
   }
+  const int edgeX = isRightToLeft() ? 0 : area.width() - EndDrawerEdge::kWidth;
+  m_endDrawerEdge->setGeometry(edgeX, barHeight, EndDrawerEdge::kWidth, bottom - barHeight);
+  m_endDrawerEdge->raise();
   if (m_endDrawer) {
     m_endDrawer->setGeometry(area);
     m_endDrawer->raise();

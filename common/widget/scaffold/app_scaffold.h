@@ -84,6 +84,7 @@ class AppScaffold : public QWidget {
   QSpacerItem* m_titleSpacing = nullptr;
   QWidget* m_shadow = nullptr;
   QWidget* m_endDrawerButton = nullptr;
+  QWidget* m_endDrawerEdge = nullptr;
   QPointer<QWidget> m_endDrawer;
   QMetaObject::Connection m_scopeConnection;
   QMetaObject::Connection m_servicesConnection;

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
 
 #include "common/infrastructure/platform/platform_wrapper.h"
 #include "common/navigation/app_navigator.h"
@@ -277,6 +279,19 @@ TEST_F(FrameTest, DeveloperDrawerFollowsTheSignedInAccount) {
   EXPECT_TRUE(plain->hasEndDrawer());
   EXPECT_TRUE(withActions->hasEndDrawer());
   EXPECT_FALSE(withActions->findChild<QWidget*>("end_drawer_button")->isVisible());
+  // Without the button, a drag inwards from the end edge opens it.
+  auto* edge = withActions->findChild<QWidget*>("end_drawer_edge");
+  ASSERT_TRUE(edge && edge->isVisible());
+  const QPoint start(edge->width() / 2, edge->height() / 2);
+  QTest::mousePress(edge, Qt::LeftButton, {}, start);
+  QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(30, 0)),
+                   QPointF(edge->mapToGlobal(start - QPoint(30, 0))), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(edge, &move);
+  QTest::mouseRelease(edge, Qt::LeftButton, {}, start - QPoint(30, 0));
+  f.settle();
+  ASSERT_NE(withActions->findChild<QWidget*>("debug_drawer"), nullptr);
+  withActions->closeEndDrawer();
 
   AppNavigator(withActions).pop();
   f.settle();
@@ -290,6 +305,7 @@ TEST_F(FrameTest, DeveloperDrawerFollowsTheSignedInAccount) {
   f.settle();
   EXPECT_FALSE(plain->hasEndDrawer());
   EXPECT_FALSE(button->isVisible());
+  EXPECT_FALSE(plain->findChild<QWidget*>("end_drawer_edge")->isVisible());
   EXPECT_EQ(plain->findChild<QWidget*>("debug_drawer"), nullptr);
 
   services->signIn("someone");

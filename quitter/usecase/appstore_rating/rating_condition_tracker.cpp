@@ -54,3 +54,27 @@ QCoro::Task<> RatingConditionTracker::remindLater() {
 }
 
 QCoro::Task<> RatingConditionTracker::launchStore() { co_await m_review->openStoreListing(m_listing); }
+
+QStringList RatingConditionTracker::conditionTexts() const {
+  return {QStringLiteral("MinimumDaysCondition(minDays: %1, remindDays: %2, minimumDate: %3)")
+              .arg(kMinimumDays)
+              .arg(kReminderDays)
+              .arg(m_minimumDate.toString(Qt::ISODate)),
+          QStringLiteral("MinimumAppLaunchesCondition(minLaunches: %1, remindLaunches: %2, "
+                         "launches: %3)")
+              .arg(kMinimumLaunches)
+              .arg(kReminderLaunches)
+              .arg(m_launches),
+          QStringLiteral("DoNotOpenAgainCondition(doNotOpenAgain: %1)")
+              .arg(m_doNotOpenAgain ? "true" : "false")};
+}
+
+QCoro::Task<> RatingConditionTracker::reset() {
+  m_setUp = true;
+  m_minimumDate = m_clock->now().addDays(kMinimumDays);
+  m_launches = 0;
+  m_doNotOpenAgain = false;
+  co_await m_store->setInt(kMinimumDateKey, m_minimumDate.toMSecsSinceEpoch());
+  co_await m_store->setInt(kLaunchesKey, m_launches);
+  co_await m_store->setBool(kDoNotOpenAgainKey, false);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QUrl>
@@ -39,6 +41,11 @@ class RatingConditionTracker {
   QCoro::Task<> callEvent(RatingEvent event);
   // The store launcher: the app's page in the store.
   QCoro::Task<> launchStore();
+
+  // Each condition in its text form (developer tools).
+  QStringList conditionTexts() const;
+  // The conditions start again as on a first set-up, this launch not counted (developer tools).
+  QCoro::Task<> reset();
 
  private:
   QCoro::Task<> remindLater();

@@ -120,3 +120,26 @@ TEST_F(RatingConditionTrackerTest, TheStoreLauncherOpensTheListingInTheStoresApp
   EXPECT_EQ(services->opener->calls[0].url, RatingTestServices::kListing);
   EXPECT_EQ(services->opener->calls[0].mode, LaunchMode::externalApplication);
 }
+
+TEST_F(RatingConditionTrackerTest, AResetStartsTheConditionsAgainAndEachReadsAsText) {
+  const QDateTime installed = services->clock->now();
+  starts(12);
+  waitForTask(services->tracker->callEvent(RatingEvent::noButtonPressed));
+  services->clock->setNow(installed.addDays(30));
+  EXPECT_EQ(services->tracker->conditionTexts(),
+            (QStringList{"MinimumDaysCondition(minDays: 7, remindDays: 7, minimumDate: " +
+                             installed.addDays(7).toString(Qt::ISODate) + ")",
+                         "MinimumAppLaunchesCondition(minLaunches: 10, remindLaunches: 10, "
+                         "launches: 12)",
+                         "DoNotOpenAgainCondition(doNotOpenAgain: true)"}));
+
+  waitForTask(services->tracker->reset());
+  EXPECT_FALSE(services->tracker->shouldOpenDialog());
+  EXPECT_EQ(storedDate(), installed.addDays(37));
+  EXPECT_EQ(services->stored(RatingConditionTracker::kLaunchesKey), 0);
+  EXPECT_TRUE(services->tracker->conditionTexts().last().endsWith("(doNotOpenAgain: false)"));
+  // Due again after seven days and ten starts, as on a first install.
+  starts(10);
+  services->clock->setNow(installed.addDays(38));
+  EXPECT_TRUE(services->tracker->shouldOpenDialog());
+}

@@ -1,16 +1,21 @@
 #include "quitter/usecase/course/course_registration.h"
 
+#include "common/generated/app_localizations.h"
+#include "common/widget/app_texts.h"
 #include "common/widget/autopop_screen.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
+#include "quitter/infrastructure/developer_action_names.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/course/course_progress_channel.h"
 #include "quitter/usecase/course/course_progress_notifier.h"
 #include "quitter/usecase/course/data/course_finder.h"
+#include "quitter/usecase/course/dictionary/dictionary_api_response.h"
 #include "quitter/usecase/course/setup_course.h"
 #include "quitter/usecase/course/ui/course_module_title_screen.h"
 #include "quitter/usecase/course/ui/course_pill_detail_screen.h"
 #include "quitter/usecase/course/ui/course_screen.h"
+#include "quitter/usecase/course/ui/dictionary_bottom_sheets.h"
 
 namespace {
 
@@ -51,6 +56,30 @@ QWidget* courseSlugScreen(const QVariantMap& arguments) {
   return new AutoPopScreen;
 }
 
+// A dictionary sheet as a word looked up shows it; the sheets' presenter lives while the page
+// it opened over does.
+GalleryDialogSample dictionarySheet(QLatin1StringView name,
+                                    std::function<void(DictionaryBottomSheets&)> show) {
+  return {name, [show = std::move(show)](QWidget* over) {
+            const auto sheets = std::make_shared<DictionaryBottomSheets>(over);
+            QObject::connect(over, &QObject::destroyed, [sheets] {});
+            show(*sheets);
+          }};
+}
+
+DictionaryApiResponse sampleDefinition() {
+  DictionaryApiResponse response;
+  response.word = QStringLiteral("example");
+  response.definition =
+      QStringLiteral("A representative form or pattern used to illustrate something.");
+  response.partOfSpeech = PartOfSpeech::noun;
+  response.synonyms = {QStringLiteral("sample"), QStringLiteral("instance"),
+                       QStringLiteral("illustration")};
+  response.examples = {QStringLiteral("This is an example sentence."),
+                       QStringLiteral("Here is another example.")};
+  return response;
+}
+
 }  // namespace
 
 FeatureRegistration courseRegistration() {
@@ -74,6 +103,27 @@ FeatureRegistration courseRegistration() {
   };
   registration.routeLookups = [](RouteLookups& lookups) {
     lookups.courseScreenForSlug = courseScreenForSlug;
+  };
+  registration.galleryDialogs = {
+      {DeveloperActionNames::kCoursePillOptionsBottomSheet,
+       [](QWidget* over) {
+         runDetached(CourseScreen::showPillOptionsSheet(
+                         over, QStringLiteral("A course pill title"),
+                         appTexts(over).course_pill_mark_as_read(), [] {}),
+                     QStringLiteral("course pill options"));
+       }},
+      dictionarySheet(DeveloperActionNames::kDictionaryHintBottomSheet,
+                      [](DictionaryBottomSheets& sheets) { sheets.showHint(); }),
+      dictionarySheet(DeveloperActionNames::kDictionaryLoadingBottomSheet,
+                      [](DictionaryBottomSheets& sheets) { sheets.showLoading(); }),
+      dictionarySheet(DeveloperActionNames::kDictionaryErrorBottomSheet,
+                      [](DictionaryBottomSheets& sheets) { sheets.showError("Debug error"); }),
+      dictionarySheet(DeveloperActionNames::kDictionaryNoDefinitionBottomSheet,
+                      [](DictionaryBottomSheets& sheets) { sheets.showNoDefinition("example"); }),
+      dictionarySheet(DeveloperActionNames::kDictionaryDefinitionBottomSheet,
+                      [](DictionaryBottomSheets& sheets) {
+                        sheets.showDefinition(sampleDefinition());
+                      }),
   };
   return registration;
 }

@@ -1,8 +1,10 @@
 #include "quitter/usecase/credentials/credentials_registration.h"
 
+#include "common/navigation/app_navigator.h"
 #include "common/widget/autopop_screen.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
+#include "quitter/infrastructure/developer_action_names.h"
 #include "quitter/notifications/payload.h"
 #include "quitter/push/push_payload_types.h"
 #include "quitter/router/screen_names.h"
@@ -64,6 +66,13 @@ FeatureRegistration credentialsRegistration() {
   FeatureRegistration registration;
   registration.feature = QStringLiteral("credentials");
   registration.setUp = setupCredentials;
+  // The social sign-up as after a Facebook sign-in, with a dummy token (no real sign-in's).
+  registration.developerActions = {
+      {DeveloperActionNames::kLaunchSocialSignUp, [](QWidget* context) {
+         runDetached(AppNavigator(context).push(
+                         new SocialSignUpScreen(FacebookCredentials{QStringLiteral("abcd")})),
+                     "The social sign-up failed");
+       }}};
   registration.notificationKinds = {
       {PushPayloadTypes::kEmailValidated,
        [](const Payload&) { return QStringLiteral("/emailValidated"); }}};

@@ -1,12 +1,19 @@
 #include "quitter/usecase/health/health_registration.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
+#include "common/widget/app_texts.h"
 #include "common/widget/autopop_screen.h"
+#include "platform/detached_task.h"
+#include "platform/local_notification_centre.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
 #include "quitter/data/current_quitter.h"
+#include "quitter/infrastructure/developer_action_names.h"
+#include "quitter/notifications/android_notification_channel_data.h"
 #include "quitter/notifications/payload.h"
+#include "quitter/notifications/payload_json_mapper.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/health/data/health_database.h"
 #include "quitter/usecase/health/health_detail_screen.h"
@@ -14,6 +21,8 @@
 #include "quitter/usecase/health/health_notification_scheduler.h"
 #include "quitter/usecase/health/setup_health.h"
 #include "quitter/usecase/stats/api/external_quit_data.h"
+#include "quitter/usecase/health/sources/health_sources_bottom_sheet.h"
+#include "quitter/usecase/stats/api/quit_stats_calculator.h"
 
 namespace {
 
@@ -29,6 +38,50 @@ Quitter healthSampleQuitter() {
   return Quitter(getIt<TimeProvider>()->now().addSecs(-25 * 3600), 20, 20, 5.0, std::nullopt);
 }
 
+QCoro::Task<> scheduleHealthNotifications(QWidget* homeScreen) {
+  HealthNotificationScheduler scheduler(homeScreen);
+  co_await scheduler.scheduleNotifications();
+}
+
+// The developer tools' notification of the catalogue's first improvement after `delay`, with
+// the figures of the stored quit data (none without them).
+QCoro::Task<> notifyFirstHealthImprovement(QPointer<QWidget> context,
+                                           std::chrono::milliseconds delay) {
+  const std::optional<Quitter> quitter = currentQuitter();
+  if (!quitter || !context) co_return;
+  const QuitStats stats = QuitStatsCalculator(*quitter, getIt<TimeProvider>()->now()).calculate();
+  HealthNotificationScheduler scheduler(context);
+  co_await scheduler.scheduleNotification(HealthDatabase().healthImprovements().front(), stats,
+                                          delay);
+}
+
+// A notification shown at once with a long text, which a tap handles like a health
+// improvement's.
+QCoro::Task<> showLoremIpsumNotification(QPointer<QWidget> context) {
+  if (!context) co_return;
+  const NotificationDetails details =
+      AndroidNotificationChannelData::health(appTexts(context)).details();
+  const QString payload = PayloadJsonMapper::toJson(
+      Payload{HealthNotificationScheduler::kPayloadType,
+              HealthDatabase().healthImprovements().front().id, {}, {}});
+  const QString body = QStringLiteral(
+      "Lorem ipsum dolor sit amet, consectetur adipiscing elit. Sed do eiusmod tempor "
+      "incididunt ut labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud "
+      "exercitation ullamco laboris nisi ut aliquip ex ea commodo consequat. Duis aute irure "
+      "dolor in reprehenderit in voluptate velit esse cillum dolore eu fugiat nulla pariatur. "
+      "Excepteur sint occaecat cupidatat non proident, sunt in culpa qui officia deserunt "
+      "mollit anim id est laborum.");
+  co_await getIt<LocalNotificationCentre>()->show(0, QStringLiteral("plain title"), body, details,
+                                                  payload);
+}
+
+DeveloperAction healthNotificationAfter(QLatin1StringView name, std::chrono::milliseconds delay) {
+  return {name, [delay](QWidget* context) {
+            runDetached(notifyFirstHealthImprovement(context, delay),
+                        "The health notification failed");
+          }};
+}
+
 }  // namespace
 
 FeatureRegistration healthRegistration() {
@@ -41,9 +94,18 @@ FeatureRegistration healthRegistration() {
          return "/health/detail?id=" + Payload::queryValue(payload.id);
        },
        4,
-       [](QWidget* homeScreen) -> QCoro::Task<> {
-         HealthNotificationScheduler scheduler(homeScreen);
-         co_await scheduler.scheduleNotifications();
+       scheduleHealthNotifications}};
+  registration.developerActions = {
+      {DeveloperActionNames::kLoremIpsumNotification,
+       [](QWidget* context) {
+         runDetached(showLoremIpsumNotification(context), "The sample notification failed");
+       }},
+      healthNotificationAfter(DeveloperActionNames::kHealthNotificationNow,
+                              std::chrono::milliseconds(200)),
+      healthNotificationAfter(DeveloperActionNames::kHealthNotificationInFiveSeconds,
+                              std::chrono::seconds(5)),
+      {DeveloperActionNames::kScheduleHealthNotifications, [](QWidget* context) {
+         runDetached(scheduleHealthNotifications(context), "The health schedule failed");
        }}};
   registration.screens = {
       {ScreenNames::kHealthList,
@@ -79,5 +141,9 @@ FeatureRegistration healthRegistration() {
   registration.routeLookups = [](RouteLookups& lookups) {
     lookups.hasHealthImprovement = isHealthImprovement;
   };
+  registration.galleryDialogs = {
+      {DeveloperActionNames::kHealthSourcesBottomSheet, [](QWidget* over) {
+         runDetached(HealthSourcesBottomSheet::show(over), "The health sources sheet failed");
+       }}};
   return registration;
 }

@@ -1,10 +1,15 @@
 #include "quitter/usecase/live_sessions/live_sessions_registration.h"
 
+#include <QPointer>
+
+#include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
+#include "quitter/infrastructure/developer_action_names.h"
 #include "quitter/notifications/payload.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/live_sessions/api/get_sessions_use_case.h"
+#include "quitter/usecase/live_sessions/data/live_sessions_repository.h"
 #include "quitter/usecase/live_sessions/domain/live_sessions_change_notifier.h"
 #include "quitter/usecase/live_sessions/live_sessions_gallery_samples.h"
 #include "quitter/usecase/live_sessions/live_sessions_log.h"
@@ -38,6 +43,14 @@ QCoro::Task<> scheduleLiveSessionReminders(QWidget* homeScreen) {
   }
 }
 
+// The developer tools' three reminders of the first loaded session, each 200 ms from now.
+QCoro::Task<> remindOfFirstLiveSession(QPointer<QWidget> context) {
+  const std::vector<LiveSession> sessions = co_await getIt<LiveSessionsRepository>()->getLiveSessions();
+  if (sessions.empty() || !context) co_return;
+  LiveSessionsNotificationScheduler scheduler(context);
+  co_await scheduler.scheduleNotification(sessions.front(), std::chrono::milliseconds(200));
+}
+
 // The gallery's sessions, in the user's language, held as if loaded.
 std::vector<LiveSession> heldGallerySessions() {
   std::vector<LiveSession> sessions = liveSessionGallerySamples(getIt<TimeProvider>()->now());
@@ -61,6 +74,10 @@ FeatureRegistration liveSessionsRegistration() {
          return "/liveSessions/detail?id=" + Payload::queryValue(payload.id);
        },
        1, scheduleLiveSessionReminders}};
+  registration.developerActions = {
+      {DeveloperActionNames::kScheduleSingleLiveSessionNotifications, [](QWidget* context) {
+         runDetached(remindOfFirstLiveSession(context), "The live session reminders failed");
+       }}};
   registration.screens = {
       {ScreenNames::kLiveSessionsList,
        {"/liveSessions"},

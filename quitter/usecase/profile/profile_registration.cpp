@@ -1,11 +1,13 @@
 #include "quitter/usecase/profile/profile_registration.h"
 
+#include "quitter/infrastructure/developer_action_names.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/profile/profile_gallery_samples.h"
 #include "quitter/usecase/profile/setup_profile.h"
 #include "quitter/usecase/profile/ui/account/user_banned_screen.h"
 #include "quitter/usecase/profile/ui/account/user_email_validated_screen.h"
 #include "quitter/usecase/profile/ui/account/user_unbanned_screen.h"
+#include "quitter/usecase/profile/ui/avatar/avatar_picker.h"
 #include "quitter/usecase/profile/ui/avatar/public_user_profile_picture_screen.h"
 #include "quitter/usecase/profile/ui/edit/edit_profile_screen.h"
 #include "quitter/usecase/profile/ui/my_profile/my_profile_screen.h"
@@ -73,5 +75,8 @@ FeatureRegistration profileRegistration() {
        [](const QVariantMap&) -> QWidget* { return new UserUnbannedScreen; },
        {}},
   };
+  registration.galleryDialogs = {
+      {DeveloperActionNames::kAvatarPicker,
+       [](QWidget* over) { AvatarPicker(over, [] {}, [] {}).show(); }}};
   return registration;
 }

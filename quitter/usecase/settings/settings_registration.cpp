@@ -17,6 +17,7 @@
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
 #include "quitter/data/current_quitter.h"
+#include "quitter/infrastructure/developer_action_names.h"
 #include "quitter/notifications/payload.h"
 #include "quitter/push/push_payload_types.h"
 #include "quitter/router/screen_names.h"
@@ -173,6 +174,15 @@ FeatureRegistration settingsRegistration() {
        [](QWidget* over) {
          runDetached(AppNavigator(over).push(new AboutAppScreen(QStringLiteral("1.0.0"))),
                      "The about page failed");
+       }},
+      {DeveloperActionNames::kOptionsBottomSheet,
+       [](QWidget* over) {
+         runDetached(showOptionsBottomSheet(over, QStringLiteral("Theme"),
+                                            {{QStringLiteral("System"), QStringLiteral("System")},
+                                             {QStringLiteral("Light"), QStringLiteral("Light")},
+                                             {QStringLiteral("Dark"), QStringLiteral("Dark")}},
+                                            QStringLiteral("System"), [](const QVariant&) {}),
+                     "The options sheet failed");
        }},
       {"OptionsBottomSheet_language", [](QWidget* over) {
          const AppLocalizations& texts = appTexts(over);

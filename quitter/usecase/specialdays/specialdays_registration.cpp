@@ -1,10 +1,14 @@
 #include "quitter/usecase/specialdays/specialdays_registration.h"
 
+#include <QPointer>
 #include <QVariantMap>
 #include <stdexcept>
 
+#include "common/navigation/app_navigator.h"
 #include "common/widget/autopop_screen.h"
+#include "platform/detached_task.h"
 #include "platform/service_registry.h"
+#include "quitter/infrastructure/developer_action_names.h"
 #include "quitter/notifications/payload.h"
 #include "quitter/router/screen_names.h"
 #include "quitter/usecase/specialdays/setup_specialdays.h"
@@ -26,6 +30,25 @@ QWidget* specialDayScreenFor(const QString& id) {
   return new SpecialDayDetailScreen(day, getIt<SpecialDayMapper>());
 }
 
+// The developer tools' look at the first three special days.
+QList<SpecialDay> firstThreeSpecialDays() { return getIt<SpecialDaysDatabase>()->specialDays().first(3); }
+
+QCoro::Task<> notifyFirstSpecialDays(QPointer<QWidget> context) {
+  for (const SpecialDay& day : firstThreeSpecialDays()) {
+    if (!context) co_return;
+    SpecialDaysNotificationScheduler scheduler(context);
+    co_await scheduler.scheduleNotification(day, std::chrono::milliseconds(200));
+  }
+}
+
+// Pushed in order: the third is on top, and Back walks down to the first.
+void launchFirstSpecialDays(QWidget* context) {
+  for (const SpecialDay& day : firstThreeSpecialDays()) {
+    runDetached(AppNavigator(context).push(new SpecialDayDetailScreen(day, getIt<SpecialDayMapper>())),
+                "The special day screen failed");
+  }
+}
+
 }  // namespace
 
 FeatureRegistration specialdaysRegistration() {
@@ -42,6 +65,12 @@ FeatureRegistration specialdaysRegistration() {
          SpecialDaysNotificationScheduler scheduler(homeScreen);
          co_await scheduler.scheduleNotifications();
        }}};
+  registration.developerActions = {
+      {DeveloperActionNames::kSpecialDayNotificationsNow,
+       [](QWidget* context) {
+         runDetached(notifyFirstSpecialDays(context), "The special day notifications failed");
+       }},
+      {DeveloperActionNames::kLaunchSpecialDayScreens, launchFirstSpecialDays}};
   registration.screens = {
       {ScreenNames::kSpecialDayDetail,
        {"/specialDay"},

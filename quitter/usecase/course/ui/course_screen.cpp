@@ -216,36 +216,41 @@ QWidget* CourseScreen::pillRow(int moduleIndex, int pillIndex) {
 
 void CourseScreen::showPillOptions(int moduleIndex, int pillIndex) {
   const PillData& pill = m_course.modules[moduleIndex].pills[pillIndex];
-  const QString plainTitle = inlineMarkdownPlainText(pill.title);
   const bool done = getIt<CourseProgressNotifier>()->isCompleted(moduleIndex, pillIndex);
   const QString label = done ? appTexts(this).course_pill_mark_as_unread()
                              : appTexts(this).course_pill_mark_as_read();
-  AppBottomSheetOptions options;
-  options.title = plainTitle;
   const QPointer<CourseScreen> self(this);
-  runDetached(
-      showAppBottomSheet(
-          this,
-          [self, label, moduleIndex, pillIndex] {
-            auto* holder = new QWidget;
-            const QPointer<QWidget> sheet(holder);
-            auto* row = new CoursePillRow(
-                [self, sheet, moduleIndex, pillIndex] {
-                  if (sheet) AppNavigator(sheet).pop();
-                  if (self) CoursePillToggle::toggle(self, moduleIndex, pillIndex);
-                },
-                [] {});
-            row->setObjectName("course_pill_toggle_read");
-            auto* layout = new QHBoxLayout(row);
-            layout->setContentsMargins(16, 12, 16, 12);
-            layout->setSpacing(16);
-            layout->addWidget(new MaterialIcon(kCourseDoneIcon, 24));
-            layout->addWidget(new QLabel(label), 1);
-            auto* column = new QVBoxLayout(holder);
-            column->setContentsMargins(0, 0, 0, 16);
-            column->addWidget(row);
-            return holder;
-          },
-          options),
-      QStringLiteral("course pill options"));
+  runDetached(showPillOptionsSheet(this, inlineMarkdownPlainText(pill.title), label,
+                                   [self, moduleIndex, pillIndex] {
+                                     if (self) CoursePillToggle::toggle(self, moduleIndex, pillIndex);
+                                   }),
+              QStringLiteral("course pill options"));
+}
+
+QCoro::Task<> CourseScreen::showPillOptionsSheet(QWidget* context, QString title, QString label,
+                                                 std::function<void()> onToggle) {
+  AppBottomSheetOptions options;
+  options.title = title;
+  // Named, not built inside the awaited call: g++ 12 would release its captures twice.
+  const std::function<QWidget*()> builder = [label, onToggle] {
+    auto* holder = new QWidget;
+    const QPointer<QWidget> sheet(holder);
+    auto* row = new CoursePillRow(
+        [sheet, onToggle] {
+          if (sheet) AppNavigator(sheet).pop();
+          onToggle();
+        },
+        [] {});
+    row->setObjectName("course_pill_toggle_read");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(16);
+    layout->addWidget(new MaterialIcon(kCourseDoneIcon, 24));
+    layout->addWidget(new QLabel(label), 1);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 16);
+    column->addWidget(row);
+    return holder;
+  };
+  co_await showAppBottomSheet(context, builder, options);
 }

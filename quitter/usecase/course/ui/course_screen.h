@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QWidget>
+#include <functional>
 
 #include "quitter/usecase/course/data/course_data.h"
 
@@ -12,6 +14,11 @@ class CourseScreen : public QWidget {
   Q_OBJECT
  public:
   explicit CourseScreen(QWidget* parent = nullptr);
+
+  // The sheet of a pill's options: marking it read or unread under the pill's title; `onToggle`
+  // runs once the sheet has closed on the choice.
+  static QCoro::Task<> showPillOptionsSheet(QWidget* context, QString title, QString label,
+                                            std::function<void()> onToggle);
 
  private:
   void rebuildModules();
