@@ -56,7 +56,7 @@ const std::array<Row, UnitCount> kUnits = {{
     {"Euros", "يورو", "Euros", "Eura", "Euro", "Euro", "Ευρώ", "Euros", "Euros", "אירו", "Euró",
      "Euro", "Euro", "ユーロ", "유로", "Euro", "Euro", "Euros", "Euros", "Euro", "Евро", "Euro",
      "欧元", "歐元", "歐元", "Євро", "यूरो"},
-    {"Leus", "لي", "Leus", "Lei", "Lei", "Lei", "Λέι", "Leus", "Lei", "ליי", "Lej", "Leu", "Lei",
+    {"Leus", "ليو", "Leus", "Lei", "Lei", "Lei", "Λέι", "Leus", "Lei", "ליי", "Lej", "Leu", "Lei",
      "レイ", "레우", "Lei", "Leje", "Leus", "Leus", "Lei", "Леи", "Ley", "列伊", "列伊", "列伊",
      "Леї", "ल्यू"},
     {"Pounds", "جنيهات", "Lliures", "Libry", "Pund", "Pfund", "Λίρες", "Libras", "Livres",

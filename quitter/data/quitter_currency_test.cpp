@@ -172,6 +172,9 @@ TEST(QuitterCurrency, HumanShortStringUsesTheLocalesLanguage) {
   EXPECT_EQ(euro.toHumanShortString(Locale{"pt", "", "BR"}), "Euros");
   EXPECT_EQ(QuitterCurrency::fromCurrencyCode("PLN").toHumanShortString(Locale{"pl", "", ""}),
             QString::fromUtf8("Złote"));
+  // The Romanian leu, not the Arabic word for "to me".
+  EXPECT_EQ(QuitterCurrency::fromCurrencyCode("RON").toHumanShortString(Locale{"ar", "", "EG"}),
+            QString::fromUtf8("ليو"));
 }
 
 }  // namespace
