@@ -147,6 +147,23 @@ TEST(CurrencyTranslations, EnglishEntries) {
   }
 }
 
+TEST(CurrencyTranslations, CatalanCzechDanishGermanNameEachUnitInTheirOwnLanguage) {
+  const struct {
+    const char* code;
+    const char* key;
+    const char* expected;
+  } rows[] = {
+      {"BRL", "cs", "Reály"},  {"SEK", "da", "Kroner"}, {"DKK", "da", "Kroner"},
+      {"SAR", "de", "Riyal"},  {"SAR", "ca", "Riyals"}, {"SEK", "de", "Kronen"},
+      {"CZK", "cs", "Koruny"}, {"EUR", "cs", "Eura"},   {"GBP", "ca", "Lliures"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(CurrencyTranslations::getCurrencyPluralShort(row.code, row.key),
+              QString::fromUtf8(row.expected))
+        << row.code << " " << row.key;
+  }
+}
+
 TEST(CurrencyTranslationService, FallsBackToEnglishThenToTheCode) {
   const struct {
     const char* code;

@@ -42,8 +42,8 @@ TEST(PillShareUrlBuilderTest, ShippedCourseSharesEveryPill) {
   const PillShareUrlBuilder builder(library, "https://site.example");
   EXPECT_EQ(builder.build("de", 0, 0),
             std::optional<QString>(
-                "https://site.example/de/reading-nook/preparation-and-the-first-few-days/"
-                "what-is-an-addiction"));
+                "https://site.example/de/reading-nook/vorbereitung-und-die-ersten-tage/"
+                "was-ist-eine-sucht"));
   const CourseData course = library->getCourseDataForLanguage("en");
   for (int m = 0; m < course.modules.size(); ++m) {
     for (int p = 0; p < course.modules[m].pills.size(); ++p) {
