@@ -50,7 +50,7 @@ const std::array<Row, UnitCount> kUnits = {{
     {"Kroner", "كرونات", "Corones", "Koruny", "Kroner", "Kronen", "Κορόνες", "Coronas",
      "Couronnes", "כתרים", "Korona", "Krone", "Corone", "クローネ", "크로네", "Kronen", "Korony",
      "Coroas", "Coroas", "Coroane", "Кроны", "Kron", "克朗", "克朗", "克朗", "Крони", "क्रोन"},
-    {"Zlotys", "زلوتي", "Zlotys", "Zloté", "Zloty", "Złoty", "Ζλότι", "Esloties", "Zlotys",
+    {"Zlotys", "زلوتي", "Zlotys", "Zloté", "Zloty", "Złoty", "Ζλότι", "Eslotis", "Zlotys",
      "זלוטי", "Zloty", "Zloty", "Zloty", "ズウォティ", "즐로티", "Zloty", "Złote", "Zlótis",
      "Zlótis", "Zloți", "Злотые", "Zloti", "兹罗提", "茲羅提", "茲羅提", "Злоті", "ज़्लॉटी"},
     {"Euros", "يورو", "Euros", "Eura", "Euro", "Euro", "Ευρώ", "Euros", "Euros", "אירו", "Euró",
