@@ -53,6 +53,9 @@ PLURAL_FORM_SETS = {
 }
 PLURAL_FORMS = ["zero", "one", "two", "few", "many", "other"]
 EXACT_FORMS = {"zero", "one", "two"}  # chosen by an exact count; may leave the count out
+# Languages whose one category also holds 21, 31, 101...: their one form serves those counts too,
+# so it shows the count as the other forms do.
+ONE_HOLDS_MORE_THAN_1 = {"ru", "uk"}
 PARAMETER_TYPES = {"text", "int", "plural", "plural grouped"}
 DIRECTION_MARKS = {0x061C, 0x200E, 0x200F, *range(0x202A, 0x202F), *range(0x2066, 0x206A)}
 PLACEHOLDER = re.compile(r"\{([A-Za-z][A-Za-z0-9]*)\}")
@@ -172,12 +175,15 @@ def check_locale(code, texts, messages, english, regional):
         missing = sorted(set(messages) - set(texts))
         if missing:
             raise DataError(f"{name}: missing keys: {missing}")
-    form_sets = PLURAL_FORM_SETS[language_of(code)]
+    language = language_of(code)
+    form_sets = PLURAL_FORM_SETS[language]
+    exact_forms = EXACT_FORMS - {"one"} if language in ONE_HOLDS_MORE_THAN_1 else EXACT_FORMS
     for key, value in texts.items():
         message = messages[key]
         where = f"{name}: {key}"
         if message.is_plural:
-            check_plural(where, value, message, english[key], form_sets, key in differences)
+            check_plural(where, value, message, english[key], form_sets, exact_forms,
+                         key in differences)
         else:
             if not isinstance(value, str):
                 raise DataError(f"{where}: expected a text")
@@ -191,7 +197,7 @@ def check_locale(code, texts, messages, english, regional):
                 raise DataError(f"{where}: asterisks or line breaks differ from English")
 
 
-def check_plural(where, forms, message, english_forms, form_sets, markup_may_differ):
+def check_plural(where, forms, message, english_forms, form_sets, exact_forms, markup_may_differ):
     if not isinstance(forms, dict) or not all(isinstance(v, str) for v in forms.values()):
         raise DataError(f"{where}: expected plural forms")
     if set(forms) not in form_sets:
@@ -209,8 +215,9 @@ def check_plural(where, forms, message, english_forms, form_sets, markup_may_dif
         if [n for n in used if n != message.count] != others:
             raise DataError(f"{form_where}: placeholders differ from English")
         count_uses = used.count(message.count)
-        if count_uses > 1 or (form not in EXACT_FORMS and count_uses != int(count_shown)):
-            raise DataError(f"{form_where}: the count is not shown as in English")
+        if count_uses > 1 or (form not in exact_forms and count_uses != int(count_shown)):
+            hint = " (this form also serves 21, 31, 101...)" if form in EXACT_FORMS - exact_forms else ""
+            raise DataError(f"{form_where}: the count is not shown as in English{hint}")
         if not markup_may_differ and markup(text) != markup(english_other):
             raise DataError(f"{form_where}: asterisks or line breaks differ from English")
 

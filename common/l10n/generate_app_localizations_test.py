@@ -83,6 +83,19 @@ class GeneratorChecksTest(unittest.TestCase):
         result, _ = run_generator(with_german(time_day={"one": "ein Tag", "other": "{count} Tage"}))
         self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_one_form_shows_the_count_where_it_also_serves_21(self):
+        russian = {**GERMAN, "time_day": {"one": "целый день", "few": "{count} дня",
+                                          "many": "{count} дней", "other": "{count} дня"}}
+        files = {"message_placeholders.json": PLACEHOLDERS, "messages_en.json": ENGLISH,
+                 "messages_ru.json": russian}
+        result, _ = run_generator(files)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("time_day.one: the count is not shown as in English (this form also serves 21",
+                      result.stderr)
+        russian["time_day"] = {**russian["time_day"], "one": "{count} день"}
+        result, _ = run_generator(files)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_locale_forms_follow_its_language(self):
         files = {"message_placeholders.json": PLACEHOLDERS, "messages_en.json": ENGLISH,
                  "messages_cs.json": {**GERMAN, "time_day": {"one": "{count} den", "few": "{count} dny",
