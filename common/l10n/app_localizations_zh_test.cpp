@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <typeindex>
 
 #include "common/generated/app_localizations_en.h"
 #include "common/generated/app_localizations_zh.h"
+#include "common/l10n/app_localizations_zh_test_support.h"
 
 namespace {
 
@@ -33,18 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ZhLookupCase{{"zh", "Hant", "HK"}, typeid(AppLocalizationsZhHk)},
                     ZhLookupCase{{"zh", "", "TW"}, typeid(AppLocalizationsZhTw)}));
 
-struct ZhTextCase {
-  const char* what;
-  std::function<QString(const AppLocalizations&)> text;
-  const char16_t* expected;
-};
-
 class ZhTextTest : public testing::TestWithParam<ZhTextCase> {
  protected:
   AppLocalizationsZh zh;
 };
-
-void PrintTo(const ZhTextCase& c, std::ostream* os) { *os << c.what; }
 
 TEST_P(ZhTextTest, AnswersTheSimplifiedText) {
   EXPECT_EQ(GetParam().text(zh), QString::fromUtf16(GetParam().expected));
@@ -135,9 +127,7 @@ TEST(ZhCatalogueTest, KeepsTheEnglishTextWhereTheProductDoes) {
 }
 
 TEST(ZhCatalogueTest, MarksTheSignOutOfAllDevicesLink) {
-  const QString text = AppLocalizationsZh().manage_devices_explanation();
-  EXPECT_EQ(text.count(u'*'), 2);
-  EXPECT_TRUE(text.contains(QStringLiteral("*退出所有设备*")));
+  EXPECT_EQ(zhMarkedSpans(AppLocalizationsZh().manage_devices_explanation()), QStringList{"退出所有设备"});
 }
 
 }  // namespace

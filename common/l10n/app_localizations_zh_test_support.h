@@ -1,8 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <iterator>
+#include <functional>
+#include <ostream>
 
 #include "common/generated/app_localizations.h"
 
@@ -789,11 +793,30 @@ inline constexpr ZhCatalogueMessage kZhCatalogueMessages[] = {
     {"wizard_that_was_it", [](const AppLocalizations& l) { return l.wizard_that_was_it(); }},
 };
 
-// The keys for which the regional catalogue answers exactly what the simplified one answers.
+// The keys for which the regional catalogue answers exactly what the simplified one answers,
+// sorted.
 inline QStringList zhKeysAnsweredLike(const AppLocalizations& regional, const AppLocalizations& simplified) {
   QStringList keys;
   for (const ZhCatalogueMessage& message : kZhCatalogueMessages) {
     if (message.text(regional) == message.text(simplified)) keys << QString::fromLatin1(message.key);
   }
+  keys.sort();
   return keys;
 }
+
+// The spans of a text marked with single asterisks, in order.
+inline QStringList zhMarkedSpans(const QString& text) {
+  static const QRegularExpression span(QStringLiteral("\\*([^*]+)\\*"));
+  QStringList spans;
+  for (const QRegularExpressionMatch& match : span.globalMatch(text)) spans << match.captured(1);
+  return spans;
+}
+
+// One text of a Chinese catalogue and what it must read.
+struct ZhTextCase {
+  const char* what;
+  std::function<QString(const AppLocalizations&)> text;
+  const char16_t* expected;
+};
+
+inline void PrintTo(const ZhTextCase& c, std::ostream* os) { *os << c.what; }

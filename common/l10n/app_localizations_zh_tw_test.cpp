@@ -1,47 +1,41 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "common/generated/app_localizations_zh.h"
 #include "common/l10n/app_localizations_zh_test_support.h"
 
 namespace {
 
-// The texts that Taiwan writes exactly as the simplified catalogue does.
+// The texts that Taiwan writes exactly as the simplified catalogue does, sorted.
 const QStringList kZhTwInheritedKeys = {
-      "account_details_first_name", "account_details_last_name", "account_details_your_name",
-      "ach_saved_money_400_title", "ach_saved_time_60_min_title", "ach_time_05_days_title",
-      "ach_time_2_years_title", "ach_time_365_days_title", "ach_time_99_days_title",
-      "admin_reports_active", "admin_reports_original", "advanced_settings_theme_dark",
-      "allow_notifications_button_allow", "calm_breathe_exercise_step_hold",
-      "calm_breathe_exercise_step_well_done", "calm_breathe_hold_step_explanation",
-      "chat_mention_notification_prompt_no", "community_mute_user", "community_mute_user_done",
-      "community_report_reason_something_else", "community_section_title_chat",
-      "community_section_title_mentions", "countdown_you_did_it", "date_time_human_format", "day",
-      "dialog_rate_title", "dictionary_examples", "dictionary_part_of_speech_unknown",
-      "download_your_data_safe_title", "error", "global_accept", "global_cancel",
-      "global_date_tomorrow", "global_done", "global_finish", "global_got_it", "global_mute",
-      "global_next", "global_no", "global_remove", "global_see_more", "global_share", "global_yes",
-      "health_countdown_day", "health_countdown_month", "health_countdown_second",
-      "health_countdown_year", "health_improvement", "health_improvements",
-      "health_nicotine_bloodstream", "health_nicotine_bloodstream_third_person",
-      "health_source_nhs", "heart_recovery_recent", "heart_recovery_unit",
-      "live_session_live_now_label", "live_session_notification_tomorrow_title", "main_time_saved",
-      "mainscreen_achievements", "mainscreen_health", "manage_devices_unknown_location",
-      "mentions", "muted_users_unmute", "muted_users_unmute_done", "notification_cancer_title",
-      "notifications", "quitlines_sms_action", "see_all_achievements_simple",
-      "see_all_the_achievements", "share_on_instagram", "share_on_tiktok",
-      "special_days_notification_channel_description", "ssb_form_name", "ssb_quitline_read_more",
-      "summary_title_initial_congrats", "time_day", "time_second", "time_two_values_together",
-      "time_year", "tip_talk_to_someone_group", "user_profile_location",
-      "user_profile_visibility_public_title"};
+    "account_details_first_name", "account_details_last_name", "account_details_your_name",
+    "ach_saved_money_400_title", "ach_saved_time_60_min_title", "ach_time_05_days_title",
+    "ach_time_2_years_title", "ach_time_365_days_title", "ach_time_99_days_title",
+    "admin_reports_active", "admin_reports_original", "advanced_settings_theme_dark",
+    "allow_notifications_button_allow", "calm_breathe_exercise_step_hold",
+    "calm_breathe_exercise_step_well_done", "calm_breathe_hold_step_explanation",
+    "chat_mention_notification_prompt_no", "community_mute_user", "community_mute_user_done",
+    "community_report_reason_something_else", "community_section_title_chat",
+    "community_section_title_mentions", "countdown_you_did_it", "date_time_human_format", "day",
+    "dialog_rate_title", "dictionary_examples", "dictionary_part_of_speech_unknown",
+    "download_your_data_safe_title", "error", "global_accept", "global_cancel",
+    "global_date_tomorrow", "global_done", "global_finish", "global_got_it", "global_mute",
+    "global_next", "global_no", "global_remove", "global_see_more", "global_share", "global_yes",
+    "health_countdown_day", "health_countdown_month", "health_countdown_second",
+    "health_countdown_year", "health_improvement", "health_improvements",
+    "health_nicotine_bloodstream", "health_nicotine_bloodstream_third_person",
+    "health_source_nhs", "heart_recovery_recent", "heart_recovery_unit",
+    "live_session_live_now_label", "live_session_notification_tomorrow_title", "main_time_saved",
+    "mainscreen_achievements", "mainscreen_health", "manage_devices_unknown_location",
+    "mentions", "muted_users_unmute", "muted_users_unmute_done", "notification_cancer_title",
+    "notifications", "quitlines_sms_action", "see_all_achievements_simple",
+    "see_all_the_achievements", "share_on_instagram", "share_on_tiktok",
+    "special_days_notification_channel_description", "ssb_form_name", "ssb_quitline_read_more",
+    "summary_title_initial_congrats", "time_day", "time_second", "time_two_values_together",
+    "time_year", "tip_talk_to_someone_group", "user_profile_location",
+    "user_profile_visibility_public_title"};
 
 TEST(ZhTwCatalogueTest, AnswersTheSimplifiedTextForExactlyItsInheritedKeys) {
-  QStringList inherited = zhKeysAnsweredLike(AppLocalizationsZhTw(), AppLocalizationsZh());
-  QStringList expected = kZhTwInheritedKeys;
-  inherited.sort();
-  expected.sort();
-  EXPECT_EQ(inherited, expected);
+  EXPECT_EQ(zhKeysAnsweredLike(AppLocalizationsZhTw(), AppLocalizationsZh()), kZhTwInheritedKeys);
 }
 
 // Taiwan writes the buddies invitation on one line where the simplified text breaks it.
@@ -51,20 +45,10 @@ TEST(ZhTwCatalogueTest, WritesTheBuddiesInvitationOnOneLine) {
 }
 
 TEST(ZhTwCatalogueTest, MarksTheSignOutOfAllDevicesLink) {
-  const QString text = AppLocalizationsZhTw().manage_devices_explanation();
-  EXPECT_EQ(text.count(u'*'), 2);
-  EXPECT_TRUE(text.contains(QStringLiteral("*登出所有裝置*")));
+  EXPECT_EQ(zhMarkedSpans(AppLocalizationsZhTw().manage_devices_explanation()), QStringList{"登出所有裝置"});
 }
 
-struct ZhTwTextCase {
-  const char* what;
-  std::function<QString(const AppLocalizations&)> text;
-  const char16_t* expected;
-};
-
-void PrintTo(const ZhTwTextCase& c, std::ostream* os) { *os << c.what; }
-
-class ZhTwTextTest : public testing::TestWithParam<ZhTwTextCase> {
+class ZhTwTextTest : public testing::TestWithParam<ZhTextCase> {
  protected:
   AppLocalizationsZhTw tw;
 };
@@ -76,26 +60,26 @@ TEST_P(ZhTwTextTest, AnswersTheTaiwanText) {
 INSTANTIATE_TEST_SUITE_P(
     QuotedTexts, ZhTwTextTest,
     testing::Values(
-        ZhTwTextCase{"minutes ago", [](const AppLocalizations& l) { return l.time_ago_minutes_simple(5); }, u"5 分鐘"},
-        ZhTwTextCase{"days ago", [](const AppLocalizations& l) { return l.time_ago_days_simple(4); }, u"4 天"},
-        ZhTwTextCase{"boom", [](const AppLocalizations& l) { return l.ach_saved_money_400_title(); }, u"砰沙卡拉卡！"},
-        ZhTwTextCase{"looking up", [](const AppLocalizations& l) { return l.dictionary_looking_for_word(); }, u"正在查詢定義..."},
-        ZhTwTextCase{"reports 1", [](const AppLocalizations& l) { return l.admin_reports(1); }, u"1 則檢舉"},
-        ZhTwTextCase{"requests 1", [](const AppLocalizations& l) { return l.buddies_requests(1); }, u"1 則邀請"},
-        ZhTwTextCase{"requests 3", [](const AppLocalizations& l) { return l.buddies_requests(3); }, u"3 則邀請"},
-        ZhTwTextCase{"terms", [](const AppLocalizations& l) { return l.create_user_i_accept_the_tos(); },
+        ZhTextCase{"minutes ago", [](const AppLocalizations& l) { return l.time_ago_minutes_simple(5); }, u"5 分鐘"},
+        ZhTextCase{"days ago", [](const AppLocalizations& l) { return l.time_ago_days_simple(4); }, u"4 天"},
+        ZhTextCase{"boom", [](const AppLocalizations& l) { return l.ach_saved_money_400_title(); }, u"砰沙卡拉卡！"},
+        ZhTextCase{"looking up", [](const AppLocalizations& l) { return l.dictionary_looking_for_word(); }, u"正在查詢定義..."},
+        ZhTextCase{"reports 1", [](const AppLocalizations& l) { return l.admin_reports(1); }, u"1 則檢舉"},
+        ZhTextCase{"requests 1", [](const AppLocalizations& l) { return l.buddies_requests(1); }, u"1 則邀請"},
+        ZhTextCase{"requests 3", [](const AppLocalizations& l) { return l.buddies_requests(3); }, u"3 則邀請"},
+        ZhTextCase{"terms", [](const AppLocalizations& l) { return l.create_user_i_accept_the_tos(); },
                      u"註冊即表示你同意我們的*服務條款*和*隱私權政策*。"},
-        ZhTwTextCase{"one whole day",
+        ZhTextCase{"one whole day",
                      [](const AppLocalizations& l) {
                        return l.social_media_achievement_daily_quit_time(1, QStringLiteral("#t"), QStringLiteral("@velmora"));
                      },
                      u"🎉 在 @velmora 的支援下，我已經整整一天沒有吸菸了 🏆 #t"},
-        ZhTwTextCase{"first year",
+        ZhTextCase{"first year",
                      [](const AppLocalizations& l) {
                        return l.social_media_achievement_yearly_quit_time(QStringLiteral("#t"), QStringLiteral("@velmora"), 1);
                      },
                      u"這是我的第一個戒菸生日！🎂 在 @velmora 的支援下，已經無菸滿一年 🍰 #t"},
-        ZhTwTextCase{"share stats",
+        ZhTextCase{"share stats",
                      [](const AppLocalizations& l) {
                        return l.share_stats_text(QStringLiteral("12"), QStringLiteral("天"), QStringLiteral("240"),
                                                  QStringLiteral("2024/5/1"), QStringLiteral("NT$600"), QStringLiteral("1 天"));
