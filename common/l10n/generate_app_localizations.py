@@ -2,7 +2,7 @@
 """Generates the message catalogue (AppLocalizations and one class per locale) from the message
 data in this folder, after checking the data. Any fault in the data fails the build.
 
-Usage: generate_app_localizations.py <data folder> <output folder>
+Usage: generate_app_localizations.py [--partial] <data folder> <output folder>
 
 Data:
   message_placeholders.json  the parameters of every message that takes values, in order:
@@ -11,7 +11,8 @@ Data:
                              "@@markup_differences" lists keys whose asterisks or line breaks
                              may differ from English. English defines the key set; a regional
                              file holds only the keys that differ from its language.
-A locale without a data file answers in English until its texts arrive.
+Every supported locale needs its data file; with --partial (the checks' own tests, which use a
+few locales) a locale without one answers in English.
 """
 
 import json
@@ -431,9 +432,13 @@ def generate_tables_header(tables):
 
 
 def main():
-    if len(sys.argv) != 3:
+    arguments = sys.argv[1:]
+    partial = "--partial" in arguments
+    if partial:
+        arguments.remove("--partial")
+    if len(arguments) != 2:
         sys.exit(__doc__)
-    data_dir, out_dir = Path(sys.argv[1]), Path(sys.argv[2])
+    data_dir, out_dir = Path(arguments[0]), Path(arguments[1])
     try:
         english = load_json(data_dir / "messages_en.json")
         english.pop("@@markup_differences", None)
@@ -442,8 +447,12 @@ def main():
         tables = {"en": (english, set(english))}
         for code, parent in LOCALES:
             path = data_dir / f"messages_{code}.json"
-            if code == "en" or not path.exists():
+            if code == "en":
                 continue
+            if not path.exists():
+                if partial:
+                    continue
+                raise DataError(f"messages_{code}.json: missing; every supported locale needs its texts")
             texts = load_json(path)
             check_locale(code, texts, messages, english, regional=parent is not None)
             own = set(texts)

@@ -23,14 +23,15 @@ GERMAN = {
 }
 
 
-def run_generator(files):
+def run_generator(files, partial=True):
     with tempfile.TemporaryDirectory() as tmp:
         data = Path(tmp) / "data"
         data.mkdir()
         for name, content in files.items():
             (data / name).write_text(json.dumps(content, ensure_ascii=False), encoding="utf-8")
         out = Path(tmp) / "out"
-        result = subprocess.run([sys.executable, str(GENERATOR), str(data), str(out)],
+        command = [sys.executable, str(GENERATOR)] + (["--partial"] if partial else [])
+        result = subprocess.run(command + [str(data), str(out)],
                                 capture_output=True, text=True)
         generated = {p.name: p.read_text(encoding="utf-8") for p in out.glob("*")} if out.exists() else {}
         return result, generated
@@ -131,6 +132,11 @@ class GeneratorChecksTest(unittest.TestCase):
         self.assertIn("ja", result.stdout)
         self.assertNotIn(" de,", result.stdout)
 
+    def test_without_partial_a_locale_without_data_fails(self):
+        result, _ = run_generator(with_german(), partial=False)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("messages_ar.json: missing", result.stderr)
+
     def test_data_of_an_unsupported_locale_fails(self):
         files = with_german()
         files["messages_sv.json"] = GERMAN
@@ -149,11 +155,11 @@ class GeneratorChecksTest(unittest.TestCase):
             data.mkdir()
             for name, content in with_german().items():
                 (data / name).write_text(json.dumps(content), encoding="utf-8")
-            subprocess.run([sys.executable, str(GENERATOR), str(data), str(out)], check=True,
+            subprocess.run([sys.executable, str(GENERATOR), "--partial", str(data), str(out)], check=True,
                            capture_output=True)
             header = out / "app_localizations.h"
             before = header.stat().st_mtime_ns
-            subprocess.run([sys.executable, str(GENERATOR), str(data), str(out)], check=True,
+            subprocess.run([sys.executable, str(GENERATOR), "--partial", str(data), str(out)], check=True,
                            capture_output=True)
             self.assertEqual(header.stat().st_mtime_ns, before)
 
