@@ -99,6 +99,8 @@ MentionsTab::MentionsTab(QWidget* parent)
                             streams->publishChatMessageField(
                                 appTexts(this).mentions_zero_case_autowritten_message());
                           });
+  m_empty->hide();
+  m_emptyFader = new OpacityFader(m_empty, 200, 0);
   m_offline = new OfflineCaseWidget;
   m_offline->setAutoFillBackground(true);
   m_offlineFader = new OpacityFader(m_offline, 200, 0);
@@ -137,7 +139,7 @@ MentionsTab::~MentionsTab() {
   delete m_view;
 }
 
-bool MentionsTab::isEmptyStateShown() const { return !m_empty->isHidden(); }
+bool MentionsTab::isEmptyStateShown() const { return m_emptyFader->isShown(); }
 bool MentionsTab::isOfflinePanelShown() const { return m_offlineFader->isShown(); }
 bool MentionsTab::isSignedOutStateShown() const { return m_pages->currentWidget() == m_signedOut; }
 
@@ -192,7 +194,7 @@ void MentionsTab::stopSignedIn() {
 void MentionsTab::updatePanels() {
   const bool empty = m_chat->isEmpty();
   m_offlineFader->setShown(empty && m_offlineCount > kMentionsOfflineAfter);
-  m_empty->setVisible(empty && m_firstLoadFinished && !m_offlineFader->isShown());
+  m_emptyFader->setShown(empty && m_firstLoadFinished && !m_offlineFader->isShown());
 }
 
 void MentionsTab::onApplicationStateChanged(Qt::ApplicationState state) {

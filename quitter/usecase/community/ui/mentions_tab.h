@@ -39,6 +39,7 @@ class MentionsTab : public QWidget {
   QWidget* m_empty = nullptr;
   QWidget* m_offline = nullptr;
   OpacityFader* m_offlineFader = nullptr;
+  OpacityFader* m_emptyFader = nullptr;
   bool m_firstLoadFinished = false;
   int m_offlineCount = 0;
 };

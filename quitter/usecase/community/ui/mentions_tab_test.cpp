@@ -1,6 +1,9 @@
 #include "quitter/usecase/community/ui/mentions_tab.h"
 
+#include <QPropertyAnimation>
+
 #include "common/generated/app_localizations.h"
+#include "common/widget/layout/opacity_fader.h"
 #include "fancy_list/chat_controller.h"
 #include "quitter/usecase/community/api/community_streams.h"
 #include "quitter/usecase/community/ui/community_ui_test_support.h"
@@ -32,6 +35,10 @@ TEST_F(MentionsTabTest, SigningInShowsTheMentionsAsTheyCome) {
   settle();
   EXPECT_FALSE(tab->isSignedOutStateShown());
   ASSERT_TRUE(runUntil([&] { return tab->isEmptyStateShown(); }));
+  auto* emptyFader = tab->findChild<QWidget*>("mentions_empty")->findChild<OpacityFader*>();
+  ASSERT_NE(emptyFader, nullptr);
+  EXPECT_EQ(emptyFader->animation()->duration(), 200) << "fades in";
+  EXPECT_EQ(emptyFader->animation()->startValue().toDouble(), 0.0);
   community.addMessage("es", "moss", "@ana hola");
   ASSERT_TRUE(runUntil([&] { return tab->chatController()->itemCount() == 1; }));
   EXPECT_FALSE(tab->isEmptyStateShown());
