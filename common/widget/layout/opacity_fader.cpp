@@ -38,6 +38,13 @@ void OpacityFader::setShown(bool shown) {
   m_animation->start();
 }
 
+OpacityFader* OpacityFader::fadeInFromTransparent(QWidget* target, int fadeInMs) {
+  auto* fader = new OpacityFader(target, fadeInMs, 0, WhenFadedOut::keepPlace);
+  fader->setShown(false);
+  fader->setShown(true);
+  return fader;
+}
+
 double OpacityFader::opacity() const { return m_effect->opacity(); }
 
 void OpacityFader::finish() {

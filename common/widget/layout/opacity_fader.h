@@ -17,6 +17,9 @@ class OpacityFader : public QObject {
   OpacityFader(QWidget* target, int fadeInMs, int fadeOutMs,
                WhenFadedOut whenFadedOut = WhenFadedOut::hide);
 
+  // Makes the widget transparent and fades it in now; it keeps its place meanwhile.
+  static OpacityFader* fadeInFromTransparent(QWidget* target, int fadeInMs);
+
   // Starts a fade towards shown or hidden; nothing when already on the way there.
   void setShown(bool shown);
   bool isShown() const { return m_shown; }

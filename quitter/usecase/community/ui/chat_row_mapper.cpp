@@ -3,10 +3,15 @@
 #include "quitter/usecase/community/ui/bot_message_view.h"
 #include "quitter/usecase/community/ui/message_view.h"
 
-FancyListItem ChatRowMapper::mapRow(const ChatRow& row) {
+FancyListItem ChatRowMapper::mapRow(const ChatRow& row) { return map(row, false); }
+
+FancyListItem ChatRowMapper::mapEcho(const ChatRow& row) { return map(row, true); }
+
+FancyListItem ChatRowMapper::map(const ChatRow& row, bool tickFadesIn) {
   const QVariant id = chatListId(row);
   if (const auto* message = std::get_if<ChatMessage>(&row)) {
-    const MessageView view = MessageView::fromMessage(*message);
+    MessageView view = MessageView::fromMessage(*message);
+    view.tickFadesIn = tickFadesIn;
     return {id, message->nick, [view] { return view.build(); }};
   }
   if (const auto* mention = std::get_if<ChatMention>(&row)) {

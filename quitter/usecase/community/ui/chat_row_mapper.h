@@ -11,4 +11,10 @@ class ChatRowMapper {
  public:
   static FancyListItem mapRow(const ChatRow& row);
   static QList<FancyListItem> mapRows(const QList<ChatRow>& rows);
+  // The server's copy of the user's own message taking the place of its optimistic row: the
+  // received tick fades in rather than standing there at once.
+  static FancyListItem mapEcho(const ChatRow& row);
+
+ private:
+  static FancyListItem map(const ChatRow& row, bool tickFadesIn);
 };

@@ -1,5 +1,6 @@
 #include <QLabel>
 
+#include "common/widget/layout/opacity_fader.h"
 #include "quitter/usecase/community/api/community_streams.h"
 #include "quitter/usecase/community/api/mentions_detector.h"
 #include "quitter/usecase/community/chat_row.h"
@@ -53,6 +54,7 @@ TEST_F(ChatRowsTest, TheSignedInNickExactlyMakesTheOwnRowWhoseTickWaitsForTheEch
   EXPECT_FALSE(unsent->findChild<QWidget*>("message-received-tick")->isVisible());
   QWidget* echoed = build(message(5, "ana"));
   EXPECT_TRUE(echoed->findChild<QWidget*>("message-received-tick")->isVisible());
+  EXPECT_EQ(echoed->findChild<OpacityFader*>(), nullptr) << "a stored own message shows its tick still";
 }
 
 TEST_F(ChatRowsTest, AMessageIsLaidOutInItsRoomsDirection) {

@@ -261,7 +261,7 @@ void ChatTab::onNewMessagesFetched(const QList<ChatRow>& rows, const Language& r
     const std::optional<MessageBeingSent> own =
         message && message->localId ? beingSent->find(*message->localId) : std::nullopt;
     if (own) {
-      m_chat->replaceItemWithId(own->localId, ChatRowMapper::mapRow(*row));
+      m_chat->replaceItemWithId(own->localId, ChatRowMapper::mapEcho(*row));
       beingSent->remove(own->localId);
     } else {
       m_chat->addNewMessage(ChatRowMapper::mapRow(*row));

@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QPropertyAnimation>
 
 #include "common/generated/app_localizations.h"
+#include "common/widget/layout/opacity_fader.h"
 #include "common/widget/button/app_button.h"
 #include "fancy_list/chat_controller.h"
 #include "fancy_list/fancy_list.h"
@@ -76,6 +78,11 @@ TEST_F(ChatTabTest, TheOwnRowShowsAtOnceAndIsReplacedInPlaceByTheEchoWithItsTick
     return last->findChild<QWidget*>("message-received-tick")->isVisible();
   }));
   EXPECT_EQ(rowNames(), (QStringList{"peer_message", "my_message"})) << "replaced, not added";
+  auto* tickFader = tab->findChild<FancyList*>()->rowWidgets().last()->findChild<OpacityFader*>();
+  ASSERT_NE(tickFader, nullptr) << "the tick fades in";
+  EXPECT_EQ(tickFader->animation()->duration(), 100);
+  EXPECT_EQ(tickFader->animation()->startValue().toDouble(), 0.0);
+  EXPECT_EQ(tickFader->animation()->endValue().toDouble(), 1.0);
   ASSERT_EQ(community.messages().size(), 2);
   EXPECT_EQ(community.messages().last().text, "hello there") << "sent trimmed";
   EXPECT_TRUE(getIt<MessagesBeingSent>()->entries().isEmpty());

@@ -2,10 +2,15 @@
 
 #include <QHBoxLayout>
 
+#include "common/widget/layout/opacity_fader.h"
 #include "platform/service_registry.h"
 #include "quitter/usecase/community/api/language_database.h"
 #include "quitter/usecase/community/api/selected_language_database.h"
 #include "quitter/usecase/community/ui/flag.h"
+
+namespace {
+constexpr int kFlagFadeInMs = 200;
+}  // namespace
 
 CommunityLanguageFlagIcon::CommunityLanguageFlagIcon(std::function<void()> onTapped, QWidget* parent)
     : QAbstractButton(parent), m_flag(new Flag(LanguageDatabase::findLanguage("en"), 24)) {
@@ -20,6 +25,7 @@ CommunityLanguageFlagIcon::CommunityLanguageFlagIcon(std::function<void()> onTap
   connect(getIt<SelectedLanguageDatabase>().get(), &SelectedLanguageDatabase::changed, this,
           &CommunityLanguageFlagIcon::follow);
   follow();
+  OpacityFader::fadeInFromTransparent(m_flag, kFlagFadeInMs);
 }
 
 void CommunityLanguageFlagIcon::follow() {

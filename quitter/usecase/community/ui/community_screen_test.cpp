@@ -10,6 +10,8 @@
 #include "quitter/usecase/community/api/language_database.h"
 #include "quitter/usecase/community/ui/chat_message_input_widget.h"
 #include "quitter/usecase/community/ui/chat_tab.h"
+#include "quitter/usecase/community/ui/community_language_flag_icon.h"
+#include "quitter/usecase/community/ui/flag.h"
 #include "quitter/usecase/community/ui/community_tab_bar.h"
 #include "quitter/usecase/community/ui/community_ui_test_support.h"
 #include "quitter/usecase/community/ui/tab_indicator.h"
@@ -84,6 +86,19 @@ TEST_F(CommunityScreenTest, ABadgeFadesInOverHalfASecond) {
   EXPECT_EQ(fader->animation()->duration(), 500);
   EXPECT_LT(fader->opacity(), 1.0);
   fader->animation()->setCurrentTime(500);
+  EXPECT_DOUBLE_EQ(fader->opacity(), 1.0);
+}
+
+TEST_F(CommunityScreenTest, TheRoomFlagFadesInOverAFifthOfASecond) {
+  openScreen();
+  auto* flag = screen->findChild<CommunityLanguageFlagIcon*>();
+  ASSERT_NE(flag, nullptr);
+  auto* fader = flag->flag()->findChild<OpacityFader*>();
+  ASSERT_NE(fader, nullptr);
+  EXPECT_EQ(fader->animation()->duration(), 200);
+  fader->animation()->setCurrentTime(100);
+  EXPECT_NEAR(fader->opacity(), 0.5, 0.01) << "linear";
+  fader->animation()->setCurrentTime(200);
   EXPECT_DOUBLE_EQ(fader->opacity(), 1.0);
 }
 

@@ -24,6 +24,8 @@ struct MessageView {
   std::optional<QString> avatar;
   QString locale;
   QDateTime date;
+  // Set on the echo that replaces the user's optimistic row.
+  bool tickFadesIn = false;
 
   static MessageView fromMessage(const ChatMessage& message);
   static MessageView fromMention(const ChatMention& mention);

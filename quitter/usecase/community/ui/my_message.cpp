@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "common/theme/app_theme_data.h"
+#include "common/widget/layout/opacity_fader.h"
 #include "common/widget/material_icon.h"
 #include "platform/service_registry.h"
 #include "quitter/usecase/community/api/community_screens.h"
@@ -17,6 +18,7 @@
 namespace {
 constexpr char32_t kMyMessageTickIcon = 0xE1F6;  // done
 constexpr int kMyAvatarSize = 36;
+constexpr int kMyMessageTickFadeInMs = 100;
 }  // namespace
 
 MyMessage::MyMessage(MessageView view, QWidget* parent) : QWidget(parent), m_view(std::move(view)) {
@@ -37,6 +39,9 @@ MyMessage::MyMessage(MessageView view, QWidget* parent) : QWidget(parent), m_vie
   policy.setRetainSizeWhenHidden(true);
   tick->setSizePolicy(policy);
   tick->setVisible(m_view.id > 0);
+  if (m_view.id > 0 && m_view.tickFadesIn) {
+    OpacityFader::fadeInFromTransparent(tick, kMyMessageTickFadeInMs);
+  }
   column->addWidget(tick, 0, Qt::AlignTrailing);
 
   auto* avatar = new MessageAvatarCircle(m_view.nick, kMyAvatarSize);
