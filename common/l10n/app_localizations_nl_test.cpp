@@ -89,6 +89,10 @@ TEST_F(DutchMessagesTest, QuitlineTextsSpeakOfTheSamePhoneCall) {
   }
 }
 
+TEST_F(DutchMessagesTest, TheNewYearTitleIsAWishWithTheYearUngrouped) {
+  EXPECT_EQ(nl.notification_happy_new_year_title(2026), "Een gelukkig rookvrij 2026!");
+}
+
 TEST_F(DutchMessagesTest, LineBreaksWhereDutchDiffersFromEnglish) {
   EXPECT_EQ(nl.wizard2_price(), "Wat is de prijs\nvan je gewone\npakje sigaretten?");
   EXPECT_EQ(nl.wizard_maths_your_first_month(), "Je eerste rookvrije maand");

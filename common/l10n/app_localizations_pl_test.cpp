@@ -65,6 +65,12 @@ TEST_F(PolishMessagesTest, ShareTextsPlaceTheirValuesAndGroupOnlyTheCigarettes) 
             "💡 Oto wskazówka od @velmora, jak rzucić palenie 🚭\n«Pij wodę» #tagi");
 }
 
+TEST_F(PolishMessagesTest, BuddyRequestTitlesNameTheBuddyAndValuesSitInPolishQuotes) {
+  EXPECT_EQ(pl.buddy_requests_title(), "Prośby o dodanie do kumpli");
+  EXPECT_EQ(pl.buddies_delete_request_confirm_dialog_title(), "Usuń prośbę o dodanie do kumpli");
+  EXPECT_EQ(pl.dictionary_error_unknown("timeout"), "Błąd „timeout”");
+}
+
 TEST_F(PolishMessagesTest, TextsWhosePunctuationDiffersFromEnglish) {
   EXPECT_EQ(pl.dictionary_hint_title(), "Czy wiesz, że...?");
   EXPECT_EQ(pl.wizard_maths_your_first_month(), "Twój pierwszy miesiąc bez dymu tytoniowego");

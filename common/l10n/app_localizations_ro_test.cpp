@@ -63,6 +63,12 @@ TEST_F(RomanianMessagesTest, ShareTextsPlaceTheirValuesAndGroupOnlyTheCigarettes
             "🎉 Au trecut 3 zile fără tutun, cu sprijinul @velmora 🏆 #tags");
 }
 
+TEST_F(RomanianMessagesTest, FilledValuesStandAfterALabelOrInsideRomanianQuotes) {
+  // A label keeps "20 țigări" (which needs "de") out of the achievement description.
+  EXPECT_EQ(ro.ach_cigs_placeholder("20"), "Țigări evitate: 20");
+  EXPECT_EQ(ro.dictionary_error_unknown("timeout"), "Eroare „timeout”");
+}
+
 TEST(RomanianLookupTest, TheDeprecatedMoldovanCodeReadsRomanian) {
   for (const Locale& moldovan : {Locale{"mo", "", ""}, Locale{"mo", "", "MD"}}) {
     const Locale resolved = resolveAppLocale({moldovan}, AppLocalizations::supportedLocales());
