@@ -90,7 +90,7 @@ TEST_F(DutchMessagesTest, QuitlineTextsSpeakOfTheSamePhoneCall) {
 }
 
 TEST_F(DutchMessagesTest, TheNewYearTitleIsAWishWithTheYearUngrouped) {
-  EXPECT_EQ(nl.notification_happy_new_year_title(2026), "Een gelukkig rookvrij 2026!");
+  EXPECT_EQ(nl.notification_happy_new_year_title(2026), "Een gelukkig en rookvrij 2026!");
 }
 
 TEST_F(DutchMessagesTest, LineBreaksWhereDutchDiffersFromEnglish) {

@@ -65,9 +65,9 @@ TEST_F(PolishMessagesTest, ShareTextsPlaceTheirValuesAndGroupOnlyTheCigarettes) 
             "💡 Oto wskazówka od @velmora, jak rzucić palenie 🚭\n«Pij wodę» #tagi");
 }
 
-TEST_F(PolishMessagesTest, BuddyRequestTitlesNameTheBuddyAndValuesSitInPolishQuotes) {
-  EXPECT_EQ(pl.buddy_requests_title(), "Prośby o dodanie do kumpli");
-  EXPECT_EQ(pl.buddies_delete_request_confirm_dialog_title(), "Usuń prośbę o dodanie do kumpli");
+TEST_F(PolishMessagesTest, BuddyRequestTitlesSayInvitationLikeTheirListAndValuesSitInPolishQuotes) {
+  EXPECT_EQ(pl.buddy_requests_title(), "Zaproszenia od kumpli");
+  EXPECT_EQ(pl.buddies_delete_request_confirm_dialog_title(), "Usuń zaproszenie");
   EXPECT_EQ(pl.dictionary_error_unknown("timeout"), "Błąd „timeout”");
 }
 
