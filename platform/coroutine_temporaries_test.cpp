@@ -5,7 +5,9 @@
 #include <QCoro/QCoroTimer>
 #include <chrono>
 #include <coroutine>
+#include <memory>
 
+#include "platform/detached_task.h"
 #include "testing/wait_for_task.h"
 
 namespace {
@@ -64,6 +66,18 @@ TEST_F(CoroutineTemporariesTest, ATemporaryWhoseCoroutineIsAwaitedOutlivesTheAwa
   EXPECT_TRUE(g_lifetimes.aliveWhenAwaited);
   EXPECT_EQ(g_lifetimes.constructed, 1);
   EXPECT_EQ(g_lifetimes.destroyed, 1);
+}
+
+// A detached coroutine of an object only the caller held: the object outlives the task when the
+// owner is handed over, and is gone by the time the task ends otherwise (what crashed before).
+TEST_F(CoroutineTemporariesTest, ADetachedTaskKeepsTheObjectItWasHandedAlive) {
+  auto counted = std::make_shared<Counted>();
+  QCoro::Task<> task = counted->checkAliveAfterSuspending();
+  runDetached(std::move(counted), std::move(task), "checking");
+  EXPECT_EQ(g_lifetimes.destroyed, 0) << "held while suspended";
+  waitForTask(QCoro::sleepFor(std::chrono::milliseconds(5)));
+  EXPECT_TRUE(g_lifetimes.aliveWhenAwaited);
+  EXPECT_EQ(g_lifetimes.destroyed, 1) << "released once the task ended";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <exception>
+#include <memory>
 
 #include "platform/crash_reporter.h"
 
@@ -20,4 +21,15 @@ void runDetached(QCoro::Task<T> task, const QString& what) {
       CrashReporter::instance().recordError("unknown error", {}, true, label);
     }
   }(std::move(task), what);
+}
+
+// The same for a coroutine of an object that nobody else holds (a factory's fresh instance): the
+// task keeps `owner` alive until it ends, since the coroutine uses the object after suspending.
+template <class Owner, class T>
+void runDetached(std::shared_ptr<Owner> owner, QCoro::Task<T> task, const QString& what) {
+  runDetached(
+      [](std::shared_ptr<Owner> keptAlive [[maybe_unused]], QCoro::Task<T> inner) -> QCoro::Task<> {
+        co_await std::move(inner);
+      }(std::move(owner), std::move(task)),
+      what);
 }

@@ -55,7 +55,8 @@ CravingsScreen::CravingsScreen(QWidget* parent) : QWidget(parent) {
   page->addWidget(new AppScaffold(options));
 
   // The quitlines await the same record: ask for it now, without waiting.
-  runDetached(getIt<GetLocationInfoUseCase>()->launch(),
+  const std::shared_ptr<GetLocationInfoUseCase> locationInfo = getIt<GetLocationInfoUseCase>();
+  runDetached(locationInfo, locationInfo->launch(),
               QStringLiteral("Getting the location info failed"));
 }
 

@@ -219,7 +219,9 @@ void DebugNotificationsScreen::addSections(QVBoxLayout* column) {
     runDetached(showMentionAndRemind(), "The mention notification failed");
   }));
   column->addWidget(debugButton("Show a missed mentions notification now", [] {
-    runDetached(getIt<MissingMentionsNotificationScheduler>()->scheduleNotification(true),
+    const std::shared_ptr<MissingMentionsNotificationScheduler> scheduler =
+        getIt<MissingMentionsNotificationScheduler>();
+    runDetached(scheduler, scheduler->scheduleNotification(true),
                 "The missed mentions notification failed");
   }));
 

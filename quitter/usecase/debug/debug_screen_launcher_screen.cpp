@@ -59,10 +59,12 @@ void DebugScreenLauncherScreen::addSections(QVBoxLayout* column) {
   column->addWidget(debugSectionTitle("Rate the app"));
   column->addWidget(debugActionButton("Show rate app dialog", kRateAppBottomSheet, this));
   column->addWidget(debugButton("Show rate app dialog (platform behavior)", [this] {
-    runDetached(getIt<AppStoreRatingManager>()->showRateDialog(this), "The rating prompt failed");
+    const std::shared_ptr<AppStoreRatingManager> rating = getIt<AppStoreRatingManager>();
+    runDetached(rating, rating->showRateDialog(this), "The rating prompt failed");
   }));
   column->addWidget(debugButton("Launch rating flow (production conditions)", [this] {
-    runDetached(getIt<AppStoreRatingManager>()->showDialogIfNeeded(this), "The rating flow failed");
+    const std::shared_ptr<AppStoreRatingManager> rating = getIt<AppStoreRatingManager>();
+    runDetached(rating, rating->showDialogIfNeeded(this), "The rating flow failed");
   }));
   column->addWidget(debugActionButton("Show rating conditions", kShowRatingConditions, this));
   column->addWidget(debugActionButton("Reset rating conditions", kResetRatingConditions, this));

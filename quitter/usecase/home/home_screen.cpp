@@ -115,7 +115,8 @@ HomeScreen::HomeScreen(QWidget* parent)
           &HomeScreen::refreshCommunityCard);
   lastMessage->load();
   after(500ms, [this] {
-    runDetached(getIt<AppStoreRatingManager>()->showDialogIfNeeded(this), "Rating prompt");
+    const std::shared_ptr<AppStoreRatingManager> rating = getIt<AppStoreRatingManager>();
+    runDetached(rating, rating->showDialogIfNeeded(this), "Rating prompt");
   });
   after(2s, [] {
     runDetached(getIt<NotificationsScheduler>()->scheduleNotifications(true),
@@ -198,7 +199,8 @@ bool HomeScreen::liveSessionTimerActive() const {
 }
 
 void HomeScreen::fetchLastMessage() {
-  runDetached(getIt<FetchLastMessageUseCase>()->launch(), "Fetching the last chat message");
+  const std::shared_ptr<FetchLastMessageUseCase> fetch = getIt<FetchLastMessageUseCase>();
+  runDetached(fetch, fetch->launch(), "Fetching the last chat message");
 }
 
 void HomeScreen::updateScreen() {
@@ -213,7 +215,9 @@ void HomeScreen::updateScreen() {
     rebuildCards();
   }
   if (m_liveSessionsEnabled) {
-    runDetached(getIt<UpdateLiveSessionBannerUseCase>()->launch(), "Live-session banner");
+    const std::shared_ptr<UpdateLiveSessionBannerUseCase> banner =
+        getIt<UpdateLiveSessionBannerUseCase>();
+    runDetached(banner, banner->launch(), "Live-session banner");
   }
 }
 

@@ -155,7 +155,8 @@ QWidget* SettingsScreen::buildList() {
     add("settings_manage_devices", iconAt(0xE1CB), texts.preferences_manage_devices(),
         [this] { open(ScreenNames::kManageDevices); });
     add("settings_logout", iconNamed("logout"), texts.logout(), [this] {
-      runDetached(getIt<AccountSignOut>()->showDialog(this),
+      const std::shared_ptr<AccountSignOut> signOut = getIt<AccountSignOut>();
+      runDetached(signOut, signOut->showDialog(this),
                   QStringLiteral("The sign-out dialog failed"));
     });
   } else {
@@ -208,7 +209,8 @@ QWidget* SettingsScreen::buildList() {
   if (getIt<AppRatingDatabase>()->isUserEligibleToRateTheApp()) {
     add("settings_rate_app", iconNamed("star_rate"), getIt<AppStoreRatingManager>()->label(texts),
         [] {
-          runDetached(getIt<AppStoreRatingManager>()->openStoreListing(),
+          const std::shared_ptr<AppStoreRatingManager> rating = getIt<AppStoreRatingManager>();
+          runDetached(rating, rating->openStoreListing(),
                       QStringLiteral("Opening the store listing"));
         });
   }

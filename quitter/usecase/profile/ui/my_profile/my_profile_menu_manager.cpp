@@ -53,7 +53,8 @@ QWidget* MyProfileMenuManager::buildAppBarActions() const {
 void MyProfileMenuManager::handleAppBarClick(QWidget* context, const QString& text) const {
   const AppLocalizations& texts = appTexts(context);
   if (text == texts.logout()) {
-    runDetached(getIt<AccountSignOut>()->showDialog(context), "log out");
+    const std::shared_ptr<AccountSignOut> signOut = getIt<AccountSignOut>();
+    runDetached(signOut, signOut->showDialog(context), "log out");
   } else if (text == texts.preferences_v3_account_details()) {
     runDetached(AppNavigator(context).push(AppScreens::create({ScreenNames::kAccountDetails, {}},
                                                               ScreenNames::kAccountDetails)),

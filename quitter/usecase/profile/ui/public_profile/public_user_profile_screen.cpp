@@ -204,7 +204,7 @@ void PublicUserProfileScreen::onSelectMenuOption(PublicUserProfileMenuOptions op
       const std::shared_ptr<ReportUserUseCase> report = getIt<ReportUserUseCase>();
       const QString nick = m_nick;
       onMuteStateChanged(texts.community_user_dialog_action_report_done(), true);
-      runDetached(report->launch(nick), "report user");
+      runDetached(report, report->launch(nick), "report user");
       return;
     }
     case PublicUserProfileMenuOptions::unmute:
