@@ -85,6 +85,18 @@ TEST(CurrencyCoinTest, ASymbolWithoutInkIsCachedAsFailedAndDrawnAsText) {
   EXPECT_EQ(cache->rasterisations(), 1) << "a failed key is never tried again";
 }
 
+TEST(CurrencyCoinTest, PrecachingSettlesTheGlyphOfTheLargeCoinAfterItsCallerHasGoneOn) {
+  ScreenFixture app;
+  // Never shown, so it starts no rasterisation of its own.
+  auto* coin = new CurrencyCoin(coinCurrency("GBP"), 110, Qt::yellow, app.screen);
+  auto cache = CurrencyGlyphCache::instance();
+  ASSERT_FALSE(cache->contains(coin->glyphKey()));
+  CurrencyCoin::precache(app.screen, coinCurrency("GBP"));
+  waitForTask(cache->load(coin->glyphKey()));
+  EXPECT_TRUE(cache->contains(coin->glyphKey()));
+  EXPECT_EQ(cache->rasterisations(), 1) << "the coin joined the precaching";
+}
+
 TEST(CurrencyCoinTest, WithoutACurrencyTheAppLocalesSymbolIsUsed) {
   EXPECT_EQ(CurrencyCoin::symbolFor(coinCurrency("JPY")), coinCurrency("JPY").symbol());
 }

@@ -27,7 +27,7 @@ std::optional<CurrencyGlyph> CurrencyGlyphCache::glyph(const CurrencyGlyphKey& k
   return m_glyphs.value(key);
 }
 
-QCoro::Task<> CurrencyGlyphCache::load(const CurrencyGlyphKey& key) {
+QCoro::Task<> CurrencyGlyphCache::load(CurrencyGlyphKey key) {
   if (m_glyphs.contains(key)) co_return;
   std::shared_ptr<Pending> pending = m_pending.value(key);
   if (!pending) {

@@ -40,8 +40,9 @@ class CurrencyGlyphCache {
   bool contains(const CurrencyGlyphKey& key) const { return m_glyphs.contains(key); }
   // The glyph of a settled key; none while loading or when it failed.
   std::optional<CurrencyGlyph> glyph(const CurrencyGlyphKey& key) const;
-  // Starts (or joins) the rasterisation of the key; completes once it is settled.
-  QCoro::Task<> load(const CurrencyGlyphKey& key);
+  // Starts (or joins) the rasterisation of the key; completes once it is settled. The key is a
+  // copy: a caller may start it and go on, and the key is read again after the wait.
+  QCoro::Task<> load(CurrencyGlyphKey key);
 
   // How many rasterisations were started (a measure for tests and diagnostics).
   int rasterisations() const { return m_rasterisations; }

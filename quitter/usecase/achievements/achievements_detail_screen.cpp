@@ -199,7 +199,8 @@ void AchievementsDetailScreen::refresh() {
 }
 
 void AchievementsDetailScreen::share(AchievementSharer::Action action, SocialNetwork network) {
-  runDetached(AchievementSharer(m_achievement, m_quitter).share(this, action, network),
+  const auto sharer = std::make_shared<AchievementSharer>(m_achievement, m_quitter);
+  runDetached(sharer, sharer->share(this, action, network),
               "Share an achievement");
 }
 

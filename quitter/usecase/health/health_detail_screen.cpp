@@ -186,6 +186,7 @@ void HealthDetailScreen::refresh() {
 }
 
 void HealthDetailScreen::share(HealthImprovementSharer::Action action, SocialNetwork network) {
-  runDetached(HealthImprovementSharer(m_improvement, m_quitter).share(this, action, network),
+  const auto sharer = std::make_shared<HealthImprovementSharer>(m_improvement, m_quitter);
+  runDetached(sharer, sharer->share(this, action, network),
               "Share a health improvement");
 }

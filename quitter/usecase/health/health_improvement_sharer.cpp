@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "common/widget/app_texts.h"
+#include "common/infrastructure/disk/disk_space_checker.h"
 #include "common/widget/dialogs/disk_space_check.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
@@ -20,8 +21,11 @@ HealthImprovementSharer::HealthImprovementSharer(HealthImprovement improvement, 
 QCoro::Task<> HealthImprovementSharer::share(QWidget* context, Action action,
                                              SocialNetwork network) const {
   QPointer<QWidget> screen = context;
-  // It shows its own error when there is no room.
-  co_await checkDiskSpaceOrShowError(context);
+  try {
+    co_await checkDiskSpaceOrShowError(context);
+  } catch (const InsufficientDiskSpace&) {
+    co_return;  // the error dialog has told the user
+  }
   if (!screen) co_return;
   co_await VelmoraLogoSharedImageWidgetOverWhite::init();
   if (!screen) co_return;

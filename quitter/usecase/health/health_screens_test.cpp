@@ -16,6 +16,9 @@
 #include "platform/app_paths.h"
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
+#include "platform/crash_reporter.h"
+#include "platform/json_lines_file.h"
+#include "platform/native_host.h"
 #include "platform/share_sheet.h"
 #include "quitter/notifications/setup_notifications.h"
 #include "quitter/share/regional_domain_mapper.h"
@@ -162,6 +165,26 @@ TEST_F(HealthScreensTest, AReachedImprovementIsSharedAsItsPictureWithItsText) {
   EXPECT_TRUE(sheet->shares[0].text->contains(
       RegionalDomainMapper::mapToWebsiteUrl(Locale{"en", {}, {}}, QString("AT"))))
       << sheet->shares[0].text->toStdString();
+}
+
+TEST_F(HealthScreensTest, AFullDiskSharesNothingAndIsNoCrash) {
+  FileManager::initAppDirectories();
+  auto sheet = std::make_shared<FakeShareSheet>();
+  ServiceRegistry::instance().registerSingleton<ShareSheet>(sheet);
+  NativeHost::instance().setMethodCallHandler(
+      "storage_info", [](const QString&, const QVariant&) -> QCoro::Task<QVariant> {
+        co_return QVariant::fromValue<qint64>(10 * 1024 * 1024);
+      });
+  QFile::remove(CrashReporter::instance().path());
+  ScreenFixture f;
+  show(f, new HealthDetailScreen(std::nullopt, quitAgo(30h), improvement("nicotine_bloodstream"),
+                                 HealthDetailFrom::list));
+  f.click(f.topPage()->findChild<QWidget*>("share_button"));
+  ScreenFixture::settle();
+  NativeHost::instance().setMethodCallHandler("storage_info", {});
+  EXPECT_TRUE(sheet->shares.isEmpty());
+  EXPECT_TRUE(JsonLinesFile::read(CrashReporter::instance().path()).isEmpty())
+      << "the error dialog told the user; nothing failed";
 }
 
 // With VELMORA_SCREENSHOTS set, the list and the detail are saved there for a look by eye.

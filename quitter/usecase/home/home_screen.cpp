@@ -62,6 +62,7 @@
 #include "quitter/usecase/profile/api/avatar_app_bar_widget_factory.h"
 #include "quitter/usecase/share_texts/social_media_share_text_generator.h"
 #include "quitter/usecase/stats/api/share_stats_text_generator.h"
+#include "quitter/widgets/currency_coin.h"
 #include "quitter/widgets/share_icon_button.h"
 
 using namespace std::chrono_literals;
@@ -114,6 +115,7 @@ HomeScreen::HomeScreen(QWidget* parent)
   connect(lastMessage.get(), &LastChatMessageDatabase::changed, this,
           &HomeScreen::refreshCommunityCard);
   lastMessage->load();
+  CurrencyCoin::precache(this, m_stats->quitter().currency());
   after(500ms, [this] {
     const std::shared_ptr<AppStoreRatingManager> rating = getIt<AppStoreRatingManager>();
     runDetached(rating, rating->showDialogIfNeeded(this), "Rating prompt");

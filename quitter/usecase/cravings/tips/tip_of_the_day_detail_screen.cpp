@@ -111,11 +111,12 @@ void TipOfTheDayDetailScreen::onShareOnX() { startShare(SocialNetwork::x, ShareF
 
 QCoro::Task<std::function<std::unique_ptr<QWidget>()>>
 TipOfTheDayDetailScreen::generateSharedWidget() {
+  // Read before waiting: the screen may be closed meanwhile.
+  const Tip tip = m_tip.tip;
+  const Qt::LayoutDirection direction = layoutDirection();
   co_await checkDiskSpaceOrShowError(this);
   initShareAssets();
   co_await VelmoraLogoSharedImageWidgetOverWhite::init();
-  const Tip tip = m_tip.tip;
-  const Qt::LayoutDirection direction = layoutDirection();
   co_return [tip, direction]() -> std::unique_ptr<QWidget> {
     return std::make_unique<SharedTipOfTheDayWidget>(tip.illustrationPath(), tip.groupTitle,
                                                      tip.text, direction);
