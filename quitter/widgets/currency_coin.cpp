@@ -55,7 +55,8 @@ CurrencyCoin::CurrencyCoin(std::optional<QuitterCurrency> currency, double size,
 
 void CurrencyCoin::precache(QWidget* context, const std::optional<QuitterCurrency>& currency) {
   const CurrencyGlyphKey key = coinKeyFor(context, kCoinPrecacheSize, symbolFor(currency));
-  runDetached(CurrencyGlyphCache::instance()->load(key), "CurrencyCoin.precache");
+  const std::shared_ptr<CurrencyGlyphCache> cache = CurrencyGlyphCache::instance();
+  runDetached(cache, cache->load(key), "CurrencyCoin.precache");
 }
 
 QString CurrencyCoin::symbolFor(const std::optional<QuitterCurrency>& currency) {
