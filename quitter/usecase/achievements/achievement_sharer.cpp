@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "common/generated/app_localizations.h"
-#include "common/widget/app_texts.h"
 #include "common/infrastructure/disk/disk_space_checker.h"
+#include "common/widget/app_texts.h"
 #include "common/widget/dialogs/disk_space_check.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"

@@ -54,7 +54,8 @@ TEST_F(ChatRowsTest, TheSignedInNickExactlyMakesTheOwnRowWhoseTickWaitsForTheEch
   EXPECT_FALSE(unsent->findChild<QWidget*>("message-received-tick")->isVisible());
   QWidget* echoed = build(message(5, "ana"));
   EXPECT_TRUE(echoed->findChild<QWidget*>("message-received-tick")->isVisible());
-  EXPECT_EQ(echoed->findChild<OpacityFader*>(), nullptr) << "a stored own message shows its tick still";
+  EXPECT_EQ(echoed->findChild<OpacityFader*>(), nullptr)
+      << "a stored own message shows its tick still";
 }
 
 TEST_F(ChatRowsTest, AMessageIsLaidOutInItsRoomsDirection) {

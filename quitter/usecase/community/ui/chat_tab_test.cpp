@@ -5,8 +5,8 @@
 #include <QPropertyAnimation>
 
 #include "common/generated/app_localizations.h"
-#include "common/widget/layout/opacity_fader.h"
 #include "common/widget/button/app_button.h"
+#include "common/widget/layout/opacity_fader.h"
 #include "fancy_list/chat_controller.h"
 #include "fancy_list/fancy_list.h"
 #include "platform/service_registry.h"
