@@ -114,6 +114,7 @@ QList<GalleryShot> GalleryRenderer::renderWith(ScreenRegistration::GalleryData d
         QWidget* page = screen.gallerySample ? screen.gallerySample() : screen.creator({});
         app->navigator()->push(std::make_unique<Route>(page, RouteSettings{screen.screenClass, {}}));
         SampleApp::settle();
+        SampleApp::finishAnimations(app);
         GalleryShot shot{screen.screenClass, theme, language,
                          QStringLiteral("%1_%2_%3.png").arg(screen.screenClass, theme, language),
                          {}};

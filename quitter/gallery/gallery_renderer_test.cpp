@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -14,6 +16,7 @@
 #include "common/widget/scaffold/app_scaffold.h"
 #include "platform/service_registry.h"
 #include "quitter/feature_registrations.h"
+#include "quitter/gallery/sample_app.h"
 #include "quitter/gallery/screen_layout_check.h"
 #include "quitter/setup_dependencies.h"
 #include "testing/common/screen_fixture.h"
@@ -110,6 +113,28 @@ TEST(ScreenLayoutCheck, APhoneScrollAreaShowsNoBar) {
   EXPECT_TRUE(PhoneScrolling::isInstalled(phone));
   EXPECT_GT(phone->verticalScrollBar()->maximum(), 0);
   EXPECT_TRUE(ScreenLayoutCheck::faultsIn(&f.window).isEmpty());
+}
+
+TEST(SampleAppTest, EntranceAnimationsRunToTheirEndAndEndlessOnesKeepRunning) {
+  QWidget root;
+  auto fadeOn = [&root](int loops) {
+    auto* widget = new QWidget(&root);
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    widget->setGraphicsEffect(effect);
+    auto* animation = new QPropertyAnimation(effect, "opacity", widget);
+    animation->setDuration(500);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setLoopCount(loops);
+    animation->start();
+    return animation;
+  };
+  QPropertyAnimation* entrance = fadeOn(1);
+  QPropertyAnimation* endless = fadeOn(-1);
+  SampleApp::finishAnimations(&root);
+  EXPECT_EQ(entrance->state(), QAbstractAnimation::Stopped);
+  EXPECT_DOUBLE_EQ(qobject_cast<QGraphicsOpacityEffect*>(entrance->targetObject())->opacity(), 1.0);
+  EXPECT_EQ(endless->state(), QAbstractAnimation::Running);
 }
 
 }  // namespace

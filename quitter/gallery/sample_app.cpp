@@ -1,5 +1,6 @@
 #include "quitter/gallery/sample_app.h"
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -78,4 +79,16 @@ void SampleApp::settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+void SampleApp::finishAnimations(QWidget* root) {
+  for (QAbstractAnimation* animation : root->findChildren<QAbstractAnimation*>()) {
+    // A group runs its members; an endless one has no end to run to.
+    if (animation->group() || animation->state() != QAbstractAnimation::Running ||
+        animation->totalDuration() < 0) {
+      continue;
+    }
+    animation->setCurrentTime(animation->totalDuration());
+  }
+  settle();
 }

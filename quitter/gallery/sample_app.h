@@ -5,6 +5,7 @@
 
 #include "quitter/infrastructure/feature_registration.h"
 
+class QWidget;
 class VelmoraApp;
 
 // The app started offscreen in a home of its own with sample data: quit data ten days old, or
@@ -27,6 +28,9 @@ class SampleApp {
   static QString quitDataDaysOld(int days);
   // Lets queued work run: posted events and deferred deletes.
   static void settle();
+  // Runs the entrance fades and slides under `root` to their end, so a picture shows the screen
+  // as the user sees it a moment after it opened.
+  static void finishAnimations(QWidget* root);
 
  private:
   QByteArray m_homeBefore;
