@@ -15,8 +15,10 @@ namespace {
 constexpr double kCoinPrecacheSize = 110;
 constexpr double kCoinFontShare = 0.6;
 
+QString coinFontFamily() { return Fonts::poppins().value_or(QFont().family()); }
+
 QFont coinSymbolFont(double pixelSize) {
-  QFont font(Fonts::poppins().value_or(QFont().family()));
+  QFont font(coinFontFamily());
   font.setWeight(QFont::DemiBold);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
   return font;
@@ -24,7 +26,7 @@ QFont coinSymbolFont(double pixelSize) {
 
 CurrencyGlyphKey coinKeyFor(const QWidget* place, double size, const QString& symbol) {
   return {size * kCoinFontShare, place ? place->devicePixelRatioF() : 1.0, symbol,
-          place ? place->layoutDirection() : Qt::LeftToRight};
+          place ? place->layoutDirection() : Qt::LeftToRight, coinFontFamily()};
 }
 
 // The symbol of the app locale's usual currency, as a simple currency format writes it.

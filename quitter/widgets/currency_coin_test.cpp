@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quitter/widgets/currency_glyph_cache.h"
+#include "testing/common/app_language_test.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/wait_for_task.h"
 
@@ -95,6 +96,24 @@ TEST(CurrencyCoinTest, PrecachingSettlesTheGlyphOfTheLargeCoinAfterItsCallerHasG
   waitForTask(cache->load(coin->glyphKey()));
   EXPECT_TRUE(cache->contains(coin->glyphKey()));
   EXPECT_EQ(cache->rasterisations(), 1) << "the coin joined the precaching";
+}
+
+TEST(CurrencyCoinTest, TheKeyCarriesTheLanguagesFamilySoAGlyphIsNotReusedAcrossIt) {
+  AppLanguageServices language;
+  ScreenFixture app;
+  auto* coin = new CurrencyCoin(coinCurrency("EUR"), 44, Qt::yellow, app.screen);
+  language.setAppLanguage(QString("en"));
+  const CurrencyGlyphKey english = coin->glyphKey();
+  EXPECT_EQ(english.family, "Poppins");
+  // Greek is drawn without the brand family.
+  language.setAppLanguage(QString("el"));
+  const CurrencyGlyphKey greek = coin->glyphKey();
+  EXPECT_NE(greek.family, "Poppins");
+  EXPECT_FALSE(greek.family.isEmpty());
+  auto cache = CurrencyGlyphCache::instance();
+  waitForTask(cache->load(english));
+  waitForTask(cache->load(greek));
+  EXPECT_EQ(cache->rasterisations(), 2);
 }
 
 TEST(CurrencyCoinTest, WithoutACurrencyTheAppLocalesSymbolIsUsed) {

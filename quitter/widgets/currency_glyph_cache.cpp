@@ -7,7 +7,6 @@
 #include <QtConcurrent>
 #include <cmath>
 
-#include "common/fonts/fonts.h"
 #include "platform/service_registry.h"
 
 struct CurrencyGlyphCache::Pending {
@@ -16,7 +15,7 @@ struct CurrencyGlyphCache::Pending {
 
 size_t qHash(const CurrencyGlyphKey& key, size_t seed) {
   return qHashMulti(seed, key.fontSize, key.devicePixelRatio, key.symbol,
-                    static_cast<int>(key.direction));
+                    static_cast<int>(key.direction), key.family);
 }
 
 std::shared_ptr<CurrencyGlyphCache> CurrencyGlyphCache::instance() {
@@ -53,7 +52,8 @@ QCoro::Task<> CurrencyGlyphCache::load(CurrencyGlyphKey key) {
 std::optional<CurrencyGlyph> CurrencyGlyphCache::rasterise(const CurrencyGlyphKey& key) {
   const double deviceFontSize = key.fontSize * key.devicePixelRatio;
   if (deviceFontSize <= 0 || key.symbol.isEmpty()) return std::nullopt;
-  QFont font(Fonts::poppins().value_or(QFont().family()));
+  QFont font;
+  if (!key.family.isEmpty()) font.setFamily(key.family);
   font.setWeight(QFont::DemiBold);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(deviceFontSize))));
   const QFontMetricsF metrics(font);

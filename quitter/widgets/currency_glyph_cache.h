@@ -15,6 +15,8 @@ struct CurrencyGlyphKey {
   double devicePixelRatio = 1.0;
   QString symbol;
   Qt::LayoutDirection direction = Qt::LeftToRight;
+  // Chosen where the key is made: the rasterising worker reads no app state. Empty: the default.
+  QString family;
 
   bool operator==(const CurrencyGlyphKey& other) const = default;
 };
