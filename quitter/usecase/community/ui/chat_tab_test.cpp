@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
+#include <QTest>
 
 #include "common/generated/app_localizations.h"
 #include "common/widget/button/app_button.h"
@@ -286,11 +287,14 @@ TEST_F(ChatTabTest, ADraftLeftWhenTheAppIsPausedComesBackAfterARestart) {
   openTab();
   type("half a thought");
   emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
-  settle();
-  // Another process reading the same home, as after a restart.
-  const PreferenceDraftMessageDatabase restarted(
-      std::make_shared<PreferenceStore>(home.filePath("p.sqlite")));
-  EXPECT_EQ(restarted.load(), "half a thought");
+  // Another process reading the same home, as after a restart, once the writer thread is through.
+  const auto readAfterRestart = [&] {
+    return PreferenceDraftMessageDatabase(
+               std::make_shared<PreferenceStore>(home.filePath("p.sqlite")))
+        .load();
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return readAfterRestart() == "half a thought"; }))
+      << readAfterRestart().value_or("(none)").toStdString();
   AppNavigator(tab).pop();
   settle();
   openTab();
