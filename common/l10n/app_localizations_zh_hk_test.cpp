@@ -39,7 +39,7 @@ const QStringList kZhHkInheritedKeys = {
     "user_profile_visibility_public_title"};
 
 TEST(ZhHkCatalogueTest, AnswersTheSimplifiedTextForExactlyItsInheritedKeys) {
-  EXPECT_EQ(zhKeysAnsweredLike(AppLocalizationsZhHk(), AppLocalizationsZh()), kZhHkInheritedKeys);
+  EXPECT_EQ(zhKeysAnsweredLike(kMessagesZhhk, kMessagesZh), kZhHkInheritedKeys);
 }
 
 TEST(ZhHkCatalogueTest, KeepsTheEnglishCheerThatTheOtherChineseCataloguesTranslate) {

@@ -35,7 +35,7 @@ const QStringList kZhTwInheritedKeys = {
     "user_profile_visibility_public_title"};
 
 TEST(ZhTwCatalogueTest, AnswersTheSimplifiedTextForExactlyItsInheritedKeys) {
-  EXPECT_EQ(zhKeysAnsweredLike(AppLocalizationsZhTw(), AppLocalizationsZh()), kZhTwInheritedKeys);
+  EXPECT_EQ(zhKeysAnsweredLike(kMessagesZhtw, kMessagesZh), kZhTwInheritedKeys);
 }
 
 // Taiwan writes the buddies invitation on one line where the simplified text breaks it.

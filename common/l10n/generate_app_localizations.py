@@ -424,10 +424,16 @@ def table_name(code, tables):
     return "kMessages" + code.replace("_", "").capitalize()
 
 
-def generate_tables_header(tables):
-    lines = [HEADER_NOTE, "#pragma once\n", '#include "common/l10n/message_catalogue.h"\n']
+def generate_tables_header(tables, text_keys, plural_keys):
+    lines = [HEADER_NOTE, "#pragma once\n", "#include <array>", "#include <string_view>\n",
+             '#include "common/l10n/message_catalogue.h"\n']
     lines += [f"extern const MessageTable kMessages{code.replace('_', '').capitalize()};"
               for code, _ in LOCALES if code in tables]
+    lines += ["\n// The message keys in the order of a table's texts and of its plural forms."]
+    for name, keys in (("kMessageTextKeys", text_keys), ("kMessagePluralKeys", plural_keys)):
+        lines.append(f"inline constexpr std::array<std::string_view, {len(keys)}> {name}{{")
+        lines += [f'    "{key}",' for key in keys]
+        lines.append("};")
     return "\n".join(lines) + "\n"
 
 
@@ -483,7 +489,8 @@ def main():
     write_if_changed(out_dir / "app_localizations.h", generate_base_header(messages))
     write_if_changed(out_dir / "app_localizations.cpp",
                      generate_base_source(messages, text_index, plural_index))
-    write_if_changed(out_dir / "app_localizations_tables.h", generate_tables_header(tables))
+    write_if_changed(out_dir / "app_localizations_tables.h",
+                     generate_tables_header(tables, text_keys, plural_keys))
     for lang in LANGUAGES:
         header, source = generate_language(lang, tables, messages, text_keys, plural_keys)
         write_if_changed(out_dir / f"app_localizations_{lang}.h", header)
