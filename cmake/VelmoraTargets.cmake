@@ -60,6 +60,9 @@ function(velmora_add_pending_tests)
     set_target_properties(${lib}_tests PROPERTIES VELMORA_TESTED_FOLDER "${tested}")
     target_link_libraries(${lib}_tests PRIVATE ${lib} velmora_testing ${deps}
                           GTest::gtest GTest::gmock)
+    # The code under test is optimised as shipped; the tests' own code needs no more than -Og,
+    # which compiles in about half the time.
+    target_compile_options(${lib}_tests PRIVATE -Og)
     gtest_discover_tests(${lib}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8")
   endforeach()

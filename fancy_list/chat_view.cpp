@@ -84,3 +84,5 @@ void ChatView::setFloatingButtonShown(bool shown) {
   placeFloatingButton();
   m_button->setVisible(shown);
 }
+
+#include "moc_chat_view.cpp"

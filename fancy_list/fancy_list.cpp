@@ -418,3 +418,5 @@ bool FancyList::eventFilter(QObject* watched, QEvent* event) {
   }
   return QAbstractScrollArea::eventFilter(watched, event);
 }
+
+#include "moc_fancy_list.cpp"

@@ -10,3 +10,5 @@ AppGroupStore::AppGroupStore(const QString& groupFolder, QObject* parent)
 QString AppGroupStore::databasePathIn(const QString& groupFolder) {
   return groupFolder + "/group.sqlite";
 }
+
+#include "moc_app_group_store.cpp"

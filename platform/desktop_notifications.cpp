@@ -100,3 +100,5 @@ void DesktopNotifications::onNotificationClosed(uint id, uint) {
   m_shownBy.erase(shown);
   emit closed(id);
 }
+
+#include "moc_desktop_notifications.cpp"

@@ -17,3 +17,5 @@ void DeviceLocale::setFixedName(const QString& name) {
   m_fixedName = name;
   emit changed();
 }
+
+#include "moc_device_locale.cpp"

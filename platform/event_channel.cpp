@@ -14,3 +14,5 @@ EventChannel::EventChannel(QString name, QObject* parent)
 EventChannel::~EventChannel() {
   if (m_host) m_host->removeListener(m_name);
 }
+
+#include "moc_event_channel.cpp"

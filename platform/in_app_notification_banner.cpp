@@ -96,3 +96,5 @@ void InAppNotificationBanner::keyPressEvent(QKeyEvent* event) {
   }
   QWidget::keyPressEvent(event);
 }
+
+#include "moc_in_app_notification_banner.cpp"

@@ -286,3 +286,5 @@ void LinuxLocalNotificationCentre::wakeIn(std::chrono::milliseconds delay) {
     if (self) self->deliverDue();
   });
 }
+
+#include "moc_linux_local_notification_centre.cpp"

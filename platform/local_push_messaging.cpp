@@ -203,3 +203,5 @@ QString LocalPushMessaging::dispatch(const QJsonObject& frame) {
   }
   return {};
 }
+
+#include "moc_local_push_messaging.cpp"

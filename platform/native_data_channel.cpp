@@ -56,3 +56,5 @@ QCoro::Task<QVariant> NativeDataChannel::publishQuitter() {
   emit watchPushRequested(quitter.value_or(QString()));
   co_return QVariant();
 }
+
+#include "moc_native_data_channel.cpp"

@@ -95,3 +95,5 @@ void NativeHost::removeListener(const QString& channel) {
     if (m_streamHandlers.contains(channel)) m_streamHandlers[channel](false);
   }
 }
+
+#include "moc_native_host.cpp"

@@ -103,3 +103,5 @@ void NativeHostHeartRecovery::fileChanged() {
   }
   m_host->emitEvent(kChangesChannel, QStringLiteral("data-changed"));
 }
+
+#include "moc_native_host_heart_recovery.cpp"

@@ -17,3 +17,5 @@ void NoScreenshot::setAllowed(bool allowed) {
   m_allowed = allowed;
   emit changed(allowed);
 }
+
+#include "moc_no_screenshot.cpp"

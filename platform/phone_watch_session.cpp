@@ -112,3 +112,5 @@ void PhoneWatchSession::answer(WatchLinkConnection& watch, const QJsonObject& me
   const QJsonObject reply = m_handler(message);
   if (wantsReply) watch.sendReply(replyId, reply);
 }
+
+#include "moc_phone_watch_session.cpp"

@@ -443,3 +443,5 @@ QCoro::Task<bool> PreferenceStore::runOnWriter(std::function<QSqlError(const QSt
   if (error.isValid()) reportPreferenceWriteFailure(path, error);
   co_return !error.isValid();
 }
+
+#include "moc_preference_store.cpp"

@@ -79,3 +79,5 @@ bool SecondStartChannel::askToComeForward(const QString& home, std::chrono::mill
   }
   return received == answer;
 }
+
+#include "moc_second_start_channel.cpp"

@@ -113,3 +113,5 @@ void WatchLinkConnection::dispatch(const QJsonObject& frame) {
     qCWarning(lcPlatform) << "Watch link: dropped a frame of no known form";
   }
 }
+
+#include "moc_watch_link_connection.cpp"

@@ -26,3 +26,5 @@ QWidget* AppScaffoldServices::createDebugDrawer() const {
 QWidget* AppScaffoldServices::createLoginLandingScreen() const {
   return AppScreens::create({ScreenNames::kLoginLanding, {}}, QStringLiteral("/sign-in"));
 }
+
+#include "moc_app_scaffold_services.cpp"

@@ -57,3 +57,5 @@ void BackgroundPushWorkerQueue::ended(QProcess* worker) {
   worker->deleteLater();
   startNext();
 }
+
+#include "moc_background_push_worker_queue.cpp"

@@ -33,7 +33,9 @@ TEST(DisplayCheckTest, OnlyAPlatformThatNeedsAMissingDisplayIsAProblem) {
     }
     const QString problem = DisplayCheck::problem(environment, c.arguments);
     EXPECT_EQ(!problem.isEmpty(), c.problem) << problem.toStdString();
-    if (c.problem) EXPECT_TRUE(problem.contains("--screenshot"));
+    if (c.problem) {
+      EXPECT_TRUE(problem.contains("--screenshot"));
+    }
   }
 }
 

@@ -168,3 +168,5 @@ bool VelmoraApp::saveScreenshot(const QString& path) {
   return !png.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(png) == png.size() &&
          file.commit();
 }
+
+#include "moc_velmora_app.cpp"

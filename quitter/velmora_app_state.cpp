@@ -53,3 +53,5 @@ void VelmoraAppState::nextLocale() {
   getIt<AppUiPreferencesProvider>()->setLanguageCode(locale.toString());
   m_nextLocale = (m_nextLocale + 1) % static_cast<int>(m_locales.size());
 }
+
+#include "moc_velmora_app_state.cpp"

@@ -49,7 +49,8 @@ def symbols(files):
 def files_of(target):
     if target["kind"] == "library":
         return [target["archive"]]
-    return [path for path in target["objects"].split(";") if path]
+    # A target that makes a precompiled header lists it among its objects; it holds no symbols.
+    return [path for path in target["objects"].split(";") if path and not path.endswith(".gch")]
 
 
 def demangled(names):

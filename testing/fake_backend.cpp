@@ -407,3 +407,5 @@ void FakeBackend::addStandardRoutes() {
              return Reply{200, "0", {}};
            });
 }
+
+#include "moc_fake_backend.cpp"

@@ -36,3 +36,5 @@ QString TestNotificationService::GetServerInformation(QString& vendor, QString& 
   specVersion = "1.2";
   return "test-notifications";
 }
+
+#include "moc_test_notification_service.cpp"

@@ -215,3 +215,5 @@ bool Navigator::pop(std::optional<NavigationResult> result) {
   emit routesChanged();
   return true;
 }
+
+#include "moc_navigator.cpp"

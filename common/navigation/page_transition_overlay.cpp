@@ -91,3 +91,5 @@ void PageTransitionOverlay::paintFade(QPainter& painter, double t) {
   painter.drawPixmap(0, 0, top);
   painter.setOpacity(1.0);
 }
+
+#include "moc_page_transition_overlay.cpp"

@@ -66,3 +66,5 @@ void AppScope::setViewPadding(const QMargins& padding) {
   m_viewPadding = padding;
   emit changed();
 }
+
+#include "moc_app_scope.cpp"

@@ -89,3 +89,5 @@ ThemeMode AppUiPreferencesProvider::selectedThemeMode() const {
   }
   throw std::invalid_argument("Unknown selected app theme");
 }
+
+#include "moc_app_ui_preferences_provider.cpp"

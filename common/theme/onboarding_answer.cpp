@@ -12,3 +12,5 @@ OnboardingAnswer::OnboardingAnswer(const QString& text, QWidget* parent)
           parent) {
   setAlignment(Qt::AlignCenter);
 }
+
+#include "moc_onboarding_answer.cpp"

@@ -46,3 +46,5 @@ void OnboardingTheme::refresh() {
                            &OnboardingTheme::refresh);
   setTheme(std::make_shared<AppThemeData>(onboardingThemeData(AppThemeData::of(parentWidget()))));
 }
+
+#include "moc_onboarding_theme.cpp"

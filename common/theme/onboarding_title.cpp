@@ -13,3 +13,5 @@ OnboardingTitle::OnboardingTitle(const QString& text, QWidget* parent)
           parent) {
   setAlignment(Qt::AlignCenter);
 }
+
+#include "moc_onboarding_title.cpp"

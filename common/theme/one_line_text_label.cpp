@@ -29,3 +29,5 @@ void OneLineTextLabel::elide() {
   const int room = contentsRect().width();
   setText(room > 1 ? fontMetrics().elidedText(m_fullText, Qt::ElideRight, room) : m_fullText);
 }
+
+#include "moc_one_line_text_label.cpp"

@@ -17,3 +17,5 @@ void ThemeOverride::setTheme(std::shared_ptr<const AppThemeData> theme) {
   setPalette(m_theme->palette());
   update();
 }
+
+#include "moc_theme_override.cpp"

@@ -54,3 +54,5 @@ void ThemedTextLabel::applyStyle() {
   m_styleOf(this).applyTo(*this, AppScope::of(this)->textScaleFactor());
   m_applying = false;
 }
+
+#include "moc_themed_text_label.cpp"

@@ -49,3 +49,5 @@ void AppBottomCard::paintEvent(QPaintEvent*) {
   painter.fillRect(QRectF(r, 0, width() - 2 * r, kCardShadow), shade);
   painter.fillPath(cardShape(), AppThemeData::of(this).cardColor);
 }
+
+#include "moc_app_bottom_card.cpp"

@@ -114,3 +114,5 @@ QCoro::Task<std::optional<NavigationResult>> showAppBottomSheet(QWidget* context
   page->setFullHeightAllowed(fullHeight);
   co_return co_await ModalRoutePage::show(context, page);
 }
+
+#include "moc_app_bottom_sheet.cpp"

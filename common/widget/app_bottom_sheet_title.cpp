@@ -22,3 +22,5 @@ AppBottomSheetTitle::AppBottomSheetTitle(std::optional<QString> title, QWidget* 
   text->setAlignment(Qt::AlignCenter);
   layout->addWidget(text);
 }
+
+#include "moc_app_bottom_sheet_title.cpp"

@@ -119,3 +119,5 @@ void AppCachedNetworkImage::paintEvent(QPaintEvent*) {
                                    m_image.deviceIndependentSize(), QRectF(rect()));
   painter.drawImage(target, m_image);
 }
+
+#include "moc_app_cached_network_image.cpp"

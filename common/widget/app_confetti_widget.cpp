@@ -8,3 +8,5 @@ AppConfettiWidget::AppConfettiWidget(QWidget* child, bool celebrate, QWidget* pa
   stack->setContentsMargins(0, 0, 0, 0);
   stack->addWidget(child, 0, 0, Qt::AlignTop | Qt::AlignLeading);
 }
+
+#include "moc_app_confetti_widget.cpp"

@@ -62,3 +62,5 @@ void AppSvg::paintEvent(QPaintEvent*) {
   }
   painter.drawImage(QPointF(0, 0), layer);
 }
+
+#include "moc_app_svg.cpp"

@@ -115,3 +115,5 @@ void AppTopBanner::leaveEvent(QEvent*) {
   m_hovered = false;
   update();
 }
+
+#include "moc_app_top_banner.cpp"

@@ -27,3 +27,5 @@ void AutoPopScreen::showEvent(QShowEvent* event) {
     AppNavigator(this).pop();
   });
 }
+
+#include "moc_autopop_screen.cpp"

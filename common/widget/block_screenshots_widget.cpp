@@ -53,3 +53,5 @@ BlockScreenshotsWidget::~BlockScreenshotsWidget() {
     runDetached(m_service->screenshotOn(), "Switching screenshots on");
   }
 }
+
+#include "moc_block_screenshots_widget.cpp"

@@ -102,3 +102,5 @@ QCoro::Task<QImage> CacheManager::getImage(QUrl url) {
   remember(url, image);
   co_return image;
 }
+
+#include "moc_cache_manager.cpp"

@@ -97,3 +97,5 @@ void CircularPercentIndicator::paintEvent(QPaintEvent*) {
   // Qt counts sixteenths of a degree anticlockwise from three o'clock.
   painter.drawArc(circle, 90 * 16, static_cast<int>(-m_shown * 360 * 16));
 }
+
+#include "moc_circular_percent_indicator.cpp"

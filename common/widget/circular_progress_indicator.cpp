@@ -57,3 +57,5 @@ void CircularProgressIndicator::paintEvent(QPaintEvent*) {
   const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
   painter.drawArc(box, static_cast<int>(-(start)*16), static_cast<int>(-sweep * 16));
 }
+
+#include "moc_circular_progress_indicator.cpp"

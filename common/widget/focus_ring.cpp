@@ -77,3 +77,5 @@ void FocusRing::paintEvent(QPaintEvent*) {
   const double inset = kWidth / 2.0;
   painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 8, 8);
 }
+
+#include "moc_focus_ring.cpp"

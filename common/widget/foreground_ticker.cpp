@@ -49,3 +49,5 @@ void ForegroundTicker::cancelPending() {
   if (m_pending) m_scheduler->cancel(*m_pending);
   m_pending.reset();
 }
+
+#include "moc_foreground_ticker.cpp"

@@ -31,3 +31,5 @@ void HoverFollowsScroll::movePointerInPlace() {
                    QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
   QCoreApplication::sendEvent(handle, &move);
 }
+
+#include "moc_hover_follows_scroll.cpp"

@@ -16,3 +16,5 @@ bool LocalizedWidget::event(QEvent* event) {
   }
   return QWidget::event(event);
 }
+
+#include "moc_localized_widget.cpp"

@@ -56,3 +56,5 @@ void LoginNeededWidget::retranslate(const AppLocalizations& texts) {
   m_title->setText(texts.login_needed());
   m_login->setText(texts.login());
 }
+
+#include "moc_login_needed_widget.cpp"

@@ -66,3 +66,5 @@ void MaterialIcon::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   paint(painter, rect(), m_codePoint, m_size, color(), isMirrored());
 }
+
+#include "moc_material_icon.cpp"

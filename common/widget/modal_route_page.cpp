@@ -106,3 +106,5 @@ void ModalRoutePage::mousePressEvent(QMouseEvent* event) {
   if (m_content->geometry().contains(event->position().toPoint())) return;
   handleSystemBack();
 }
+
+#include "moc_modal_route_page.cpp"

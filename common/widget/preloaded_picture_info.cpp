@@ -14,3 +14,5 @@ void PreloadedPictureInfo::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   m_pictureInfo.paintContained(painter, size());
 }
+
+#include "moc_preloaded_picture_info.cpp"

@@ -26,3 +26,5 @@ bool SafeScreenBox::event(QEvent* event) {
   if (event->type() == QEvent::ParentChange || event->type() == QEvent::Polish) updateGeometry();
   return QWidget::event(event);
 }
+
+#include "moc_safe_screen_box.cpp"

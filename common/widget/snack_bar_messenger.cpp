@@ -112,3 +112,5 @@ void SnackBarMessenger::place() {
   setGeometry(0, window->height() - height, window->width(), height);
   raise();
 }
+
+#include "moc_snack_bar_messenger.cpp"

@@ -122,3 +122,5 @@ void StackedAvatars::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LayoutDirectionChange) placeAvatars();
   QWidget::changeEvent(event);
 }
+
+#include "moc_stacked_avatars.cpp"

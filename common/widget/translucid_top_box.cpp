@@ -7,3 +7,5 @@ QColor TranslucidTopBox::fillColor() const {
   color.setAlphaF(0.5);
   return color;
 }
+
+#include "moc_translucid_top_box.cpp"

@@ -50,3 +50,5 @@ void VariableHeightContainer::placeChild() {
   const int childHeight = childHeightFor(width());
   m_child->setGeometry(0, (height() - childHeight) / 2, width(), childHeight);
 }
+
+#include "moc_variable_height_container.cpp"

@@ -33,3 +33,5 @@ void VariableHeightContainerAnimationController::runTo(double target,
   m_animation->setDuration(static_cast<int>(duration.count()));
   m_animation->start();
 }
+
+#include "moc_variable_height_container_animation_controller.cpp"

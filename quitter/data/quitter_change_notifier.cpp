@@ -11,3 +11,5 @@ void QuitterChangeNotifier::set(std::optional<Quitter> quitter) {
   m_quitter = std::move(quitter);
   emit changed();
 }
+
+#include "moc_quitter_change_notifier.cpp"

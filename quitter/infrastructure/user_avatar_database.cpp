@@ -68,3 +68,5 @@ UserAvatarDatabase::Image UserAvatarDatabase::getAvatarImageProvider(bool useOnl
   if (!m_offlineAvatar) return fallback;
   return Image{Image::Source::file, *m_offlineAvatar};
 }
+
+#include "moc_user_avatar_database.cpp"

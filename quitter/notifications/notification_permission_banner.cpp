@@ -95,3 +95,5 @@ void NotificationPermissionBanner::placeBanner() {
   // Anchored at the top: a shrinking box cuts the banner off from below.
   if (m_banner) m_banner->setGeometry(0, 0, width(), bannerHeightFor(width()));
 }
+
+#include "moc_notification_permission_banner.cpp"

@@ -89,3 +89,5 @@ QCoro::Task<> NotificationPermissionBannerHost::onAllow() {
 void NotificationPermissionBannerHost::updateBanner() {
   m_banner->setBannerVisible(m_loaded && m_shouldShow && !m_dismissed);
 }
+
+#include "moc_notification_permission_banner_host.cpp"

@@ -70,3 +70,5 @@ QCoro::Task<> FirebaseMessagingWrapper::fetchToken(int attempt) {
   }
   CrashlyticsManager().recordError(failure, kTokenFailureReason);
 }
+
+#include "moc_firebase_messaging_wrapper.cpp"

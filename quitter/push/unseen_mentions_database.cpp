@@ -48,3 +48,5 @@ void UnseenMentionsDatabase::take(qint64 count) {
   m_count = count;
   emit changed();
 }
+
+#include "moc_unseen_mentions_database.cpp"

@@ -112,3 +112,5 @@ std::optional<AnalyticsScreenNames::Names> AnalyticsScreenNames::forScreen(const
   if (scope >= 0) className = className.mid(scope + 2);
   return forClass(className);
 }
+
+#include "moc_analytics_screen_names.cpp"

@@ -55,3 +55,5 @@ void AppAnalyticsScreenObserver::report() {
   if (!names || !m_logScreenView) return;
   m_logScreenView(names->first, names->second);
 }
+
+#include "moc_app_analytics_screen_observer.cpp"

@@ -32,3 +32,5 @@ PlaceholderScreen::PlaceholderScreen(const QString& screenClass, const QString& 
 void PlaceholderScreen::retranslate(const AppLocalizations& texts) {
   m_message->setText(texts.screen_not_available_yet());
 }
+
+#include "moc_placeholder_screen.cpp"

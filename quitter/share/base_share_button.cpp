@@ -39,3 +39,5 @@ void BaseShareButton::paintEvent(QPaintEvent*) {
   painter.fillPath(circle, background());
   if (isDown()) painter.fillPath(circle, QColor(255, 255, 255, 60));
 }
+
+#include "moc_base_share_button.cpp"

@@ -18,3 +18,5 @@ void RoundedPicture::paintEvent(QPaintEvent*) {
   painter.setClipPath(clip);
   painter.drawImage(box, m_image);
 }
+
+#include "moc_rounded_picture.cpp"

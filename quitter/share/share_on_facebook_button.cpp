@@ -8,3 +8,5 @@ ShareOnFacebookButton::ShareOnFacebookButton(std::function<void()> onPressed, QW
                       std::move(onPressed), parent) {
   setObjectName("share_on_facebook_button");
 }
+
+#include "moc_share_on_facebook_button.cpp"

@@ -22,3 +22,5 @@ ShareOnInstagramButton::ShareOnInstagramButton(std::function<void()> onPressed, 
                       std::move(onPressed), parent) {
   setObjectName("share_on_instagram_button");
 }
+
+#include "moc_share_on_instagram_button.cpp"

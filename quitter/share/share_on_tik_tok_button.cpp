@@ -8,3 +8,5 @@ ShareOnTikTokButton::ShareOnTikTokButton(std::function<void()> onPressed, QWidge
                       std::move(onPressed), parent) {
   setObjectName("share_on_tiktok_button");
 }
+
+#include "moc_share_on_tik_tok_button.cpp"

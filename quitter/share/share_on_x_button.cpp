@@ -8,3 +8,5 @@ ShareOnXButton::ShareOnXButton(std::function<void()> onPressed, QWidget* parent)
                       std::move(onPressed), parent) {
   setObjectName("share_on_x_button");
 }
+
+#include "moc_share_on_x_button.cpp"

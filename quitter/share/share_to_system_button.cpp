@@ -16,3 +16,5 @@ QColor ShareToSystemButton::backgroundFor(bool dark) {
 QBrush ShareToSystemButton::background() const {
   return backgroundFor(AppThemeData::of(this).isDark());
 }
+
+#include "moc_share_to_system_button.cpp"

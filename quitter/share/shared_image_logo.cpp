@@ -43,3 +43,5 @@ void SharedImageLogo::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   it->paintContained(painter, QSizeF(size()));
 }
+
+#include "moc_shared_image_logo.cpp"

@@ -77,3 +77,5 @@ void SharedWidgetPreviewScreen::mouseReleaseEvent(QMouseEvent* event) {
 void SharedWidgetPreviewScreen::paintEvent(QPaintEvent*) {
   QPainter(this).fillRect(rect(), QColor::fromRgba(kBackground));
 }
+
+#include "moc_shared_widget_preview_screen.cpp"

@@ -164,3 +164,5 @@ QCoro::Task<std::optional<bool>> SocialSharePreviewDialog::show(
   if (!result || !result->isDone()) co_return std::nullopt;
   co_return result->data().toBool();
 }
+
+#include "moc_social_share_preview_dialog.cpp"

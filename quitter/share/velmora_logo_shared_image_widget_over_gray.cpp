@@ -6,3 +6,5 @@ VelmoraLogoSharedImageWidgetOverGray::VelmoraLogoSharedImageWidgetOverGray(QWidg
 }
 
 QCoro::Task<> VelmoraLogoSharedImageWidgetOverGray::init() { co_await load(kAsset); }
+
+#include "moc_velmora_logo_shared_image_widget_over_gray.cpp"

@@ -6,3 +6,5 @@ VelmoraLogoSharedImageWidgetOverWhite::VelmoraLogoSharedImageWidgetOverWhite(QWi
 }
 
 QCoro::Task<> VelmoraLogoSharedImageWidgetOverWhite::init() { co_await load(kAsset); }
+
+#include "moc_velmora_logo_shared_image_widget_over_white.cpp"

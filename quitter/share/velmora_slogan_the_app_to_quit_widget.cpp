@@ -25,3 +25,5 @@ VelmoraSloganTheAppToQuitWidget::VelmoraSloganTheAppToQuitWidget(QWidget* parent
 void VelmoraSloganTheAppToQuitWidget::retranslate(const AppLocalizations& texts) {
   m_label->setText(texts.slogan_the_app_to_quit());
 }
+
+#include "moc_velmora_slogan_the_app_to_quit_widget.cpp"

@@ -240,3 +240,5 @@ QSize AppCupertinoDateTimePicker::sizeHint() const {
 }
 
 QSize AppCupertinoDateTimePicker::minimumSizeHint() const { return {0, 0}; }
+
+#include "moc_app_cupertino_date_time_picker.cpp"

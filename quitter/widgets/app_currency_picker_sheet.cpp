@@ -154,3 +154,5 @@ void AppCurrencyPickerSheet::paintEvent(QPaintEvent*) {
                        kTopCornerRadius);
   painter.fillPath(shape, AppThemeData::of(this).bottomSheetTheme.backgroundColor);
 }
+
+#include "moc_app_currency_picker_sheet.cpp"

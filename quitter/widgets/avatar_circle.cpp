@@ -89,3 +89,5 @@ void AvatarCircle::paintEvent(QPaintEvent*) {
   const QImage picture = shownPicture();
   if (!picture.isNull()) drawImageCovering(painter, box, picture);
 }
+
+#include "moc_avatar_circle.cpp"

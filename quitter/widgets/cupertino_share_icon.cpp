@@ -45,3 +45,5 @@ void CupertinoShareIcon::paint(QPainter& painter, const QRectF& area, double siz
   painter.drawLine(at(0.5, 0.08), at(0.64, 0.22));
   painter.restore();
 }
+
+#include "moc_cupertino_share_icon.cpp"

@@ -144,3 +144,5 @@ void CurrencyCoin::paintEvent(QPaintEvent*) {
   painter.drawText(QRectF(-width / 2 - 1, -fontSize, width + 2, 2 * fontSize), Qt::AlignCenter,
                    m_symbol);
 }
+
+#include "moc_currency_coin.cpp"

@@ -239,3 +239,5 @@ void PickerWheel::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
 }
+
+#include "moc_picker_wheel.cpp"

@@ -16,3 +16,5 @@ void ShareIconButton::paintIcon(QPainter& painter, const QRect& area, const QCol
     AppIconButton::paintIcon(painter, area, color);
   }
 }
+
+#include "moc_share_icon_button.cpp"

@@ -37,3 +37,5 @@ QColor StatIcon::coinColor(bool lockScreen) {
   white.setAlphaF(0.38);
   return white;
 }
+
+#include "moc_stat_icon.cpp"

@@ -42,3 +42,5 @@ void HeldPublicUsersProfileCache::updateProfilesFromBuddyInvitations(
 void HeldPublicUsersProfileCache::updateEverythingFromLogin(const PrivateProfile&) {}
 
 void HeldPublicUsersProfileCache::clear() { m_profiles.clear(); }
+
+#include "moc_held_public_users_profile_cache.cpp"

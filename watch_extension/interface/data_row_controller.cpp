@@ -97,3 +97,5 @@ void DataRowController::paintEvent(QPaintEvent*) {
   platter.addRoundedRect(QRectF(rect()), 10, 10);
   painter.fillPath(platter, QColor(0x22, 0x22, 0x24));
 }
+
+#include "moc_data_row_controller.cpp"

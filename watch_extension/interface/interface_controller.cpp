@@ -81,3 +81,5 @@ void InterfaceController::updateRows(const QuitFigures::QuitterViewModel& viewMo
     if (DataRowController* row = m_table->rowController(index)) row->configure(items.at(index));
   }
 }
+
+#include "moc_interface_controller.cpp"

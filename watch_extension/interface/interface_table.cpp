@@ -30,3 +30,5 @@ void InterfaceTable::setNumberOfRows(int count, const QString& rowType) {
 DataRowController* InterfaceTable::rowController(int index) const {
   return index >= 0 && index < m_rows.size() ? m_rows.at(index) : nullptr;
 }
+
+#include "moc_interface_table.cpp"

@@ -186,3 +186,5 @@ void WatchSyncService::didReceiveApplicationContext(const QJsonObject& context) 
 void WatchSyncService::didReceiveUserInfo(const QJsonObject& userInfo) {
   handleSyncDictionary(userInfo);
 }
+
+#include "moc_watch_sync_service.cpp"

@@ -56,3 +56,5 @@ void AccessoryCircular::paintEvent(QPaintEvent*) {
   painter.setBrush(QColor(255, 255, 255, 56));
   painter.drawEllipse(rect());
 }
+
+#include "moc_accessory_circular.cpp"

@@ -45,3 +45,5 @@ AccessoryCorner::AccessoryCorner(std::optional<VelmoraStat> displayStat,
   label->setObjectName("value");
   grid->addWidget(label, 0, 0);
 }
+
+#include "moc_accessory_corner.cpp"

@@ -37,3 +37,5 @@ AccessoryInline::AccessoryInline(std::optional<VelmoraStat> displayStat,
   }
   row->addStretch();
 }
+
+#include "moc_accessory_inline.cpp"

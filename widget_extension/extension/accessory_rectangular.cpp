@@ -54,3 +54,5 @@ AccessoryRectangular::AccessoryRectangular(std::optional<VelmoraStat> displaySta
   texts->addStretch();
   row->addLayout(texts, 1);
 }
+
+#include "moc_accessory_rectangular.cpp"

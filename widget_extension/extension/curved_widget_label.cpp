@@ -34,3 +34,5 @@ void CurvedWidgetLabel::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillPath(path, palette().color(QPalette::WindowText));
 }
+
+#include "moc_curved_widget_label.cpp"

@@ -44,3 +44,5 @@ MainWidgetView::MainWidgetView(const SimpleEntry& entry, const WidgetViewContext
   }
   layout->addWidget(content);
 }
+
+#include "moc_main_widget_view.cpp"

@@ -55,3 +55,5 @@ SystemMedium::SystemMedium(std::optional<QuitFigures::QuitterViewModel> quitter,
     columns->addLayout(column, 1);
   }
 }
+
+#include "moc_system_medium.cpp"

@@ -38,3 +38,5 @@ SystemSmall::SystemSmall(VelmoraStat displayStat,
   column->addWidget(label);
   column->addStretch();
 }
+
+#include "moc_system_small.cpp"

@@ -36,3 +36,5 @@ SystemSmallWidgetView::SystemSmallWidgetView(const SimpleEntry& entry, VelmoraSt
   }
   layout->addWidget(content);
 }
+
+#include "moc_system_small_widget_view.cpp"

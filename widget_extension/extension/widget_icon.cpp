@@ -19,3 +19,5 @@ WidgetIcon::WidgetIcon(const QImage& image, double frame, const WidgetViewContex
   pixmap.setDevicePixelRatio(context.environment.displayScale);
   setPixmap(pixmap);
 }
+
+#include "moc_widget_icon.cpp"

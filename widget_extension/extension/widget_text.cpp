@@ -48,3 +48,5 @@ void WidgetText::paintEvent(QPaintEvent* event) {
   const Qt::Alignment placed = QStyle::visualAlignment(layoutDirection(), alignment());
   painter.drawText(rect(), static_cast<int>(placed) | Qt::TextSingleLine, shown);
 }
+
+#include "moc_widget_text.cpp"

@@ -164,3 +164,5 @@ void WidgetHost::write(const Placed& placed, const TimelineEntry& entry) {
   }
   emit rendered(placed.placement, stem + ".png");
 }
+
+#include "moc_widget_host.cpp"

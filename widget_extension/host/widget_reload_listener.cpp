@@ -21,3 +21,5 @@ void WidgetReloadListener::takeConnections() {
     if (thisUser) emit reloadRequested();
   }
 }
+
+#include "moc_widget_reload_listener.cpp"

@@ -18,3 +18,5 @@ QList<WidgetConfiguration> VelmoraWidgetExtensionPlugin::widgetBundle(
     const SystemVersion& version) const {
   return MyWidgetBundle(kBuild).body(version);
 }
+
+#include "moc_velmora_widget_extension_plugin.cpp"

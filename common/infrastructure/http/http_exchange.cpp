@@ -183,3 +183,5 @@ QByteArray HttpExchange::encodedRequest() const {
   for (const auto& [name, value] : m_request.headers) head += name + ": " + value + "\r\n";
   return head + "\r\n" + m_request.body;
 }
+
+#include "moc_http_exchange.cpp"

@@ -51,3 +51,5 @@ Locale AppLocale::deviceLocale() const {
   const QStringList parts = m_device->localeName().split(u'_');
   return Locale{parts.value(0), {}, parts.value(1)};
 }
+
+#include "moc_app_locale.cpp"

@@ -9,3 +9,5 @@ KeyboardVisibilityControllerWrapper::KeyboardVisibilityControllerWrapper(QObject
   connect(input, &QInputMethod::visibleChanged, this,
           [this, input] { emit onChange(input->isVisible()); });
 }
+
+#include "moc_keyboard_visibility_controller_wrapper.cpp"

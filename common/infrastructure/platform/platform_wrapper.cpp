@@ -21,3 +21,5 @@ void PlatformWrapper::overrideWrappedPlatform(std::optional<WrappedPlatform> pla
   m_override = platform;
   emit changed();
 }
+
+#include "moc_platform_wrapper.cpp"

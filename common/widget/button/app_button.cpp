@@ -257,3 +257,5 @@ void AppButton::applyPillLook(bool isLarge, std::function<void()> onPressed) {
   setFillsWidth(true);
   setOnPressed(std::move(onPressed));
 }
+
+#include "moc_app_button.cpp"

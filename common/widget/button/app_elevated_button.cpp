@@ -6,3 +6,5 @@ AppElevatedButton::AppElevatedButton(const QString& text, std::function<void()> 
   setLabelPadding(QMargins(horizontalPadding, 0, horizontalPadding, 0));
   setOnPressed(std::move(onPressed));
 }
+
+#include "moc_app_elevated_button.cpp"

@@ -8,3 +8,5 @@ AppFlatButton::AppFlatButton(std::function<void()> onPressed, std::function<void
   setOnPressed(std::move(onPressed));
   setOnLongPress(std::move(onLongPress));
 }
+
+#include "moc_app_flat_button.cpp"

@@ -40,3 +40,5 @@ void AppIconButton::paintEvent(QPaintEvent*) {
 void AppIconButton::paintIcon(QPainter& painter, const QRect& area, const QColor& color) {
   MaterialIcon::paint(painter, area, iconCodePoint(), 24, color, m_mirrorInRtl && isRightToLeft());
 }
+
+#include "moc_app_icon_button.cpp"

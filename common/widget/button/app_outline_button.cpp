@@ -6,3 +6,5 @@ AppOutlineButton::AppOutlineButton(const QString& text, std::function<void()> on
   setLabelPadding(isSmall ? QMargins(14, 8, 14, 8) : QMargins(24, 12, 24, 12));
   setOnPressed(std::move(onPressed));
 }
+
+#include "moc_app_outline_button.cpp"

@@ -7,3 +7,5 @@ AppTextButton::AppTextButton(const QString& text, std::function<void()> onPresse
   setOnPressed(std::move(onPressed));
   setLoading(isLoading, LoadingLook::afterLabel);
 }
+
+#include "moc_app_text_button.cpp"

@@ -14,3 +14,5 @@ AppBarBackButton::AppBarBackButton(std::function<void()> onPressed, std::optiona
     }
   });
 }
+
+#include "moc_appbar_back_button.cpp"

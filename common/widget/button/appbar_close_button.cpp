@@ -7,3 +7,5 @@ AppBarCloseButton::AppBarCloseButton(std::optional<QColor> color, QWidget* paren
   setObjectName("close_button");
   connect(this, &QAbstractButton::clicked, this, [this] { AppNavigator(this).pop(); });
 }
+
+#include "moc_appbar_close_button.cpp"

@@ -51,3 +51,5 @@ bool AppBarIconButton::event(QEvent* event) {
   }
   return AppIconButton::event(event);
 }
+
+#include "moc_appbar_icon_button.cpp"

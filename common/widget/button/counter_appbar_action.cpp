@@ -49,3 +49,5 @@ CounterAppbarAction::CounterAppbarAction(const QString& iconName, const QString&
   row->addWidget(pair, 0, Qt::AlignVCenter);
   row->addSpacing(8);
 }
+
+#include "moc_counter_appbar_action.cpp"

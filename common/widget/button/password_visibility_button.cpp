@@ -68,3 +68,5 @@ void PasswordVisibilityButton::paintEvent(QPaintEvent* event) {
   MaterialIcon::paint(painter, rect(), isChecked() ? kShowPasswordIcon : kHidePasswordIcon, 24,
                       fadingOut, false);
 }
+
+#include "moc_password_visibility_button.cpp"

@@ -6,3 +6,5 @@ PrimaryButton::PrimaryButton(const QString& text, std::function<void()> onPresse
   applyPillLook(isLarge, std::move(onPressed));
   setLoading(isLoading, LoadingLook::overLabel);
 }
+
+#include "moc_primary_button.cpp"

@@ -52,3 +52,5 @@ void RoundedInkWell::leaveEvent(QEvent*) {
   m_hovered = false;
   update();
 }
+
+#include "moc_rounded_ink_well.cpp"

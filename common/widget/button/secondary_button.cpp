@@ -5,3 +5,5 @@ SecondaryButton::SecondaryButton(const QString& text, std::function<void()> onPr
     : AppButton(Kind::outlined, text, parent) {
   applyPillLook(isLarge, std::move(onPressed));
 }
+
+#include "moc_secondary_button.cpp"

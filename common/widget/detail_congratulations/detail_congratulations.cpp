@@ -45,3 +45,5 @@ void DetailCongratulations::retranslate(const AppLocalizations& texts) {
   m_subtitle->setText(m_type == CongratulationsType::health ? texts.notification_health_title()
                                                             : texts.detail_achievement_unlocked());
 }
+
+#include "moc_detail_congratulations.cpp"

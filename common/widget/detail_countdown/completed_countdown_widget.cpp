@@ -166,3 +166,5 @@ QStringList CompletedCountdownWidget::shareControlNames() const {
   }
   return names;
 }
+
+#include "moc_completed_countdown_widget.cpp"

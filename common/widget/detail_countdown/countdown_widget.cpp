@@ -43,3 +43,5 @@ void CountdownWidget::retranslate(const AppLocalizations& texts) {
   m_title->setText(texts.countdown_title());
   m_body->setText(texts.countdown_body());
 }
+
+#include "moc_countdown_widget.cpp"

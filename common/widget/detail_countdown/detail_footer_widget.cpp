@@ -47,3 +47,5 @@ void DetailFooterWidget::rebuild(const AppLocalizations& texts) {
   }
   layout()->addWidget(shown);
 }
+
+#include "moc_detail_footer_widget.cpp"

@@ -82,3 +82,5 @@ QStringList TimeCountdownWidget::shownCells() const {
   }
   return cells;
 }
+
+#include "moc_time_countdown_widget.cpp"

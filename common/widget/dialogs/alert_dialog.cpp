@@ -63,3 +63,5 @@ void AlertDialog::paintEvent(QPaintEvent*) {
   shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
   painter.fillPath(shape, AppThemeData::of(this).dialogBackgroundColor);
 }
+
+#include "moc_alert_dialog.cpp"

@@ -22,3 +22,5 @@ LoadingDialogContent::LoadingDialogContent(QWidget* parent)
     : AlertDialog(std::nullopt, indicatorRow(), {}, parent) {
   setObjectName("loading_dialog");
 }
+
+#include "moc_loading_dialog_content.cpp"

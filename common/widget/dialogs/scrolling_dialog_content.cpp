@@ -65,3 +65,5 @@ void ScrollingDialogContent::applyLook() {
           .arg(kThumbThickness / 2.0)
           .arg(kThumbMinLength));
 }
+
+#include "moc_scrolling_dialog_content.cpp"

@@ -26,3 +26,5 @@ TwoOptionsDialog::TwoOptionsDialog(const QString& title, const QString& body,
                   makeActions(std::move(onConfirmed), confirmLabel, cancelLabel), parent) {
   setObjectName("two_options_dialog");
 }
+
+#include "moc_two_options_dialog.cpp"

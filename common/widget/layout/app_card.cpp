@@ -48,3 +48,5 @@ void AppCard::leaveEvent(QEvent*) {
   m_hovered = false;
   update();
 }
+
+#include "moc_app_card.cpp"

@@ -59,3 +59,5 @@ void AppContainer::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(borderColor(), 1));
   painter.drawPath(shape);
 }
+
+#include "moc_app_container.cpp"

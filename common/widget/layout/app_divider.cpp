@@ -21,3 +21,5 @@ QRect AppDivider::barRect() const {
 void AppDivider::paintEvent(QPaintEvent*) {
   QPainter(this).fillRect(barRect(), AppThemeData::of(this).dividerColor);
 }
+
+#include "moc_app_divider.cpp"

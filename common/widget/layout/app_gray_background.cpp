@@ -18,3 +18,5 @@ QColor AppGrayBackground::fillColor() const {
 }
 
 void AppGrayBackground::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), fillColor()); }
+
+#include "moc_app_gray_background.cpp"

@@ -9,3 +9,5 @@ AppHero::AppHero(QString tag, QWidget* child, bool disabled, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(child);
 }
+
+#include "moc_app_hero.cpp"

@@ -58,3 +58,5 @@ void AppMaxWidthContainer::placeChild() {
   }
   m_child->setGeometry((this->width() - width) / 2, 0, width, height);
 }
+
+#include "moc_app_max_width_container.cpp"

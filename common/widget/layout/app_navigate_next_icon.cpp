@@ -17,3 +17,5 @@ void AppNavigateNextIcon::changeEvent(QEvent* event) {
   }
   MaterialIcon::changeEvent(event);
 }
+
+#include "moc_app_navigate_next_icon.cpp"

@@ -15,3 +15,5 @@ void AppScrollArea::setContent(QWidget* content) {
   setWidget(content);
   content->setAutoFillBackground(false);
 }
+
+#include "moc_app_scroll_area.cpp"

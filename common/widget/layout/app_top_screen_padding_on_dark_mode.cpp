@@ -17,3 +17,5 @@ void AppTopScreenPaddingOnDarkMode::changeEvent(QEvent* event) {
   }
   QWidget::changeEvent(event);
 }
+
+#include "moc_app_top_screen_padding_on_dark_mode.cpp"

@@ -23,3 +23,5 @@ void Blur::setBlurred(bool isBlurred) {
   effect->setBlurHints(QGraphicsBlurEffect::QualityHint);
   m_child->setGraphicsEffect(effect);
 }
+
+#include "moc_blur.cpp"

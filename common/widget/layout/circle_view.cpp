@@ -14,3 +14,5 @@ void Circle::paintEvent(QPaintEvent*) {
   painter.setBrush(m_color);
   painter.drawEllipse(rect());
 }
+
+#include "moc_circle_view.cpp"

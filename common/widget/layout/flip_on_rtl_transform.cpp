@@ -39,3 +39,5 @@ void FlipOnRtlTransform::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LayoutDirectionChange) updateFlip();
   QWidget::changeEvent(event);
 }
+
+#include "moc_flip_on_rtl_transform.cpp"

@@ -25,3 +25,5 @@ bool LandscapeOnlyPadding::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::Resize) updateGeometry();
   return false;
 }
+
+#include "moc_landscape_only_padding.cpp"

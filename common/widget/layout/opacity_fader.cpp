@@ -55,3 +55,5 @@ void OpacityFader::finish() {
     m_target->hide();
   }
 }
+
+#include "moc_opacity_fader.cpp"

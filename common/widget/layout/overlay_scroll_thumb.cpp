@@ -123,3 +123,5 @@ void OverlayScrollThumb::paintEvent(QPaintEvent*) {
   painter.setBrush(color);
   painter.drawRoundedRect(QRectF(thumb), kThickness / 2.0, kThickness / 2.0);
 }
+
+#include "moc_overlay_scroll_thumb.cpp"

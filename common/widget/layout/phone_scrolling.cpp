@@ -119,3 +119,5 @@ void PhoneScrolling::takeBackPress() {
   QCoreApplication::sendEvent(m_pressed, &release);
   m_sending = false;
 }
+
+#include "moc_phone_scrolling.cpp"

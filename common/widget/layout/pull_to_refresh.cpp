@@ -89,3 +89,5 @@ void PullToRefresh::placeIndicator(double pulled) {
   m_indicator->show();
   m_indicator->raise();
 }
+
+#include "moc_pull_to_refresh.cpp"

@@ -14,3 +14,5 @@ void RedDot::paintEvent(QPaintEvent*) {
   painter.setBrush(QColor::fromRgba(kColor));
   painter.drawEllipse(rect());
 }
+
+#include "moc_red_dot.cpp"

@@ -41,3 +41,5 @@ bool RoundedOnLargeScreensClipRRect::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::Resize) updateClip();
   return false;
 }
+
+#include "moc_rounded_on_large_screens_cliprrect.cpp"

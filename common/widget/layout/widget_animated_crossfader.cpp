@@ -58,3 +58,5 @@ void WidgetAnimatedCrossfader::resizeEvent(QResizeEvent*) {
     child->setGeometry(x, 0, size.width(), size.height());
   }
 }
+
+#include "moc_widget_animated_crossfader.cpp"

@@ -83,3 +83,5 @@ int WrapLayout::arrange(const QRect& rect, bool apply) const {
   }
   return std::max(0, y - rect.y() - m_runSpacing);
 }
+
+#include "moc_wrap_layout.cpp"

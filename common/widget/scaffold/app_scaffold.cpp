@@ -394,3 +394,5 @@ void AppScaffold::mousePressEvent(QMouseEvent* event) {
     focused->clearFocus();
   }
 }
+
+#include "moc_app_scaffold.cpp"

@@ -77,3 +77,5 @@ void AppTransparentScaffold::resizeEvent(QResizeEvent* event) {
 void AppTransparentScaffold::paintEvent(QPaintEvent*) {
   QPainter(this).fillRect(rect(), AppThemeData::of(this).scaffoldBackgroundColor);
 }
+
+#include "moc_app_transparent_scaffold.cpp"

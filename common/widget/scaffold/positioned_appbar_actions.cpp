@@ -37,3 +37,5 @@ QRect PositionedAppbarActions::geometryIn(const QRect& area) const {
                                 : area.right() + 1 - insets.right() - size.width();
   return {x, area.top() + insets.top(), size.width(), size.height()};
 }
+
+#include "moc_positioned_appbar_actions.cpp"

@@ -38,3 +38,5 @@ QRect PositionedAppBarButton::geometryIn(const QRect& area) const {
                                 : area.left() + insets.left();
   return {x, area.top() + insets.top(), size.width(), size.height()};
 }
+
+#include "moc_positioned_appbar_button.cpp"

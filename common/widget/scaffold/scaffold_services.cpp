@@ -6,3 +6,5 @@ std::shared_ptr<ScaffoldServices> ScaffoldServices::registered() {
   if (!ServiceRegistry::instance().isRegistered<ScaffoldServices>()) return nullptr;
   return getIt<ScaffoldServices>();
 }
+
+#include "moc_scaffold_services.cpp"

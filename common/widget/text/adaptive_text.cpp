@@ -27,3 +27,5 @@ void AdaptiveText::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter, shownText());
 }
+
+#include "moc_adaptive_text.cpp"

@@ -292,3 +292,5 @@ void AppTextFormField::changeEvent(QEvent* event) {
   }
   QWidget::changeEvent(event);
 }
+
+#include "moc_app_text_form_field.cpp"

@@ -10,3 +10,5 @@ AppTextWithBoldSpans::AppTextWithBoldSpans(const QString& text,
   if (textAlign) setAlignment(*textAlign);
   setSpans(MarkedText::boldSpans(text));
 }
+
+#include "moc_app_text_with_bold_spans.cpp"

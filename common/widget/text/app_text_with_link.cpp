@@ -8,3 +8,5 @@ AppTextWithLink::AppTextWithLink(const QString& text, ThemedTextLabel::StyleOf s
     if (onTap) onTap();
   });
 }
+
+#include "moc_app_text_with_link.cpp"

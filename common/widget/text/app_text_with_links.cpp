@@ -8,3 +8,5 @@ AppTextWithLinks::AppTextWithLinks(const QString& text, ThemedTextLabel::StyleOf
     if (link >= 0 && link < onLinkTaps.size() && onLinkTaps[link]) onLinkTaps[link]();
   });
 }
+
+#include "moc_app_text_with_links.cpp"

@@ -77,3 +77,5 @@ void RichTextLabel::changeEvent(QEvent* event) {
     render();
   }
 }
+
+#include "moc_rich_text_label.cpp"

@@ -17,3 +17,5 @@ bool TextSizeBox::event(QEvent* event) {
   if (event->type() == QEvent::ParentChange || event->type() == QEvent::Polish) updateGeometry();
   return QWidget::event(event);
 }
+
+#include "moc_text_size_box.cpp"

@@ -92,3 +92,5 @@ QCoro::Task<bool> WebEngineViewController::canGoForward() {
 void WebEngineViewController::goBack() { m_view->back(); }
 void WebEngineViewController::goForward() { m_view->forward(); }
 QWidget* WebEngineViewController::view() { return m_view; }
+
+#include "moc_web_engine_view_controller.cpp"

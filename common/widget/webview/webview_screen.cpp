@@ -178,3 +178,5 @@ void WebViewScreen::handleSystemBack() {
   // After the present event, the screen leaves (unless it is gone by then).
   QTimer::singleShot(0, this, [this] { AppNavigator(this).pop(std::nullopt); });
 }
+
+#include "moc_webview_screen.cpp"

@@ -199,3 +199,5 @@ void AchievementItem::paintEvent(QPaintEvent*) {
 void AchievementItem::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint()) && m_onTap) m_onTap();
 }
+
+#include "moc_achievement_item.cpp"

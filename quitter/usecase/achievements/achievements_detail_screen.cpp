@@ -220,3 +220,5 @@ QCoro::Task<> AchievementsDetailScreen::onDeleteCustomAchievement() {
     m_ticker->start();
   }
 }
+
+#include "moc_achievements_detail_screen.cpp"

@@ -231,3 +231,5 @@ QCoro::Task<> AchievementsListScreen::addAchievement() {
     }
   }
 }
+
+#include "moc_achievements_list_screen.cpp"

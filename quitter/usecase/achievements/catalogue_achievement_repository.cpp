@@ -58,3 +58,5 @@ std::chrono::microseconds CatalogueAchievementRepository::remainingTime(
     const Achievement& achievement) const {
   return m_remainingTimes->getRemainingTime(achievement);
 }
+
+#include "moc_catalogue_achievement_repository.cpp"

@@ -94,3 +94,5 @@ void CreateAchievementDialog::create() {
   if (m_onCreated) m_onCreated(goal);
   AppNavigator(this).popDone();
 }
+
+#include "moc_create_achievement_dialog.cpp"

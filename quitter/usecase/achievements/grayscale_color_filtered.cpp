@@ -49,3 +49,5 @@ void GrayscaleColorFiltered::setGrayscale(bool grayscale) {
   // The child owns its effect; setting none deletes the one it had.
   m_child->setGraphicsEffect(grayscale ? new LuminanceGreyEffect : nullptr);
 }
+
+#include "moc_grayscale_color_filtered.cpp"

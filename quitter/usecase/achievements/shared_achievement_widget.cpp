@@ -78,3 +78,5 @@ SharedAchievementWidget::SharedAchievementWidget(const AppLocalizations& texts,
   column->addStretch(1);
   column->addWidget(new VelmoraSloganTheAppToQuitWidget, 0, Qt::AlignHCenter);
 }
+
+#include "moc_shared_achievement_widget.cpp"

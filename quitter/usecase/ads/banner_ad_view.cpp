@@ -63,3 +63,5 @@ void BannerAdView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(0, 0, 0, 138));
 }
+
+#include "moc_banner_ad_view.cpp"

@@ -103,3 +103,5 @@ QCoro::Task<> RateAppBottomSheet::show(QWidget* context,
   co_await tracker->callEvent(choice.value_or(RatingEvent::laterButtonPressed));
   if (choice == RatingEvent::rateButtonPressed) co_await tracker->launchStore();
 }
+
+#include "moc_rate_app_bottom_sheet.cpp"

@@ -35,7 +35,8 @@ class TrackedAppStoreRatingManagerTest : public ::testing::Test {
   bool startShowsTheSheet(QCoro::Task<> prompt) {
     pending = std::move(prompt);
     // The tracker's writes end on the store's thread.
-    QTest::qWaitFor([this] { return sheet() != nullptr || pending.isReady(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return sheet() != nullptr || pending.isReady(); }, 5000))
+        << "neither a sheet nor the end of the prompt";
     ScreenFixture::settle();
     return sheet() != nullptr;
   }

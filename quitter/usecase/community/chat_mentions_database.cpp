@@ -15,3 +15,5 @@ void ChatMentionsDatabase::removeMessagesFrom(const QString& nick) {
       m_mentions.removeIf([&nick](const ChatMention& mention) { return mention.nick == nick; });
   if (removed > 0) emit changed();
 }
+
+#include "moc_chat_mentions_database.cpp"

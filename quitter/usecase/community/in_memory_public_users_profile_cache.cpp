@@ -108,3 +108,5 @@ void InMemoryPublicUsersProfileCache::updateEverythingFromLogin(const PrivatePro
 }
 
 void InMemoryPublicUsersProfileCache::clear() { m_profiles.clear(); }
+
+#include "moc_in_memory_public_users_profile_cache.cpp"

@@ -63,3 +63,5 @@ Language PreferenceSelectedLanguageDatabase::defaultLanguage() const {
   return LanguageDatabase::defaultLanguageFor(m_appLocale->locale().canonicalLanguageCode(),
                                               countryOf(m_deviceLocale->localeName()));
 }
+
+#include "moc_preference_selected_language_database.cpp"

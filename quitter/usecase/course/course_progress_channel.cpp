@@ -7,3 +7,5 @@ CourseProgressChannel::CourseProgressChannel(QObject* parent)
   connect(m_channel, &EventChannel::event, this,
           [this](const QVariant& value) { emit pillsReadInTheCar(value.toString()); });
 }
+
+#include "moc_course_progress_channel.cpp"

@@ -41,3 +41,5 @@ QCoro::Task<> CourseProgressNotifier::markUncompleted(int moduleIndex, int pillI
     qCWarning(lcCourse) << "The pill unread could not be stored";
   }
 }
+
+#include "moc_course_progress_notifier.cpp"

@@ -63,3 +63,5 @@ CravingsScreen::CravingsScreen(QWidget* parent) : QWidget(parent) {
 void CravingsScreen::open(QWidget* screen) {
   runDetached(AppNavigator(this).push(screen), QStringLiteral("Opening a quit tool failed"));
 }
+
+#include "moc_cravings_screen.cpp"

@@ -14,3 +14,5 @@ CravingsTapTarget::CravingsTapTarget(QWidget* child, std::function<void()> onTap
 void CravingsTapTarget::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) m_onTap();
 }
+
+#include "moc_cravings_tap_target.cpp"

@@ -82,3 +82,5 @@ void ResistYourCravingsRow::setTexts(const QString& title, const QString& body) 
   m_body->setMaximumHeight(metrics.lineSpacing() * 3);
   m_body->setText(body);
 }
+
+#include "moc_resist_your_cravings_row.cpp"

@@ -75,3 +75,5 @@ QString DebugAdMobConsentScreen::statusText(ConsentStatus status) {
 void DebugAdMobConsentScreen::readStatus() {
   if (m_status) m_status->setText(statusText(getIt<AdsConsentManager>()->getConsentStatus()));
 }
+
+#include "moc_debug_ad_mob_consent_screen.cpp"

@@ -169,3 +169,5 @@ void DebugAmplitudeScreen::loadLogs() {
     scroll->start(QAbstractAnimation::DeleteWhenStopped);
   });
 }
+
+#include "moc_debug_amplitude_screen.cpp"

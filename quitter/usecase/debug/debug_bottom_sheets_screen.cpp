@@ -44,3 +44,5 @@ void DebugBottomSheetsScreen::addSections(QVBoxLayout* column) {
   column->addWidget(
       debugActionButton("Definition (rich, draggable)", kDictionaryDefinitionBottomSheet, this));
 }
+
+#include "moc_debug_bottom_sheets_screen.cpp"

@@ -82,3 +82,5 @@ void DebugButton::applyLabelColour() {
   palette.setColor(QPalette::WindowText, foregroundColor());
   m_label->setPalette(palette);
 }
+
+#include "moc_debug_button.cpp"

@@ -19,3 +19,5 @@ DebugCachesScreen::DebugCachesScreen(QWidget* parent) : QWidget(parent) {
   }));
   placeDebugPage(this, "Caches", body);
 }
+
+#include "moc_debug_caches_screen.cpp"

@@ -285,3 +285,5 @@ void DebugContent::setScreenshotsBlocked(bool blocked) {
       }(self, service, blocked),
       "Switching the screenshot blocking failed");
 }
+
+#include "moc_debug_content.cpp"

@@ -45,3 +45,5 @@ QWidget* DebugCredentialsScreen::record(const Credentials& credentials) {
   column->addStretch();
   return content;
 }
+
+#include "moc_debug_credentials_screen.cpp"

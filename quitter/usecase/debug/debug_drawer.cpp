@@ -16,3 +16,5 @@ DebugDrawer::DebugDrawer(QWidget* parent) : QWidget(parent) {
 void DebugDrawer::paintEvent(QPaintEvent*) {
   QPainter(this).fillRect(rect(), AppThemeData::of(this).cardColor);
 }
+
+#include "moc_debug_drawer.cpp"

@@ -54,3 +54,5 @@ DebugDropdown::DebugDropdown(const QString& label, QList<Option> options, const 
 bool DebugDropdown::isOpen() const { return m_options->isVisibleTo(this); }
 
 void DebugDropdown::toggle() { m_options->setVisible(!isOpen()); }
+
+#include "moc_debug_dropdown.cpp"

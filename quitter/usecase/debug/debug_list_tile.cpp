@@ -60,3 +60,5 @@ void DebugListTile::leaveEvent(QEvent* event) {
   update();
   QAbstractButton::leaveEvent(event);
 }
+
+#include "moc_debug_list_tile.cpp"

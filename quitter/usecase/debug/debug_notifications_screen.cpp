@@ -285,3 +285,5 @@ void DebugNotificationsScreen::showPending(const QList<PendingNotificationReques
 void DebugNotificationsScreen::toast(const QString& message) {
   runDetached(showToast(this, message), "The toast failed");
 }
+
+#include "moc_debug_notifications_screen.cpp"

@@ -29,3 +29,5 @@ DebugPlaygroundScreen::DebugPlaygroundScreen(QWidget* parent) : QWidget(parent) 
   column->addStretch();
   placeDebugPage(this, "Playground", body);
 }
+
+#include "moc_debug_playground_screen.cpp"

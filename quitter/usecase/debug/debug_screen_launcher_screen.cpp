@@ -123,3 +123,5 @@ void DebugScreenLauncherScreen::showMustAcceptRules() {
 void DebugScreenLauncherScreen::forgetAcceptedCommunityRules() {
   runDetached(forgetRulesAndSay(this), "Forgetting the community rules failed");
 }
+
+#include "moc_debug_screen_launcher_screen.cpp"

@@ -33,3 +33,5 @@ void DebugSwitch::paintEvent(QPaintEvent*) {
   painter.setBrush(isChecked() ? colors.onPrimary : colors.outline);
   painter.drawEllipse(QPointF(centreX, track.center().y()), thumb / 2, thumb / 2);
 }
+
+#include "moc_debug_switch.cpp"

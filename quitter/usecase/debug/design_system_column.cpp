@@ -238,3 +238,5 @@ void DesignSystemColumn::showBottomSheetWithoutTitle() {
   };
   runDetached(showAppBottomSheet(this, builder), "The sample sheet failed");
 }
+
+#include "moc_design_system_column.cpp"

@@ -40,3 +40,5 @@ DesignSystemScreen::DesignSystemScreen(QWidget* parent) : QWidget(parent) {
   halves->addWidget(designSystemHalf(appThemeDark(), "design_system_dark"), 1);
   placeDebugPage(this, "Design System", new AppScrollArea(row));
 }
+
+#include "moc_design_system_screen.cpp"

@@ -78,3 +78,5 @@ void LoggerScreen::showLines(const QStringList& lines) {
   }
   m_list->addStretch();
 }
+
+#include "moc_logger_screen.cpp"

@@ -65,3 +65,5 @@ void AppLinearProgressBar::paintEvent(QPaintEvent*) {
   bar.addRoundedRect(QRectF(left, 0, width, height()), radius, radius);
   painter.fillPath(bar, m_value >= 1.0 ? QColor(97, 175, 255) : QColor(244, 162, 140));
 }
+
+#include "moc_app_linear_progress_bar.cpp"

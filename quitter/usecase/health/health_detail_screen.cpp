@@ -190,3 +190,5 @@ void HealthDetailScreen::share(HealthImprovementSharer::Action action, SocialNet
   runDetached(sharer, sharer->share(this, action, network),
               "Share a health improvement");
 }
+
+#include "moc_health_detail_screen.cpp"

@@ -248,3 +248,5 @@ void HealthListScreen::scrollToReachedOnce() {
   m_scroll->verticalScrollBar()->setValue(row->y());
   m_scrolled = true;
 }
+
+#include "moc_health_list_screen.cpp"

@@ -83,3 +83,5 @@ SharedHealthImprovementWidget::SharedHealthImprovementWidget(const AppLocalizati
   column->addSpacing(14);
   column->addWidget(new VelmoraSloganTheAppToQuitWidget, 0, Qt::AlignHCenter);
 }
+
+#include "moc_shared_health_improvement_widget.cpp"

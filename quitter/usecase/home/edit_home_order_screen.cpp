@@ -131,3 +131,5 @@ void EditHomeOrderScreen::rebuildRows() {
     m_list->setItemWidget(item, card);
   }
 }
+
+#include "moc_edit_home_order_screen.cpp"

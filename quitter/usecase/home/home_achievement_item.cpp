@@ -71,3 +71,5 @@ void HomeAchievementItem::mouseReleaseEvent(QMouseEvent* event) {
     m_onTap();
   }
 }
+
+#include "moc_home_achievement_item.cpp"

@@ -101,3 +101,5 @@ void HomeCard::setMark(QWidget* mark) {
 QString HomeCard::title() const { return m_title->text(); }
 QString HomeCard::firstLine() const { return m_first->text(); }
 QString HomeCard::secondLine() const { return m_second->text(); }
+
+#include "moc_home_card.cpp"

@@ -101,3 +101,5 @@ void HomeClockBackground::paintEvent(QPaintEvent* event) {
     hand->render(&painter, dial);
   }
 }
+
+#include "moc_home_clock_background.cpp"

@@ -48,3 +48,5 @@ void HomeClockValue::setValue(const QString& value, const QString& label) {
 QString HomeClockValue::value() const { return m_value->text(); }
 
 QString HomeClockValue::label() const { return m_label->text(); }
+
+#include "moc_home_clock_value.cpp"

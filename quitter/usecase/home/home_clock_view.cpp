@@ -62,3 +62,5 @@ void HomeClockView::paintEvent(QPaintEvent*) {
   // White under the light sky; nothing under the dark one.
   if (!AppThemeData::of(this).isDark()) QPainter(this).fillRect(rect(), Qt::white);
 }
+
+#include "moc_home_clock_view.cpp"

@@ -52,3 +52,5 @@ void HomeCloudLayer::paint(QPainter& painter, const QSizeF& layer) {
   }
   painter.setOpacity(1.0);
 }
+
+#include "moc_home_cloud_layer.cpp"

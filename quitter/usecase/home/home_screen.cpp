@@ -560,3 +560,5 @@ void HomeScreen::refreshAchievementsRow() {
   }
   m_achievementsScroll->setFixedHeight(height);
 }
+
+#include "moc_home_screen.cpp"

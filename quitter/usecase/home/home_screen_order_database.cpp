@@ -48,3 +48,5 @@ QCoro::Task<> HomeScreenOrderDatabase::save(std::vector<HomeScreenItem> order) {
   co_await m_store->setString(kKey,
                               QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact)));
 }
+
+#include "moc_home_screen_order_database.cpp"

@@ -150,3 +150,5 @@ QString OverallProgress::valueText(Kind kind) const {
 QString OverallProgress::labelText(Kind kind) const {
   return m_labels[static_cast<size_t>(kind)]->text();
 }
+
+#include "moc_overall_progress.cpp"

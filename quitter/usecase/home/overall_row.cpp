@@ -22,3 +22,5 @@ OverallRow::OverallRow(QuitStatsChangeNotifier* stats, QWidget* parent) : Locali
 void OverallRow::retranslate(const AppLocalizations& texts) {
   m_title->setText(texts.overall_progress());
 }
+
+#include "moc_overall_row.cpp"

@@ -20,3 +20,5 @@ void QuitStatsChangeNotifier::update() {
   m_quitStats = std::move(next);
   if (moved) emit changed();
 }
+
+#include "moc_quit_stats_change_notifier.cpp"

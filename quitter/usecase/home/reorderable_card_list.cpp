@@ -36,3 +36,5 @@ void ReorderableCardList::dropEvent(QDropEvent* event) {
   event->accept();
   if (oldIndex >= 0 && m_onReorder) m_onReorder(oldIndex, newIndex);
 }
+
+#include "moc_reorderable_card_list.cpp"

@@ -56,3 +56,5 @@ void SeeAllAchievementsWidget::retranslate(const AppLocalizations& texts) {
 void SeeAllAchievementsWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && m_onTap) m_onTap();
 }
+
+#include "moc_see_all_achievements_widget.cpp"

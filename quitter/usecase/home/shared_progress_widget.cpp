@@ -122,3 +122,5 @@ void SharedProgressWidget::paintEvent(QPaintEvent*) {
                                                Qt::SmoothTransformation));
   }
 }
+
+#include "moc_shared_progress_widget.cpp"

@@ -79,7 +79,7 @@ TEST_F(StoredLocationInfoRepositoryTest, AStoredRecordIsAnsweredAtOnceAndRefresh
 }
 
 TEST_F(StoredLocationInfoRepositoryTest, AnUnreadableStoredRecordIsReplacedByAFreshFetch) {
-  for (const QString stored : {QString("not json"), QString(R"({"city":"Gent"})")}) {
+  for (const QString& stored : {QString("not json"), QString(R"({"city":"Gent"})")}) {
     SCOPED_TRACE(stored.toStdString());
     store(stored);
     backend.clearRequests();

@@ -63,3 +63,5 @@ void ChipButton::paintEvent(QPaintEvent*) {
                    painter.fontMetrics().elidedText(text(), Qt::ElideRight,
                                                     width() - 2 * kChipHorizontalPadding));
 }
+
+#include "moc_chip_button.cpp"

@@ -56,3 +56,5 @@ void CirclePicture::paintEvent(QPaintEvent*) {
   if (!m_placeholder.isNull()) drawImageCovering(painter, box, m_placeholder);
   if (!m_picture.isNull()) drawImageCovering(painter, box, m_picture);
 }
+
+#include "moc_circle_picture.cpp"

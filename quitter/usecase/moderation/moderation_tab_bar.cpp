@@ -103,3 +103,5 @@ void ModerationTabBar::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
   }
 }
+
+#include "moc_moderation_tab_bar.cpp"

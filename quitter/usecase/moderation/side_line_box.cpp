@@ -30,3 +30,5 @@ void SideLineBox::paintEvent(QPaintEvent*) {
   painter.fillRect(QRectF(rtl ? width() - m_look.lineWidth : 0, 0, m_look.lineWidth, height()),
                    m_look.line);
 }
+
+#include "moc_side_line_box.cpp"

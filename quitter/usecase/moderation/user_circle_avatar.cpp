@@ -27,3 +27,5 @@ QUrl UserCircleAvatar::pictureUrl(const QString& baseAddress,
   address.setQuery(query);
   return address;
 }
+
+#include "moc_user_circle_avatar.cpp"

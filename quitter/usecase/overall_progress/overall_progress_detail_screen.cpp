@@ -111,3 +111,5 @@ void OverallProgressDetailScreen::retranslate(const AppLocalizations& texts) {
   m_scaffold = new AppScaffold(std::move(options));
   m_layout->addWidget(m_scaffold);
 }
+
+#include "moc_overall_progress_detail_screen.cpp"

@@ -72,3 +72,5 @@ void SettingsActionBox::applyButtonTheme() {
   m_buttonTheme->setTheme(theme);
   m_applying = false;
 }
+
+#include "moc_settings_action_box.cpp"

@@ -21,3 +21,5 @@ void SettingsInkWell::keyPressEvent(QKeyEvent* event) {
       RoundedInkWell::keyPressEvent(event);
   }
 }
+
+#include "moc_settings_ink_well.cpp"

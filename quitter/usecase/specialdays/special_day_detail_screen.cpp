@@ -101,3 +101,5 @@ void SpecialDayDetailScreen::retranslate(const AppLocalizations& texts) {
   m_title->setText(detail.title);
   m_subtitle->setText(detail.subtitle);
 }
+
+#include "moc_special_day_detail_screen.cpp"

@@ -34,3 +34,5 @@ int AchievementRemainingTimesDatabase::countUnlockedAchievements() const {
   }
   return unlocked;
 }
+
+#include "moc_achievement_remaining_times_database.cpp"

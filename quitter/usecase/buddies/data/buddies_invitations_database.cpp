@@ -78,3 +78,5 @@ bool BuddiesInvitationsDatabase::isAwaitingPeerAnswer(const QString& nick) const
 bool BuddiesInvitationsDatabase::isAwaitingMyAnswer(const QString& nick) const {
   return hasStatus(nick, BuddiesInvitationStatus::awaitingYourAnswer);
 }
+
+#include "moc_buddies_invitations_database.cpp"

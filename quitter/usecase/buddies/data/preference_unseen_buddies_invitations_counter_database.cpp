@@ -36,3 +36,5 @@ QCoro::Task<> PreferenceUnseenBuddiesInvitationsCounterDatabase::saveLastSeenBud
 QCoro::Task<> PreferenceUnseenBuddiesInvitationsCounterDatabase::reset() {
   co_await saveLastSeenBuddyInvitationId(0);
 }
+
+#include "moc_preference_unseen_buddies_invitations_counter_database.cpp"

@@ -23,3 +23,5 @@ BuddyBaseButton::Options acceptBuddyOptions(const QString& nick, bool onProfileS
 AcceptBuddyButton::AcceptBuddyButton(const QString& nick, bool onProfileScreen,
                                      const AppLocalizations& texts, QWidget* parent)
     : BuddyBaseButton(acceptBuddyOptions(nick, onProfileScreen, texts), parent) {}
+
+#include "moc_accept_buddy_button.cpp"

@@ -32,3 +32,5 @@ BuddyBaseButton::Options addBuddyOptions(const QString& nick, const AppLocalizat
 
 AddBuddyButton::AddBuddyButton(const QString& nick, const AppLocalizations& texts, QWidget* parent)
     : BuddyBaseButton(addBuddyOptions(nick, texts), parent) {}
+
+#include "moc_add_buddy_button.cpp"

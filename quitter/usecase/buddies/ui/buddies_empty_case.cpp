@@ -56,3 +56,5 @@ BuddiesEmptyCase::BuddiesEmptyCase(Content content, QWidget* parent) : QWidget(p
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(scroll);
 }
+
+#include "moc_buddies_empty_case.cpp"

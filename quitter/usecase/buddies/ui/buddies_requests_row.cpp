@@ -39,3 +39,5 @@ void BuddiesRequestsRow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
   runDetached(AppNavigator(this).push(new BuddiesRequestsScreen), "buddies requests");
 }
+
+#include "moc_buddies_requests_row.cpp"

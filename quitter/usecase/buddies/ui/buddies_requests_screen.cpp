@@ -90,3 +90,5 @@ void BuddiesRequestsScreen::rebuild() {
   }
   m_scaffold = scaffold;
 }
+
+#include "moc_buddies_requests_screen.cpp"

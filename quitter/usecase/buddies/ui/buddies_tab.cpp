@@ -28,3 +28,5 @@ void BuddiesTab::follow() {
                        : static_cast<QWidget*>(new LoggedOutBuddiesTab);
   layout()->addWidget(m_current);
 }
+
+#include "moc_buddies_tab.cpp"

@@ -72,3 +72,5 @@ QCoro::Task<> BuddyBaseButton::run() {
   });
   co_await dialog.show();
 }
+
+#include "moc_buddy_base_button.cpp"

@@ -54,3 +54,5 @@ void BuddyCard::updateText() {
                       ? texts.buddies_user_wants_to_be_your_buddy(m_nick)
                       : texts.buddies_fight_tobacco_together());
 }
+
+#include "moc_buddy_card.cpp"

@@ -60,3 +60,5 @@ void BuddyInvitationButton::rebuild() {
   layout()->addWidget(m_current);
   m_current->show();
 }
+
+#include "moc_buddy_invitation_button.cpp"

@@ -78,3 +78,5 @@ void BuddyRow::mouseReleaseEvent(QMouseEvent* event) {
   if (m_longPressed || !rect().contains(event->position().toPoint())) return;
   getIt<CommunityScreens>()->openProfile(this, m_invitation.otherNick, PublicUserProfileSource::chat);
 }
+
+#include "moc_buddy_row.cpp"

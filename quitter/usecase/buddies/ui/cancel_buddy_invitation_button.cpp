@@ -25,3 +25,5 @@ CancelBuddyInvitationButton::CancelBuddyInvitationButton(qint64 id, const QStrin
                                                          const AppLocalizations& texts,
                                                          QWidget* parent)
     : BuddyBaseButton(cancelBuddyInvitationOptions(id, nick, texts), parent) {}
+
+#include "moc_cancel_buddy_invitation_button.cpp"

@@ -176,3 +176,5 @@ void DebugBuddiesScreen::fetchInvitations() {
       }(self, m_services.fetch),
       "Fetching the invitations failed");
 }
+
+#include "moc_debug_buddies_screen.cpp"

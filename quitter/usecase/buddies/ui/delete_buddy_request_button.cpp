@@ -28,3 +28,5 @@ BuddyBaseButton::Options deleteBuddyRequestOptions(qint64 id, const QString& nic
 DeleteBuddyRequestButton::DeleteBuddyRequestButton(qint64 id, const QString& nick,
                                                    const AppLocalizations& texts, QWidget* parent)
     : BuddyBaseButton(deleteBuddyRequestOptions(id, nick, texts), parent) {}
+
+#include "moc_delete_buddy_request_button.cpp"

@@ -138,3 +138,5 @@ void LoggedInBuddiesTab::rebuild() {
   previous->setAttribute(Qt::WA_TransparentForMouseEvents);
   m_scheduler->schedule(kFadeDuration, [old] { delete old.data(); });
 }
+
+#include "moc_logged_in_buddies_tab.cpp"

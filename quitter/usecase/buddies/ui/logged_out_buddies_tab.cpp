@@ -34,3 +34,5 @@ void LoggedOutBuddiesTab::retranslate(const AppLocalizations& texts) {
                                             },
                                             true}));
 }
+
+#include "moc_logged_out_buddies_tab.cpp"

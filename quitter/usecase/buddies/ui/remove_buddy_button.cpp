@@ -27,3 +27,5 @@ BuddyBaseButton::Options removeBuddyOptions(qint64 id, const QString& nick,
 RemoveBuddyButton::RemoveBuddyButton(qint64 id, const QString& nick, const AppLocalizations& texts,
                                      QWidget* parent)
     : BuddyBaseButton(removeBuddyOptions(id, nick, texts), parent) {}
+
+#include "moc_remove_buddy_button.cpp"

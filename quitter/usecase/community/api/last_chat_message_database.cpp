@@ -32,3 +32,5 @@ QCoro::Task<> LastChatMessageDatabase::clear() {
   emit changed();
   co_await m_store->remove(kKey);
 }
+
+#include "moc_last_chat_message_database.cpp"

@@ -11,3 +11,5 @@ BotMessageView::BotMessageView(const QString& text, QWidget* parent) : QLabel(pa
   setContentsMargins(16, 0, 16, 16);
   AppThemeData::of(this).textTheme.bodySmall.applyTo(*this);
 }
+
+#include "moc_bot_message_view.cpp"

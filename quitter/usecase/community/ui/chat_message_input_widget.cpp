@@ -143,3 +143,5 @@ bool ChatMessageInputWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_field && event->type() == QEvent::Resize) fitHeight();
   return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_chat_message_input_widget.cpp"

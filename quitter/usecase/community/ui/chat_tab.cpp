@@ -416,3 +416,5 @@ void ChatTab::onApplicationStateChanged(Qt::ApplicationState state) {
     m_manager->stopFetchingNewMessages();
   }
 }
+
+#include "moc_chat_tab.cpp"

@@ -111,3 +111,5 @@ QCoro::Task<> ChooseNickForm::save() {
   const ErrorDialog dialog = errorDialogFor(this, failure);
   co_await dialog.show();
 }
+
+#include "moc_choose_nick_form.cpp"

@@ -61,3 +61,5 @@ ChooseNickScreen::ChooseNickScreen(QWidget* parent) : QWidget(parent) {
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(new AppScaffold(options));
 }
+
+#include "moc_choose_nick_screen.cpp"

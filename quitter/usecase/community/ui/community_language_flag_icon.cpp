@@ -35,3 +35,5 @@ void CommunityLanguageFlagIcon::follow() {
 }
 
 void CommunityLanguageFlagIcon::paintEvent(QPaintEvent*) {}
+
+#include "moc_community_language_flag_icon.cpp"

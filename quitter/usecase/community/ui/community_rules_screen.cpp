@@ -134,3 +134,5 @@ QCoro::Task<> CommunityRulesScreen::accept() {
     co_await dialog->show();
   }
 }
+
+#include "moc_community_rules_screen.cpp"

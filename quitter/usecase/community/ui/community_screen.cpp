@@ -233,3 +233,5 @@ void CommunityScreen::openModeration() {
   runDetached(AppNavigator(this).push(AppScreens::create({screen, {}}, screen)),
               "Opening the moderation");
 }
+
+#include "moc_community_screen.cpp"

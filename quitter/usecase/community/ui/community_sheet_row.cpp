@@ -41,3 +41,5 @@ void CommunitySheetRow::paintEvent(QPaintEvent*) {
   painter.drawText(slot, QStyle::visualAlignment(layoutDirection(), Qt::AlignVCenter | Qt::AlignLeading),
                    QFontMetrics(font).elidedText(text(), Qt::ElideRight, slot.width()));
 }
+
+#include "moc_community_sheet_row.cpp"

@@ -117,3 +117,5 @@ void CommunityTabBar::paintEvent(QPaintEvent*) {
   painter.fillRect(QRect(tab.left(), height() - 2, tab.width(), 2),
                    AppThemeData::of(this).tabBarTheme.indicatorColor);
 }
+
+#include "moc_community_tab_bar.cpp"

@@ -68,7 +68,7 @@ class CommunityUiTest : public ::testing::Test {
           co_return false;
         }));
     auto screens = std::make_shared<AppScreens>();
-    for (const QString screen :
+    for (const QString& screen :
          {QString(ScreenNames::kPublicUserProfile), QString(ScreenNames::kReportMessage),
           QString(ScreenNames::kReportedMessages), QString(ScreenNames::kAdvancedAdminDashboard),
           QString(ScreenNames::kMutedUsers), QString(ScreenNames::kMyProfile),

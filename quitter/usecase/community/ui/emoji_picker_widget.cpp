@@ -157,3 +157,5 @@ void EmojiPickerWidget::rebuildRecents() {
   m_pages->removeWidget(old);
   old->deleteLater();
 }
+
+#include "moc_emoji_picker_widget.cpp"

@@ -29,3 +29,5 @@ void Flag::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::white);
   painter.drawText(rect(), Qt::AlignCenter, m_language.code.toUpper());
 }
+
+#include "moc_flag.cpp"

@@ -11,3 +11,5 @@ GodDebugInfo::GodDebugInfo(qint64 id, const std::optional<QString>& localId, QWi
   font.setPixelSize(11);
   setFont(font);
 }
+
+#include "moc_god_debug_info.cpp"

@@ -205,3 +205,5 @@ void MentionsTab::onApplicationStateChanged(Qt::ApplicationState state) {
     m_manager->cancel();
   }
 }
+
+#include "moc_mentions_tab.cpp"

@@ -95,3 +95,5 @@ void MessageAvatarCircle::mouseReleaseEvent(QMouseEvent* event) {
     emit tapped();
   }
 }
+
+#include "moc_message_avatar_circle.cpp"

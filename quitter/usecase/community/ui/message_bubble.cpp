@@ -17,3 +17,5 @@ void MessageBubble::paintEvent(QPaintEvent*) {
                                         : theme.colorScheme.surfaceContainerHigh);
   painter.drawRoundedRect(QRectF(rect()), 14, 14);
 }
+
+#include "moc_message_bubble.cpp"

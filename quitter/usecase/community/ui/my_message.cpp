@@ -61,3 +61,5 @@ MyMessage::MyMessage(MessageView view, QWidget* parent) : QWidget(parent), m_vie
   row->addWidget(bubble, 0);
   row->addWidget(avatar, 0, Qt::AlignTop);
 }
+
+#include "moc_my_message.cpp"

@@ -14,3 +14,5 @@ void NamedIconButton::setIconName(const QString& name) {
 void NamedIconButton::paintIcon(QPainter& painter, const QRect& area, const QColor& color) {
   MaterialIcon::paintNamed(painter, area, m_name, 24, color, m_mirrorInRtl && isRightToLeft());
 }
+
+#include "moc_named_icon_button.cpp"

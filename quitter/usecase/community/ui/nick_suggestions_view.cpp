@@ -73,3 +73,5 @@ void NickSuggestionsView::refreshProfile(const QString& suggestion) {
   m_refreshedAt.insert(suggestion, now);
   runDetached(refreshSuggestedProfile(suggestion.mid(1)), "Refreshing a suggested nick failed");
 }
+
+#include "moc_nick_suggestions_view.cpp"

@@ -41,3 +41,5 @@ void OfflineCaseWidget::retranslate(const AppLocalizations& texts) {
                               : texts.offline_dialog_phone_title());
   m_check->setText(texts.offline_dialog_check());
 }
+
+#include "moc_offline_case_widget.cpp"

@@ -153,3 +153,5 @@ void PeerMessage::onReplyClicked() {
   Scheduler::current()->schedule(std::chrono::milliseconds(500),
                                  [streams, nick = m_view.nick] { streams->publishReply(nick); });
 }
+
+#include "moc_peer_message.cpp"

@@ -37,3 +37,5 @@ void TabIndicator::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::white);
   painter.drawText(rect(), Qt::AlignCenter, text());
 }
+
+#include "moc_tab_indicator.cpp"

@@ -111,3 +111,5 @@ void TextWithMentions::onLinkActivated(const QString& href) {
     emit mentionTapped(own->text.mid(1));
   }
 }
+
+#include "moc_text_with_mentions.cpp"

@@ -56,3 +56,5 @@ QCoro::Task<> DictionaryLookup::lookUp(QString word, QString fullText) {
       break;
   }
 }
+
+#include "moc_dictionary_lookup.cpp"

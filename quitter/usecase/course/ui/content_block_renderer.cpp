@@ -209,3 +209,5 @@ QWidget* ContentBlockRenderer::blockWidget(const ContentBlock& block) {
   }
   return nullptr;
 }
+
+#include "moc_content_block_renderer.cpp"

@@ -65,3 +65,5 @@ CourseModuleTitleScreen::CourseModuleTitleScreen(int moduleIndex, QWidget* paren
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new AppScaffold(options));
 }
+
+#include "moc_course_module_title_screen.cpp"

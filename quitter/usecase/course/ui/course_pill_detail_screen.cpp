@@ -137,3 +137,5 @@ void CoursePillDetailScreen::showHintWhenDue() {
   runDetached(hint->markHintAsShown(), QStringLiteral("dictionary hint"));
   m_hintSheets->showHint();
 }
+
+#include "moc_course_pill_detail_screen.cpp"

@@ -254,3 +254,5 @@ QCoro::Task<> CourseScreen::showPillOptionsSheet(QWidget* context, QString title
   };
   co_await showAppBottomSheet(context, builder, options);
 }
+
+#include "moc_course_screen.cpp"

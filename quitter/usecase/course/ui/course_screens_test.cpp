@@ -168,7 +168,8 @@ TEST_F(CourseScreensTest, PillOptionsToggleTheReadMarkByHand) {
   const auto toggleFromList = [&] {
     QWidget* row = fixture.find<QWidget>("course_pill_0_1");
     ASSERT_NE(row, nullptr);
-    QContextMenuEvent press(QContextMenuEvent::Mouse, row->rect().center());
+    const QPoint centre = row->rect().center();
+    QContextMenuEvent press(QContextMenuEvent::Mouse, centre, row->mapToGlobal(centre));
     QCoreApplication::sendEvent(row, &press);
     fixture.settle();
     QWidget* option = fixture.find<QWidget>("course_pill_toggle_read");

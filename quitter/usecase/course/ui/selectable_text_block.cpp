@@ -49,3 +49,5 @@ void SelectableTextBlock::resizeEvent(QResizeEvent* event) {
   const int wanted = heightForWidth(width());
   if (wanted != height()) updateGeometry();
 }
+
+#include "moc_selectable_text_block.cpp"

@@ -94,3 +94,5 @@ void CalmBreatheCircle::mouseReleaseEvent(QMouseEvent* event) {
   // Only the disc answers: the square's corners lie outside the ink's circle.
   if (std::hypot(offset.x(), offset.y()) <= m_layoutMaximum / 2) m_model->tap();
 }
+
+#include "moc_calm_breathe_circle.cpp"

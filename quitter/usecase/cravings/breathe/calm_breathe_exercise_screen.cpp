@@ -160,3 +160,5 @@ void CalmBreatheExerciseScreen::layoutArea() {
 void CalmBreatheExerciseScreen::logCalmBreatheExerciseStarted() const {
   AnalyticsManager().logEvent(QStringLiteral("calm_breathe_exercise_started"));
 }
+
+#include "moc_calm_breathe_exercise_screen.cpp"

@@ -104,3 +104,5 @@ CalmBreatheIntroScreen::CalmBreatheIntroScreen(QWidget* parent) : QWidget(parent
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(new AppScaffold(options));
 }
+
+#include "moc_calm_breathe_intro_screen.cpp"

@@ -226,3 +226,5 @@ void CalmBreatheModel::cancelPending() {
   if (m_hold) m_scheduler->cancel(*m_hold);
   m_hold.reset();
 }
+
+#include "moc_calm_breathe_model.cpp"

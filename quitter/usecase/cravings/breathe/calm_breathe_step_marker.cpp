@@ -15,3 +15,5 @@ void CalmBreatheStepMarker::paintEvent(QPaintEvent*) {
   const double radius = std::min(width(), height()) / 2.0;
   painter.drawRoundedRect(QRectF(rect()), radius, radius);
 }
+
+#include "moc_calm_breathe_step_marker.cpp"

@@ -98,3 +98,5 @@ CountryServiceView::CountryServiceView(const Service& service, QWidget* parent) 
 QString CountryServiceView::websiteName(const Website& website) {
   return website.title.value_or(QUrl(website.address).host());
 }
+
+#include "moc_country_service_view.cpp"

@@ -20,3 +20,5 @@ FlagQuitLine::FlagQuitLine(const QString& flag, QWidget* parent) : QWidget(paren
 QString FlagQuitLine::assetPath(const QString& flag) {
   return QStringLiteral("packages/common/assets/flags/") + flag + QStringLiteral(".svg");
 }
+
+#include "moc_flag_quit_line.cpp"

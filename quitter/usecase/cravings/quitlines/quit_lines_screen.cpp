@@ -149,3 +149,5 @@ void QuitLinesScreen::rebuild() {
   }
   m_scaffold = scaffold;
 }
+
+#include "moc_quit_lines_screen.cpp"

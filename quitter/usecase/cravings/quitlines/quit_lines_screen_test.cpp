@@ -56,7 +56,7 @@ TEST_F(QuitLinesScreenTest, TheNetworkCountryIsShownOnceTheLookUpEnds) {
 }
 
 TEST_F(QuitLinesScreenTest, ACountryWithoutRowOrAFailedLookUpShowsTheNoServiceText) {
-  for (const std::optional<QString> country : {std::optional<QString>("AR"),
+  for (const std::optional<QString>& country : {std::optional<QString>("AR"),
                                                std::optional<QString>()}) {
     services.location->country = country;
     QuitLinesScreen* screen = open();

@@ -76,3 +76,5 @@ QList<Service> QuitlineCountryPicker::sortedByNativeName(QList<Service> services
   });
   return services;
 }
+
+#include "moc_quitline_country_picker.cpp"

@@ -55,3 +55,5 @@ void ServiceCard::paintEvent(QPaintEvent*) {
   shape.addRoundedRect(card, radius, radius);
   painter.fillPath(shape, color);
 }
+
+#include "moc_service_card.cpp"

@@ -70,3 +70,5 @@ void SsbCallTimeField::paintEvent(QPaintEvent*) {
                                    2 - inset);
   painter.drawRoundedRect(box, input.borderRadius, input.borderRadius);
 }
+
+#include "moc_ssb_call_time_field.cpp"

@@ -116,3 +116,5 @@ QCoro::Task<> SsbForm::showPrivacyStatementDialog() {
                                      appTexts(this).create_user_tos().remove(QLatin1Char('\'')));
   co_await dialog.show();
 }
+
+#include "moc_ssb_form.cpp"

@@ -109,3 +109,5 @@ void SsbFormPage::retranslate(const AppLocalizations& texts) {
   m_submit->setLabel(texts.ssb_form_submit());
   m_later->setText(texts.dialog_rate_button_later());
 }
+
+#include "moc_ssb_form_page.cpp"

@@ -111,3 +111,5 @@ QCoro::Task<> SsbFormScreen::submit() {
   const SsbSuccessDialog dialog(self);
   co_await dialog.show();
 }
+
+#include "moc_ssb_form_screen.cpp"

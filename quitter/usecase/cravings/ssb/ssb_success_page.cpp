@@ -74,3 +74,5 @@ void SsbSuccessPage::retranslate(const AppLocalizations& texts) {
   if (m_addToContacts) m_addToContacts->setText(texts.ssb_success_add_to_contacts());
   m_next->setLabel(m_isLast ? texts.global_finish() : texts.global_next());
 }
+
+#include "moc_ssb_success_page.cpp"

@@ -59,3 +59,5 @@ SharedTipOfTheDayWidget::SharedTipOfTheDayWidget(const QString& illustrationPath
 }
 
 void SharedTipOfTheDayWidget::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Qt::white); }
+
+#include "moc_shared_tip_of_the_day_widget.cpp"

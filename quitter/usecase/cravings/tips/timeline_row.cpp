@@ -100,3 +100,5 @@ void TimelineRow::mouseReleaseEvent(QMouseEvent*) {
   runDetached(AppNavigator(this).push(new TipOfTheDayDetailScreen(m_tip)),
               QStringLiteral("Opening a tip failed"));
 }
+
+#include "moc_timeline_row.cpp"

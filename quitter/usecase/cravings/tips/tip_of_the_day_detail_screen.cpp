@@ -160,3 +160,5 @@ QCoro::Task<> TipOfTheDayDetailScreen::shareTip(SocialNetwork network, ShareFlow
 QString TipOfTheDayDetailScreen::shareText(SocialNetwork network) const {
   return SocialMediaShareTextGenerator::forAppUser(appTexts(this)).generateTextForTipOfTheDay(m_tip.tip.text, network);
 }
+
+#include "moc_tip_of_the_day_detail_screen.cpp"

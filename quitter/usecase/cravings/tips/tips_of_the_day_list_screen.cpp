@@ -40,3 +40,5 @@ TipsOfTheDayListScreen::TipsOfTheDayListScreen(QWidget* parent) : QWidget(parent
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(new AppScaffold(options));
 }
+
+#include "moc_tips_of_the_day_list_screen.cpp"

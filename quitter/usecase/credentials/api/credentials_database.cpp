@@ -205,3 +205,5 @@ void CredentialsDatabase::reportSessionToAnalytics() const {
   CrashlyticsManager().updateUserIdentifier();
   AmplitudeManager().updateUserProperties();
 }
+
+#include "moc_credentials_database.cpp"

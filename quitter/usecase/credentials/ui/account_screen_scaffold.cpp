@@ -48,3 +48,5 @@ AccountScreenScaffold::AccountScreenScaffold(const Options& options, QWidget* pa
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(new AppScaffold(scaffold));
 }
+
+#include "moc_account_screen_scaffold.cpp"

@@ -4,3 +4,5 @@ AppleLoginButton::AppleLoginButton(std::function<void()> onPressed, QWidget* par
     : SocialLoginButton(SocialSignIn::Provider::apple, parent) {
   setOnPressed(std::move(onPressed));
 }
+
+#include "moc_apple_login_button.cpp"

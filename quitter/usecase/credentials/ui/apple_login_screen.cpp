@@ -32,3 +32,5 @@ QCoro::Task<LoginUseCaseResult> AppleLoginScreen::signInWith(
         AppleCredentials{identity.token, identity.givenName, identity.familyName});
   }
 }
+
+#include "moc_apple_login_screen.cpp"

@@ -18,3 +18,5 @@ BusyButtons::BusyButtons(QWidget* buttons, const QString& progressName, QWidget*
 }
 
 void BusyButtons::setBusy(bool busy) { setCurrentIndex(busy ? 1 : 0); }
+
+#include "moc_busy_buttons.cpp"

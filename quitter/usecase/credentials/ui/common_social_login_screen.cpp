@@ -164,3 +164,5 @@ QCoro::Task<> CommonSocialLoginScreen::run(QPointer<CommonSocialLoginScreen> scr
     }
   }
 }
+
+#include "moc_common_social_login_screen.cpp"

@@ -143,3 +143,5 @@ QCoro::Task<> DeleteAccountScreen::request(std::optional<QString> password) {
     password = typed;
   }
 }
+
+#include "moc_delete_account_screen.cpp"

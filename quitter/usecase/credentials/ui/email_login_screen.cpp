@@ -136,3 +136,5 @@ QCoro::Task<> EmailLoginScreen::rememberPassword() {
   const AppNavigator::MaybeResult ended = co_await AppNavigator(this).push(reminder);
   if (self && ended && ended->isDone()) AppNavigator(self).popDone();
 }
+
+#include "moc_email_login_screen.cpp"

@@ -139,3 +139,5 @@ QCoro::Task<> EmailSignUpScreen::signUp() {
   }
   if (error) co_await error->show();
 }
+
+#include "moc_email_sign_up_screen.cpp"

@@ -4,3 +4,5 @@ FacebookLoginButton::FacebookLoginButton(std::function<void()> onPressed, QWidge
     : SocialLoginButton(SocialSignIn::Provider::facebook, parent) {
   setOnPressed(std::move(onPressed));
 }
+
+#include "moc_facebook_login_button.cpp"

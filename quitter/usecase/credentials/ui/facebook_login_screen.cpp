@@ -33,3 +33,5 @@ QCoro::Task<LoginUseCaseResult> FacebookLoginScreen::signInWith(
     throw SocialSignUpNeeded(FacebookCredentials{token});
   }
 }
+
+#include "moc_facebook_login_screen.cpp"

@@ -4,3 +4,5 @@ GoogleLoginButton::GoogleLoginButton(std::function<void()> onPressed, QWidget* p
     : SocialLoginButton(SocialSignIn::Provider::google, parent) {
   setOnPressed(std::move(onPressed));
 }
+
+#include "moc_google_login_button.cpp"

@@ -37,3 +37,5 @@ QCoro::Task<LoginUseCaseResult> GoogleLoginScreen::signInWith(
     throw SocialSignUpNeeded(GoogleCredentials{*idToken});
   }
 }
+
+#include "moc_google_login_screen.cpp"

@@ -57,3 +57,5 @@ void LoginDoneContent::retranslate(const AppLocalizations& texts) {
   m_welcome->setText(texts.wizard1_title());
   m_forward->setText(m_isLast ? texts.global_finish() : texts.global_next());
 }
+
+#include "moc_login_done_content.cpp"

@@ -74,3 +74,5 @@ void LoginLandingContent::signedIn() {
       break;
   }
 }
+
+#include "moc_login_landing_content.cpp"

@@ -18,3 +18,5 @@ LoginLandingScreen::LoginLandingScreen(std::optional<LoginLandingScreenFrom> fro
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(new AppTransparentScaffold(options));
 }
+
+#include "moc_login_landing_screen.cpp"

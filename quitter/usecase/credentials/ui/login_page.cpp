@@ -109,3 +109,5 @@ void LoginPage::retranslate(const AppLocalizations& texts) {
   m_email->setText(texts.signup_with_email());
   m_skip->setText(texts.success_logged_skip());
 }
+
+#include "moc_login_page.cpp"

@@ -22,7 +22,7 @@ class LoginPageTest : public CredentialsFeatureTest {
   void SetUp() override {
     CredentialsFeatureTest::SetUp();
     auto screens = std::make_shared<AppScreens>();
-    for (const QString screen :
+    for (const QString& screen :
          {QString(ScreenNames::kAppleLogin), QString(ScreenNames::kGoogleLogin),
           QString(ScreenNames::kFacebookLogin), QString(ScreenNames::kEmailSignUp)}) {
       screens->declare(screen, [screen](const QVariantMap&) {

@@ -86,3 +86,5 @@ QCoro::Task<> LogoutDialog::signOut() {
   if (offlineDialog) co_await offlineDialog->show();
   if (errorDialog) co_await errorDialog->show();
 }
+
+#include "moc_logout_dialog.cpp"

@@ -154,3 +154,5 @@ QCoro::Task<> OnboardingSignInScreen::finish() {
                 QStringLiteral("Opening the home screen after a sign-in"));
   }
 }
+
+#include "moc_onboarding_sign_in_screen.cpp"

@@ -9,3 +9,5 @@ RegularLoginButton::RegularLoginButton(const QString& label, std::function<void(
     : SecondaryButton(label, std::move(onPressed), false, parent) {
   setMinimumHeight(kRegularLoginButtonMinHeight);
 }
+
+#include "moc_regular_login_button.cpp"

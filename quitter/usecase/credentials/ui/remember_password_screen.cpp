@@ -130,3 +130,5 @@ QCoro::Task<> RememberPasswordScreen::signUp() {
   const AppNavigator::MaybeResult ended = co_await AppNavigator(this).push(signUpScreen);
   if (self && ended && ended->isDone()) AppNavigator(self).popDone();
 }
+
+#include "moc_remember_password_screen.cpp"

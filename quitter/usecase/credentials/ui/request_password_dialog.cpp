@@ -65,3 +65,5 @@ RequestPasswordDialog::RequestPasswordDialog(const AppLocalizations& texts, bool
 }
 
 QString RequestPasswordDialog::password() const { return m_password->text(); }
+
+#include "moc_request_password_dialog.cpp"

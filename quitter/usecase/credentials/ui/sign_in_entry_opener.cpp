@@ -34,3 +34,5 @@ QCoro::Task<> SignInEntryOpener::run(Open open) {
   m_opening = false;
   if (ended && ended->isDone()) m_onDone(*ended);
 }
+
+#include "moc_sign_in_entry_opener.cpp"

@@ -45,7 +45,7 @@ class SignInScreensTest : public CredentialsFeatureTest {
     qputenv("VELMORA_PLATFORM", platform());
     CredentialsFeatureTest::SetUp();
     auto screens = std::make_shared<AppScreens>();
-    for (const QString screen :
+    for (const QString& screen :
          {QString(ScreenNames::kAppleLogin), QString(ScreenNames::kGoogleLogin),
           QString(ScreenNames::kFacebookLogin), QString(ScreenNames::kEmailLogin),
           QString(ScreenNames::kEmailSignUp), QString(ScreenNames::kOnboarding),

@@ -7,3 +7,5 @@ SignInScrollArea::SignInScrollArea(QWidget* column, QWidget* parent) : AppScroll
   column->setSizePolicy(column->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
   setContent(new AppMaxWidthContainer(column));
 }
+
+#include "moc_sign_in_scroll_area.cpp"

@@ -152,3 +152,5 @@ void SocialLoginButton::updateElevation() {
   m_shadow->setBlurRadius(raised ? 8 : 0);
   m_shadow->setEnabled(raised);
 }
+
+#include "moc_social_login_button.cpp"

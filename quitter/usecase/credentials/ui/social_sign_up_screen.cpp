@@ -159,3 +159,5 @@ QCoro::Task<> SocialSignUpScreen::signUp() {
   m_error->setText(errorBody);
   m_pages->setCurrentIndex(1);
 }
+
+#include "moc_social_sign_up_screen.cpp"

@@ -60,3 +60,5 @@ HealthSourceRows::HealthSourceRows(const AppLocalizations& texts,
       texts.health_source_nhs(), AppSvg::asset("packages/common/assets/health/nhs_logo.svg", nhs),
       "health_source_nhs", [open] { open(kNhsUrl); }));
 }
+
+#include "moc_health_source_rows.cpp"

@@ -30,3 +30,5 @@ void HealthSourcesBottomSheet::open(const QString& url) {
   AppNavigator(this).pop();
   runDetached(AppUrlLauncher().open(url), "Open a health source");
 }
+
+#include "moc_health_sources_bottom_sheet.cpp"

@@ -61,3 +61,5 @@ void WhoLogo::paintInThemeColour() {
   }
   m_picture = picture;
 }
+
+#include "moc_who_logo.cpp"

@@ -349,3 +349,5 @@ void HeartRecoveryChart::retranslate(const AppLocalizations& texts) {
   legend->addStretch(1);
   m_column->addWidget(legendBox);
 }
+
+#include "moc_heart_recovery_chart.cpp"

@@ -121,3 +121,5 @@ void HeartRecoveryEmptyState::retranslate(const AppLocalizations& texts) {
   body->setWordWrap(true);
   box->addWidget(body);
 }
+
+#include "moc_heart_recovery_empty_state.cpp"

@@ -25,3 +25,5 @@ void RhrNamedIcon::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   paint(painter, rect(), m_name, m_size, m_color);
 }
+
+#include "moc_rhr_named_icon.cpp"

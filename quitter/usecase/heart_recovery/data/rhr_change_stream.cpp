@@ -18,3 +18,5 @@ RhrChangeStream* RhrChangeStream::shared() {
       .getOrRegister<RhrChangeStream>([] { return std::make_shared<RhrChangeStream>(); })
       .get();
 }
+
+#include "moc_rhr_change_stream.cpp"

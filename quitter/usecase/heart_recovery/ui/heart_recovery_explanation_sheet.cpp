@@ -51,3 +51,5 @@ void HeartRecoveryExplanationSheet::open(const QString& url) {
   AppNavigator(this).pop();
   runDetached(AppUrlLauncher().open(url), "Open a heart recovery source");
 }
+
+#include "moc_heart_recovery_explanation_sheet.cpp"

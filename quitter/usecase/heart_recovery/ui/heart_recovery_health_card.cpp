@@ -125,3 +125,5 @@ void HeartRecoveryHealthCard::rebuild() {
     m_content->addWidget(unavailable);
   }
 }
+
+#include "moc_heart_recovery_health_card.cpp"

@@ -85,3 +85,5 @@ QCoro::Task<> HeartRecoveryLoader::load(bool authorize) {
   // The app's uncaught-error reporting takes it from here.
   if (failure) std::rethrow_exception(failure);
 }
+
+#include "moc_heart_recovery_loader.cpp"

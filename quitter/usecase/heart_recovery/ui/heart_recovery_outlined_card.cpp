@@ -52,3 +52,5 @@ void HeartRecoveryOutlinedCard::mouseReleaseEvent(QMouseEvent* event) {
   }
   QWidget::mouseReleaseEvent(event);
 }
+
+#include "moc_heart_recovery_outlined_card.cpp"

@@ -455,3 +455,5 @@ QWidget* HeartRecoveryScreen::analysisView(const RestingHeartRateData& data) {
   column->addStretch(1);
   return view;
 }
+
+#include "moc_heart_recovery_screen.cpp"

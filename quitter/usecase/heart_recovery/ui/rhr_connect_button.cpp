@@ -61,3 +61,5 @@ void RhrConnectButton::applyTheme() {
                         : texts.heart_recovery_connect_health_data_button());
   m_applying = false;
 }
+
+#include "moc_rhr_connect_button.cpp"

@@ -17,3 +17,5 @@ void LiveSessionBannerChangeNotifier::hide() {
   m_visible = false;
   emit changed();
 }
+
+#include "moc_live_session_banner_change_notifier.cpp"

@@ -38,3 +38,5 @@ void LiveSessionsChangeNotifier::setRegisteredSessions(QStringList ids) {
   m_registered = std::move(ids);
   emit changed();
 }
+
+#include "moc_live_sessions_change_notifier.cpp"

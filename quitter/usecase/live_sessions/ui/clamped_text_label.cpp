@@ -63,3 +63,5 @@ void ClampedTextLabel::changeEvent(QEvent* event) {
     updateGeometry();
   }
 }
+
+#include "moc_clamped_text_label.cpp"

@@ -79,3 +79,5 @@ void DateWidget::paintEvent(QPaintEvent*) {
   painter.setClipPath(belowBand);
   painter.drawPath(lower);
 }
+
+#include "moc_date_widget.cpp"

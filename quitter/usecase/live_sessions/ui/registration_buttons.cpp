@@ -22,3 +22,5 @@ RegistrationButtons::RegistrationButtons(const AppLocalizations& texts, bool reg
   calendar->setObjectName("live_session_add_to_calendar");
   row->addWidget(calendar);
 }
+
+#include "moc_registration_buttons.cpp"

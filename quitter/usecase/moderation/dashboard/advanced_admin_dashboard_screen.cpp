@@ -186,3 +186,5 @@ QWidget* AdvancedAdminDashboardScreen::buildDebugPush() {
       "dashboard_debug_push");
   return dashboardCard("Debug push notifications", {send}, "dashboard_debug_card");
 }
+
+#include "moc_advanced_admin_dashboard_screen.cpp"

@@ -48,16 +48,18 @@ class DashboardTest : public ModerationTest {
     f.click(f.find<QWidget>(button));
   }
   static QString question(ScreenFixture& f) {
-    QTest::qWaitFor([&] { return f.find<QWidget>("two_options_dialog"); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.find<QWidget>("two_options_dialog"); }, 5000))
+        << "no question came up";
     auto* title = f.find<QLabel>("dialog_title");
     auto* body = f.find<QLabel>("dialog_content");
     return (title ? title->text() : QString()) + " | " + (body ? body->text() : QString());
   }
   static QString successMessage(ScreenFixture& f) {
     QLabel* message = nullptr;
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] { return (message = f.find<QLabel>("api_response_success_message")) != nullptr; },
-        5000);
+        5000))
+        << "no success message came up";
     return message ? message->text() : QString();
   }
 };

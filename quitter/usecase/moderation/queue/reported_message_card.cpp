@@ -482,3 +482,5 @@ QWidget* ReportedMessageCard::buildReporter(const ReportedMessageGroup& group,
   box->setObjectName("reporter_" + reporter);
   return box;
 }
+
+#include "moc_reported_message_card.cpp"

@@ -74,3 +74,5 @@ QCoro::Task<> ReportedMessagesController::load(bool reset) {
   m_loadingMore = false;
   emit changed();
 }
+
+#include "moc_reported_messages_controller.cpp"

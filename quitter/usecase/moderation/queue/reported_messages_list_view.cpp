@@ -123,3 +123,5 @@ QWidget* ReportedMessagesListView::buildFooter() {
   }
   return footer;
 }
+
+#include "moc_reported_messages_list_view.cpp"

@@ -53,7 +53,9 @@ TEST(ReportedMessagesPage, ABrokenPageFailsWhole) {
       ReportedMessagesPage::fromJson(pageJson(c.reports));
       ADD_FAILURE() << c.what;
     } catch (const std::runtime_error& e) {
-      if (c.message) EXPECT_STREQ(e.what(), c.message) << c.what;
+      if (c.message) {
+        EXPECT_STREQ(e.what(), c.message) << c.what;
+      }
     }
   }
   EXPECT_THROW(ReportedMessagesPage::fromJson(ModerationJson::parseObject(R"({"messages": []})")),

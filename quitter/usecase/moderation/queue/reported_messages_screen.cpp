@@ -190,3 +190,5 @@ QCoro::Task<> ReportedMessagesScreen::openBanOptions() {
   const auto result = co_await sheet.show();
   if (self && result && result->isDone()) co_await currentController()->refresh();
 }
+
+#include "moc_reported_messages_screen.cpp"

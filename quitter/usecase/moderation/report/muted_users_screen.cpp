@@ -177,3 +177,5 @@ QCoro::Task<> MutedUsersScreen::unmute(QString nick) {
   rebuild();
   AppSnackBar(this).show(appTexts(this).muted_users_unmute_done(handle));
 }
+
+#include "moc_muted_users_screen.cpp"

@@ -196,3 +196,5 @@ QCoro::Task<> ReportMessageScreen::send(ReportReason reason) {
   if (offline) co_await offline->show();
   if (dialog) co_await dialog->show();
 }
+
+#include "moc_report_message_screen.cpp"

@@ -56,3 +56,5 @@ void ReportReasonTile::paintEvent(QPaintEvent*) {
                                     width() - (markX + kReasonMarkSize + 32), height());
   painter.drawText(textBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), text());
 }
+
+#include "moc_report_reason_tile.cpp"

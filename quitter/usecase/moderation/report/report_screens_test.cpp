@@ -50,7 +50,9 @@ class ReportScreensTest : public ModerationTest {
   }
   static QString snackBarText(ScreenFixture& f) {
     QLabel* text = nullptr;
-    QTest::qWaitFor([&] { return (text = f.find<QLabel>("snack_bar_text")) != nullptr; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (text = f.find<QLabel>("snack_bar_text")) != nullptr; },
+                                5000))
+        << "no snack bar came up";
     return text ? text->text() : QString();
   }
 };

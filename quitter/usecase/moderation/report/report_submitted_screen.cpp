@@ -66,3 +66,5 @@ void ReportSubmittedScreen::mute() {
   AppSnackBar(this).show(appTexts(this).community_mute_user_done("@" + m_nick));
   AppNavigator(this).pop();
 }
+
+#include "moc_report_submitted_screen.cpp"

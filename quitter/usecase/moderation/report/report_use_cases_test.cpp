@@ -81,8 +81,8 @@ TEST_F(ReportUseCasesTest, AUserReportNamesOnlyTheNickAndIsSentOnce) {
   waitForTask(getIt<ReportUserUseCase>()->launch("bo"));
   ASSERT_EQ(reportRequests().size(), 1);
   EXPECT_EQ(reportRequests().first().queryValue("nickToBan"), "bo");
-  for (const QString& key : {"reason", "messageId", "comment"}) {
-    EXPECT_FALSE(reportRequests().first().queryValue(key).has_value()) << key.toStdString();
+  for (const char* key : {"reason", "messageId", "comment"}) {
+    EXPECT_FALSE(reportRequests().first().queryValue(key).has_value()) << key;
   }
   EXPECT_EQ(preferences->getStringList(ReportedUsersDatabase::kKey), QStringList{"bo"});
 }

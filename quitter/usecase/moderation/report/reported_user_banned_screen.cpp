@@ -53,3 +53,5 @@ ReportedUserBannedScreen::ReportedUserBannedScreen(std::optional<QString> nick,
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(scaffold);
 }
+
+#include "moc_reported_user_banned_screen.cpp"

@@ -91,3 +91,5 @@ QCoro::Task<> AdminUserProfileScreen::openBanOptions() {
   const auto result = co_await sheet.show();
   if (self && result && result->isDone()) rebuild();
 }
+
+#include "moc_admin_user_profile_screen.cpp"

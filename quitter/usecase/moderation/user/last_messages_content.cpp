@@ -125,3 +125,5 @@ QWidget* LastMessagesContent::buildRow(const AdminPanelMessage& message) {
   }
   return row;
 }
+
+#include "moc_last_messages_content.cpp"

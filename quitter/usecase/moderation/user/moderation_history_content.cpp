@@ -137,3 +137,5 @@ QWidget* ModerationHistoryContent::buildList() {
   column->addStretch(1);
   return list;
 }
+
+#include "moc_moderation_history_content.cpp"

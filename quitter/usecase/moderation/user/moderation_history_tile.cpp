@@ -232,3 +232,5 @@ void ModerationHistoryTile::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(strokeAdaptive(this), 1));
   painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
 }
+
+#include "moc_moderation_history_tile.cpp"

@@ -130,3 +130,5 @@ QWidget* SuspiciousUsersContent::buildRow(const AdminPanelUser& user) {
   tile->setObjectName("clone_" + nick);
   return new AppMaxWidthContainer(tile);
 }
+
+#include "moc_suspicious_users_content.cpp"

@@ -67,3 +67,5 @@ void NextButton::refresh() {
     m_button->setOnPressed({});
   }
 }
+
+#include "moc_next_button.cpp"

@@ -30,3 +30,5 @@ void OverlayBackButton::place() {
   move(x, 0);
   raise();
 }
+
+#include "moc_overlay_back_button.cpp"

@@ -81,3 +81,5 @@ void BoxPricePage::showCurrency() {
   m_symbolAfter->setVisible(right);
   m_gapAfter->setVisible(spaced);
 }
+
+#include "moc_box_price_page.cpp"

@@ -13,3 +13,5 @@ CigsByBoxPage::CigsByBoxPage(int value, std::function<void(int)> onUpdateCigsByB
 QString CigsByBoxPage::titleFor(const AppLocalizations& texts, bool futureDate) const {
   return futureDate ? texts.wizard2_box_present_tense() : texts.wizard2_box();
 }
+
+#include "moc_cigs_by_box_page.cpp"

@@ -13,3 +13,5 @@ CigsByDayPage::CigsByDayPage(int value, std::function<void(int)> onUpdateCigsByD
 QString CigsByDayPage::titleFor(const AppLocalizations& texts, bool futureDate) const {
   return futureDate ? texts.wizard2_daily_present_tense() : texts.wizard2_daily();
 }
+
+#include "moc_cigs_by_day_page.cpp"

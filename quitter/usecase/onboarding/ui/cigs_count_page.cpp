@@ -20,3 +20,5 @@ void CigsCountPage::setFutureDate(bool futureDate) {
 QString CigsCountPage::title(const AppLocalizations& texts) const {
   return titleFor(texts, m_futureDate);
 }
+
+#include "moc_cigs_count_page.cpp"

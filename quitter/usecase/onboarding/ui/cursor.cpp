@@ -50,3 +50,5 @@ void Cursor::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   m_blink->stop();
 }
+
+#include "moc_cursor.cpp"

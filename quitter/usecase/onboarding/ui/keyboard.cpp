@@ -94,3 +94,5 @@ void Keyboard::keyPressEvent(QKeyEvent* event) {
   }
   QWidget::keyPressEvent(event);
 }
+
+#include "moc_keyboard.cpp"

@@ -64,3 +64,5 @@ void KeyboardSingleKey::paintEvent(QPaintEvent*) {
   }
   painter.drawText(rect(), Qt::AlignCenter, text());
 }
+
+#include "moc_keyboard_single_key.cpp"

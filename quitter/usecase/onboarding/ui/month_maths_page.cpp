@@ -121,3 +121,5 @@ void MonthMathsPage::retranslate(const AppLocalizations& texts) {
   m_health->setText(texts.wizard_maths_health_improvements());
   m_next->setLabel(m_isLast ? texts.global_finish() : texts.global_next());
 }
+
+#include "moc_month_maths_page.cpp"

@@ -285,3 +285,5 @@ void OnboardingScreen::onFinish() {
   analytics.logEvent(dateIsFuture ? QStringLiteral("onboarding_completed_future")
                                   : QStringLiteral("onboarding_completed_past"));
 }
+
+#include "moc_onboarding_screen.cpp"

@@ -49,3 +49,5 @@ void PageDotsIndicator::paintEvent(QPaintEvent*) {
     x += dotWidth + kDotSpacing;
   }
 }
+
+#include "moc_page_dots_indicator.cpp"

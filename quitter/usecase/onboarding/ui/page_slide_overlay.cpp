@@ -49,3 +49,5 @@ void PageSlideOverlay::paintEvent(QPaintEvent*) {
   painter.drawPixmap(QPointF(-shift, 0), m_leaving);
   painter.drawPixmap(QPointF(m_sign * width() - shift, 0), m_arriving);
 }
+
+#include "moc_page_slide_overlay.cpp"

@@ -259,3 +259,5 @@ QCoro::Task<> QuitDatePage::pickWithDialogs(bool date) {
     apply(withTime(m_quitDate, *picked));
   }
 }
+
+#include "moc_quit_date_page.cpp"

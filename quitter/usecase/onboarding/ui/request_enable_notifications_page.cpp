@@ -179,3 +179,5 @@ void RequestEnableNotificationsPage::showOutcome() {
   }
   (granted ? m_grantedView : m_questionView)->raise();
 }
+
+#include "moc_request_enable_notifications_page.cpp"

@@ -38,3 +38,5 @@ void RequestEnableNotificationsScreen::back() {
               "Noting the notification prompt as dealt with");
   AppNavigator(this).pop();
 }
+
+#include "moc_request_enable_notifications_screen.cpp"

@@ -100,3 +100,5 @@ void StatsItem::paintEvent(QPaintEvent*) {
       kStatsItemCornerRadius, kStatsItemCornerRadius);
   painter.fillPath(card, AppThemeData::of(this).colorScheme.surfaceContainerHigh);
 }
+
+#include "moc_stats_item.cpp"

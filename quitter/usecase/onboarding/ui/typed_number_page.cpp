@@ -89,3 +89,5 @@ void TypedNumberPage::apply(bool accepted) {
   m_next->setNextEnabled(m_typed.isValid());
   if (m_onUpdate) m_onUpdate(m_typed.value());
 }
+
+#include "moc_typed_number_page.cpp"

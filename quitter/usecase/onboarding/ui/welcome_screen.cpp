@@ -99,3 +99,5 @@ void WelcomeScreen::signIn() {
       {ScreenNames::kOnboardingSignIn, {{QStringLiteral("showBackButton"), true}}}, "/sign-in");
   runDetached(AppNavigator(this).push(screen), "Opening the sign-in screen");
 }
+
+#include "moc_welcome_screen.cpp"

@@ -55,13 +55,13 @@ class AvatarUseCasesTest : public ProfileTest {
     };
     auto task = running();
     // The requests take real time; the clock moves on while they are answered.
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
           if (!done) clock->advance(10ms);
           return done;
         },
-        20000);
-    EXPECT_TRUE(done);
+        20000))
+        << "the use case never ended";
     return std::chrono::milliseconds(start.msecsTo(clock->now()));
   }
 };

@@ -362,3 +362,5 @@ QCoro::Task<> AccountDetailsScreen::openDeleteAccount() {
   const AppNavigator::MaybeResult result = co_await AppNavigator(this).push(screen);
   if (self && result && result->isDone()) AppNavigator(this).popDone();
 }
+
+#include "moc_account_details_screen.cpp"

@@ -104,3 +104,5 @@ QCoro::Task<> ChangePasswordDialog::confirm() {
   }
   co_await SettingsErrorDialogs::showFailure(this, failure);
 }
+
+#include "moc_change_password_dialog.cpp"

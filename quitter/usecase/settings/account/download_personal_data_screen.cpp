@@ -205,3 +205,5 @@ QCoro::Task<> DownloadPersonalDataScreen::share() {
   if (!m_file) co_return;
   co_await FileSharer().share(*m_file, this);
 }
+
+#include "moc_download_personal_data_screen.cpp"

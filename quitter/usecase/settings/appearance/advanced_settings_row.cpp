@@ -64,3 +64,5 @@ void AdvancedSettingsRow::openOptions() {
   runDetached(showOptionsBottomSheet(this, m_title, m_options, m_selected, m_onSelected),
               "Appearance options");
 }
+
+#include "moc_advanced_settings_row.cpp"

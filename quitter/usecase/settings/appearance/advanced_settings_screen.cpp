@@ -141,3 +141,5 @@ QWidget* AdvancedSettingsScreen::languageRow(const AppLocalizations& texts) {
   row->setObjectName("advanced_settings_language_row");
   return row;
 }
+
+#include "moc_advanced_settings_screen.cpp"

@@ -143,3 +143,5 @@ QCoro::Task<> CloudBackupLoggedInScreen::restore() {
   }
   AppSnackBar(this).show(appTexts(this).preferences_cloudbackup_restore_done());
 }
+
+#include "moc_cloud_backup_logged_in_screen.cpp"

@@ -19,3 +19,5 @@ CloudBackupLoggedOutScreen::CloudBackupLoggedOutScreen(QWidget* parent) : QWidge
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(new AppScrollArea(new AppMaxWidthContainer(centred)));
 }
+
+#include "moc_cloud_backup_logged_out_screen.cpp"

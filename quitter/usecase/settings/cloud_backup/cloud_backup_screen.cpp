@@ -41,3 +41,5 @@ void CloudBackupScreen::showForSession() {
   }
   m_body->addWidget(m_shown);
 }
+
+#include "moc_cloud_backup_screen.cpp"

@@ -52,3 +52,5 @@ QCoro::Task<> AndroidWidgetsScreen::addWidget(QString providerName) {
   co_await getIt<HomeScreenWidgetPinning>()->requestPinWidget(
       providerName, QString::fromLatin1(kProviderPrefix) + providerName);
 }
+
+#include "moc_android_widgets_screen.cpp"

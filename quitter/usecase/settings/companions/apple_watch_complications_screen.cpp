@@ -37,3 +37,5 @@ AppleWatchComplicationsScreen::AppleWatchComplicationsScreen(QWidget* parent) : 
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(new AppScaffold(options));
 }
+
+#include "moc_apple_watch_complications_screen.cpp"

@@ -61,3 +61,5 @@ IosFeatureCard::IosFeatureCard(const QString& title, const QString& description,
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new AppCard(content, {}, QMargins(16, 16, 16, 16), QMargins(16, 8, 16, 8)));
 }
+
+#include "moc_ios_feature_card.cpp"

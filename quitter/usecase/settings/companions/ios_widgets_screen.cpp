@@ -73,3 +73,5 @@ IosWidgetsScreen::IosWidgetsScreen(QWidget* parent) : QWidget(parent) {
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(new AppScaffold(options));
 }
+
+#include "moc_ios_widgets_screen.cpp"

@@ -56,3 +56,5 @@ LockScreenPreview::LockScreenPreview(const QString& money, QWidget* parent)
   row->addStretch();
   column->addLayout(row);
 }
+
+#include "moc_lock_screen_preview.cpp"

@@ -30,3 +30,5 @@ PreviewStatIcon::PreviewStatIcon(const QString& icon, double size, QColor coinCo
   const int side = static_cast<int>(std::ceil(size));
   setFixedSize(side, side);
 }
+
+#include "moc_preview_stat_icon.cpp"

@@ -28,3 +28,5 @@ void PreviewSurface::paintEvent(QPaintEvent*) {
     painter.fillPath(shape, m_fill(this));
   }
 }
+
+#include "moc_preview_surface.cpp"

@@ -30,3 +30,5 @@ RegularStatsPreviewWidget::RegularStatsPreviewWidget(const QList<StatSample>& sa
     grid->addLayout(cell, static_cast<int>(i / 2), static_cast<int>(i % 2));
   }
 }
+
+#include "moc_regular_stats_preview_widget.cpp"

@@ -17,3 +17,5 @@ SingleStatPreviewWidget::SingleStatPreviewWidget(const QString& value, const QSt
   column->addWidget(figure, 0, Qt::AlignCenter);
   column->addWidget(previewText(label, 12, 500, previewSecondaryText), 0, Qt::AlignCenter);
 }
+
+#include "moc_single_stat_preview_widget.cpp"

@@ -21,3 +21,5 @@ SmallStatPreviewWidget::SmallStatPreviewWidget(const StatSample& sample, QWidget
   label->setWordWrap(true);
   column->addWidget(label);
 }
+
+#include "moc_small_stat_preview_widget.cpp"

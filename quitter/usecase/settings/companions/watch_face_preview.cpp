@@ -51,3 +51,5 @@ WatchFacePreview::WatchFacePreview(const QString& money, const QString& daysLabe
   column->addWidget(circular, 0, Qt::AlignLeft);
   column->addStretch();
 }
+
+#include "moc_watch_face_preview.cpp"

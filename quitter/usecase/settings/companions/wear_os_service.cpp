@@ -17,3 +17,5 @@ QCoro::Task<> WearOsService::launchWearApp() const {
 QCoro::Task<> WearOsService::installWearApp() const {
   co_await MethodChannel(NativeDataChannel::kChannel).invokeMethod("install-wear-app");
 }
+
+#include "moc_wear_os_service.cpp"

@@ -50,3 +50,5 @@ WidgetItem::WidgetItem(const QString& title, const QString& sizeLabel, QString p
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(card);
 }
+
+#include "moc_widget_item.cpp"

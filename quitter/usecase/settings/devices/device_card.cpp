@@ -90,3 +90,5 @@ void DeviceCard::paintEvent(QPaintEvent*) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
+
+#include "moc_device_card.cpp"

@@ -286,3 +286,5 @@ void ManageDevicesScreen::setBusy(bool busy) {
   m_busyCover->setVisible(busy);
   m_busyCover->raise();
 }
+
+#include "moc_manage_devices_screen.cpp"

@@ -41,3 +41,5 @@ void SessionLabelBadge::paintEvent(QPaintEvent* event) {
   }
   ThemedTextLabel::paintEvent(event);
 }
+
+#include "moc_session_label_badge.cpp"

@@ -74,3 +74,5 @@ AboutAppScreen::AboutAppScreen(const QString& versionName, QWidget* parent) : QW
   page->setContentsMargins(0, 0, 0, 0);
   page->addWidget(scaffold);
 }
+
+#include "moc_about_app_screen.cpp"

@@ -63,3 +63,5 @@ void SettingsOption::applyIconStyle() {
   palette.setColor(QPalette::WindowText, AppThemeData::of(this).colorScheme.primary);
   m_icon->setPalette(palette);
 }
+
+#include "moc_settings_option.cpp"

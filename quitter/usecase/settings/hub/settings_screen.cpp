@@ -288,3 +288,5 @@ QCoro::Task<> SettingsScreen::askWhetherWidgetsCanBePinned() {
   m_widgetPinningSupported = supported;
   rebuild();
 }
+
+#include "moc_settings_screen.cpp"

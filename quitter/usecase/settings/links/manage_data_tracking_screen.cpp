@@ -67,3 +67,5 @@ void ManageDataTrackingScreen::showLoaded(bool consentFormAvailable) {
   content->addStretch();
   m_body->addWidget(new AppScrollArea(new AppMaxWidthContainer(column)));
 }
+
+#include "moc_manage_data_tracking_screen.cpp"

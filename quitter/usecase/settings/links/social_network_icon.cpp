@@ -40,3 +40,5 @@ void SocialNetworkIcon::paintInThemeColour() {
   }
   m_picture = picture;
 }
+
+#include "moc_social_network_icon.cpp"

@@ -89,3 +89,5 @@ QString SocialNetworksScreen::displayText(const QString& address) {
   if (host.startsWith("www.")) host.remove(0, 4);
   return (host + url.path()).toLower();
 }
+
+#include "moc_social_networks_screen.cpp"

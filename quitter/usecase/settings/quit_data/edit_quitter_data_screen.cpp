@@ -372,3 +372,5 @@ void EditQuitterDataScreen::showCurrency() {
                        .capitalize()
                  : appTexts(this).preferences_choose_currency());
 }
+
+#include "moc_edit_quitter_data_screen.cpp"

@@ -41,3 +41,5 @@ AcceptTosWidget::AcceptTosWidget(AcceptTosWidgetFor what, QWidget* parent)
   setWordWrap(true);
   setAlignment(Qt::AlignHCenter);
 }
+
+#include "moc_accept_tos_widget.cpp"

@@ -97,3 +97,5 @@ QWidget* LegalDocument::linkedText(const QString& text) {
   });
   return label;
 }
+
+#include "moc_legal_document.cpp"

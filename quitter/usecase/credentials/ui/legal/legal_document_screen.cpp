@@ -84,3 +84,5 @@ QCoro::Task<> LegalDocumentScreen::openLink(QString target) {
       break;
   }
 }
+
+#include "moc_legal_document_screen.cpp"

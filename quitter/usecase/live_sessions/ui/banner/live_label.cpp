@@ -74,3 +74,5 @@ void LiveLabel::paintEvent(QPaintEvent*) {
 void LiveLabel::retranslate(const AppLocalizations& texts) {
   m_text->setText(texts.live_session_live_now_label().toUpper());
 }
+
+#include "moc_live_label.cpp"

@@ -57,3 +57,5 @@ void SessionStreamingTopBarWidget::openSession() {
   runDetached(AppNavigator(this).push(new SessionDetailScreen(*m_banner->session())),
               "Opening the banner's live session");
 }
+
+#include "moc_session_streaming_top_bar_widget.cpp"

@@ -7,3 +7,5 @@ SessionDetailFinishedScreen::SessionDetailFinishedScreen(const LiveSession& sess
                           false, session.id, parent) {
   setObjectName("session_detail_finished");
 }
+
+#include "moc_session_detail_finished_screen.cpp"

@@ -9,3 +9,5 @@ SessionDetailLiveScreen::SessionDetailLiveScreen(const LiveSession& session,
                           true, session.id, parent) {
   setObjectName("session_detail_live");
 }
+
+#include "moc_session_detail_live_screen.cpp"

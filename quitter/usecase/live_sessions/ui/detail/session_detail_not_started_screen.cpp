@@ -107,3 +107,5 @@ void SessionDetailNotStartedScreen::rebuildButtons() {
       [this] { SessionActions::addToCalendar(m_session); });
   m_buttonsSlot->addWidget(m_buttons, 0, Qt::AlignLeading);
 }
+
+#include "moc_session_detail_not_started_screen.cpp"

@@ -152,3 +152,5 @@ void SessionDetailScreen::showForm() {
   }
   layout()->addWidget(m_shown);
 }
+
+#include "moc_session_detail_screen.cpp"

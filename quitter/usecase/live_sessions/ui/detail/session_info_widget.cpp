@@ -16,3 +16,5 @@ SessionInfoWidget::SessionInfoWidget(const LiveSession& session, bool spaceBelow
   column->addWidget(new SessionExpertRowWidget(session));
   column->addWidget(SessionTexts::description(session, std::nullopt));
 }
+
+#include "moc_session_info_widget.cpp"

@@ -84,3 +84,5 @@ QCoro::Task<> SessionQuestionInput::send() {
   OfflineDialog dialog(this, [this] { runDetached(send(), "Sending a question to the expert"); });
   co_await dialog.show();
 }
+
+#include "moc_session_question_input.cpp"

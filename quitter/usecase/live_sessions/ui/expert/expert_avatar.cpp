@@ -34,3 +34,5 @@ void ExpertAvatar::paintEvent(QPaintEvent*) {
   const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
   painter.drawImage(target, image);
 }
+
+#include "moc_expert_avatar.cpp"

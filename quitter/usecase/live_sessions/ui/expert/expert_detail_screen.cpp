@@ -89,3 +89,5 @@ void ExpertDetailScreen::retranslate(const AppLocalizations& texts) {
   m_page = new BlockScreenshotsWidget(new AppScaffold(std::move(options)), true);
   layout()->addWidget(m_page);
 }
+
+#include "moc_expert_detail_screen.cpp"

@@ -30,3 +30,5 @@ SessionExpertRowWidget::SessionExpertRowWidget(LiveSession session, QWidget* par
   layout->addWidget(ink);
   layout->addStretch(1);
 }
+
+#include "moc_session_expert_row_widget.cpp"

@@ -27,3 +27,5 @@ FinishedSessionRow::FinishedSessionRow(const LiveSession& session, QWidget* pare
   column->addStretch(1);
   row->addLayout(column, 1);
 }
+
+#include "moc_finished_session_row.cpp"

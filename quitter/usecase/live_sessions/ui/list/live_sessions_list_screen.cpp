@@ -112,3 +112,5 @@ void LiveSessionsListScreen::rebuildList() {
   m_list = scroll;
   m_body->addWidget(m_list, 1);
 }
+
+#include "moc_live_sessions_list_screen.cpp"

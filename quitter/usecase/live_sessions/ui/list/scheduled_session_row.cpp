@@ -50,3 +50,5 @@ void ScheduledSessionRow::retranslate(const AppLocalizations& texts) {
   }
   layout()->addWidget(m_content);
 }
+
+#include "moc_scheduled_session_row.cpp"

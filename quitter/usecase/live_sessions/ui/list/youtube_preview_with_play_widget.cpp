@@ -48,3 +48,5 @@ void YoutubePreviewWithPlayWidget::paintEvent(QPaintEvent*) {
   painter.drawImage(QRect(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled),
                     image);
 }
+
+#include "moc_youtube_preview_with_play_widget.cpp"

@@ -14,3 +14,5 @@ ShareLiveSessionAppBarButton::ShareLiveSessionAppBarButton(QString videoId, QWid
                 "Sharing a live session");
   });
 }
+
+#include "moc_share_live_session_app_bar_button.cpp"

@@ -76,3 +76,5 @@ void WebEngineYoutubePlayerController::close() {
 }
 
 QWidget* WebEngineYoutubePlayerController::view() { return m_view; }
+
+#include "moc_web_engine_youtube_player_controller.cpp"

@@ -154,3 +154,5 @@ void YouTubePlayerScreen::onApplicationState(Qt::ApplicationState state) {
     case Qt::ApplicationSuspended: m_screenTime.pause(); break;
   }
 }
+
+#include "moc_youtube_player_screen.cpp"

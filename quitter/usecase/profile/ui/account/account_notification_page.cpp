@@ -73,3 +73,5 @@ void AccountNotificationPage::retranslate(const AppLocalizations& texts) {
   }
   m_scaffold = scaffold;
 }
+
+#include "moc_account_notification_page.cpp"

@@ -12,3 +12,5 @@ UserBannedScreen::UserBannedScreen(QWidget* parent)
           parent) {
   setObjectName("user_banned_screen");
 }
+
+#include "moc_user_banned_screen.cpp"

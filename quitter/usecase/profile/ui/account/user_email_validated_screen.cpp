@@ -11,3 +11,5 @@ UserEmailValidatedScreen::UserEmailValidatedScreen(QWidget* parent)
           parent) {
   setObjectName("user_email_validated_screen");
 }
+
+#include "moc_user_email_validated_screen.cpp"

@@ -12,3 +12,5 @@ UserUnbannedScreen::UserUnbannedScreen(QWidget* parent)
           parent) {
   setObjectName("user_unbanned_screen");
 }
+
+#include "moc_user_unbanned_screen.cpp"

@@ -43,3 +43,5 @@ void AvatarAppBarWidget::open() {
 void AvatarAppBarWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) open();
 }
+
+#include "moc_avatar_app_bar_widget.cpp"

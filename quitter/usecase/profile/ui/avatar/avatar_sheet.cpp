@@ -91,3 +91,5 @@ AvatarSheet::AvatarSheet(bool hasOnlinePicture, bool cupertinoLook, QWidget* par
     column->addWidget(cancel, 0, Qt::AlignHCenter);
   }
 }
+
+#include "moc_avatar_sheet.cpp"

@@ -33,3 +33,5 @@ void MyAvatarWidget::follow() {
       return;
   }
 }
+
+#include "moc_my_avatar_widget.cpp"

@@ -44,3 +44,5 @@ void PinchToZoomDetector::mouseReleaseEvent(QMouseEvent* event) {
     m_onTap();
   }
 }
+
+#include "moc_pinch_to_zoom_detector.cpp"

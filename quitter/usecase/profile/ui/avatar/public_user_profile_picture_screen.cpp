@@ -67,3 +67,5 @@ void PublicUserProfilePictureScreen::resizeEvent(QResizeEvent*) {
 void PublicUserProfilePictureScreen::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) AppNavigator(this).pop();
 }
+
+#include "moc_public_user_profile_picture_screen.cpp"

@@ -40,3 +40,5 @@ QCoro::Task<> SquareCropScreen::done() {
   if (!cropped.save(path, "JPEG", 100)) co_return;
   AppNavigator(this).popDone(path);
 }
+
+#include "moc_square_crop_screen.cpp"

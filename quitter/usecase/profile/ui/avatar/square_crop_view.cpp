@@ -113,3 +113,5 @@ bool SquareCropView::event(QEvent* event) {
   }
   return QWidget::event(event);
 }
+
+#include "moc_square_crop_view.cpp"

@@ -306,3 +306,5 @@ void EditProfileScreen::rebuild() {
   }
   m_page = page;
 }
+
+#include "moc_edit_profile_screen.cpp"

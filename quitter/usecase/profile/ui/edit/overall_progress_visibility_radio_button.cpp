@@ -62,3 +62,5 @@ void OverallProgressVisibilityRadioButton::mouseReleaseEvent(QMouseEvent* event)
   if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
   m_onSelected(m_value);
 }
+
+#include "moc_overall_progress_visibility_radio_button.cpp"

@@ -40,3 +40,5 @@ MyProfileChooseNickCard::MyProfileChooseNickCard(const AppLocalizations& texts, 
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new AppContainer(inside));
 }
+
+#include "moc_my_profile_choose_nick_card.cpp"

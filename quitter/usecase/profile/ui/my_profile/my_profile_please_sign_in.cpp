@@ -45,3 +45,5 @@ MyProfilePleaseSignIn::MyProfilePleaseSignIn(const AppLocalizations& texts,
   create->setMinimumHeight(2 * QFontMetrics(create->font()).lineSpacing() + 24);
   column->addWidget(create, 0, Qt::AlignHCenter);
 }
+
+#include "moc_my_profile_please_sign_in.cpp"

@@ -67,3 +67,5 @@ MyProfilePublicData::MyProfilePublicData(const PublicUserProfile& profile,
   }
   column->addSpacing(16);
 }
+
+#include "moc_my_profile_public_data.cpp"

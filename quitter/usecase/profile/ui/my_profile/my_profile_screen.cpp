@@ -315,3 +315,5 @@ void MyProfileScreen::rebuild() {
   }
   m_page = page;
 }
+
+#include "moc_my_profile_screen.cpp"

@@ -28,3 +28,5 @@ void StatsValue::setValue(const QString& value, const QString& label) {
 }
 
 QString StatsValue::value() const { return m_value->text(); }
+
+#include "moc_stats_value.cpp"

@@ -39,3 +39,5 @@ ExternalSectionsAppbarBottom::ExternalSectionsAppbarBottom(const PublicUserProfi
   column->addWidget(bar);
   column->addSpacing(16);
 }
+
+#include "moc_external_sections_appbar_bottom.cpp"

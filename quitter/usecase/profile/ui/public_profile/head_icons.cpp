@@ -59,3 +59,5 @@ void HeadIcons::leaveEvent(QEvent*) {
   m_hovered = false;
   update();
 }
+
+#include "moc_head_icons.cpp"

@@ -471,3 +471,5 @@ void PublicUserProfileScreen::rebuild() {
   }
   m_page = page;
 }
+
+#include "moc_public_user_profile_screen.cpp"

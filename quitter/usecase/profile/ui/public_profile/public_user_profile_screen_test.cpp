@@ -150,7 +150,7 @@ TEST_F(PublicUserProfileScreenTest, TheCountsOpenTheMembersListsUnderTheMembersP
   auto screens = std::make_shared<AppScreens>();
   QStringList openedScreens;
   std::optional<ExternalQuitData> opened;
-  for (const QString screenClass : {QString(ScreenNames::kHealthList), QString(ScreenNames::kAchievementsList)}) {
+  for (const QString& screenClass : {QString(ScreenNames::kHealthList), QString(ScreenNames::kAchievementsList)}) {
     screens->declare(screenClass, [&, screenClass](const QVariantMap& arguments) {
       openedScreens << screenClass;
       opened = ExternalQuitData::fromArguments(arguments);
