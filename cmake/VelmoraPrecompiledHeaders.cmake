@@ -42,9 +42,8 @@ function(velmora_usage_closure target out)
 endfunction()
 
 # velmora_precompile_headers(): gives the C++ targets of the tree a precompiled header, shared
-# within a group of targets that compile with the same macros. A group of one target with a
-# single batch of sources goes without: making the header would cost more than it saves.
-# Called once all targets exist.
+# within a group of targets that compile with the same macros and options. Called once all
+# targets exist.
 function(velmora_precompile_headers)
   velmora_collect_targets("${PROJECT_SOURCE_DIR}" all)
   set(keys "")
@@ -101,8 +100,12 @@ function(velmora_precompile_headers)
     get_property(targets GLOBAL PROPERTY VELMORA_PCH_TARGETS_${key})
     get_property(counts GLOBAL PROPERTY VELMORA_PCH_SOURCES_${key})
     get_property(headers GLOBAL PROPERTY VELMORA_PCH_HEADERS_${key})
-    list(LENGTH targets size)
-    if(size EQUAL 1 AND counts LESS_EQUAL CMAKE_UNITY_BUILD_BATCH_SIZE)
+    # Making the header costs about what it saves in six compiles: a smaller group goes without.
+    set(compiles 0)
+    foreach(count IN LISTS counts)
+      math(EXPR compiles "${compiles} + (${count} + ${CMAKE_UNITY_BUILD_BATCH_SIZE} - 1) / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+    endforeach()
+    if(compiles LESS 6)
       continue()
     endif()
     # The group's largest target makes the header. It must link no other target of the group,
