@@ -1,8 +1,8 @@
 # Precompiled headers shared across targets. Qt Widgets, QCoro, the standard library and (in the
 # tests) GoogleTest are most of what every unity batch parses; GCC accepts a precompiled header
 # only where the macros defined on the command line are exactly those it was made with, so the
-# targets are grouped by those macros and each group compiles its header once (the first target
-# of the group makes it, the others reuse it).
+# targets are grouped by those macros and each group compiles its header once (its largest target
+# makes it, the others reuse it).
 
 set(VELMORA_PCH_STANDARD <algorithm> <chrono> <cmath> <exception> <functional> <memory>
     <optional> <stdexcept> <utility> <vector>)
@@ -57,6 +57,7 @@ function(velmora_precompile_headers)
     if(NOT Qt6::Widgets IN_LIST closure)
       continue()
     endif()
+    set_property(GLOBAL PROPERTY VELMORA_PCH_CLOSURE_${target} "${closure}")
     # The macros and options the target compiles with, as written (generator expressions too).
     set(key "")
     foreach(property IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS)
@@ -113,14 +114,10 @@ function(velmora_precompile_headers)
     set(donor "")
     set(most 0)
     foreach(target count IN ZIP_LISTS targets counts)
-      velmora_usage_closure(${target} closure)
-      set(below ${targets})
-      list(REMOVE_ITEM below ${target})
-      list(REMOVE_ITEM below ${closure})
-      list(LENGTH targets all_count)
-      list(LENGTH below below_count)
-      math(EXPR linked "${all_count} - 1 - ${below_count}")
-      if(linked EQUAL 0 AND count GREATER most)
+      get_property(closure GLOBAL PROPERTY VELMORA_PCH_CLOSURE_${target})
+      set(unlinked ${targets})
+      list(REMOVE_ITEM unlinked ${closure})
+      if(unlinked STREQUAL targets AND count GREATER most)
         set(donor ${target})
         set(most ${count})
       endif()
@@ -133,7 +130,7 @@ function(velmora_precompile_headers)
     foreach(target IN LISTS targets)
       target_precompile_headers(${target} REUSE_FROM ${donor})
     endforeach()
-    # The sources include the moc output of their own headers (see cmake/README.md): what is left
+    # The sources include the moc output of their own headers (see CONTRIBUTING.md): what is left
     # for moc's own file is mostly nothing, and loading the header would be most of its cost.
     foreach(target IN LISTS donor targets)
       get_target_property(automoc ${target} AUTOMOC)

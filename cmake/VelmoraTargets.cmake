@@ -61,7 +61,7 @@ function(velmora_add_pending_tests)
     target_link_libraries(${lib}_tests PRIVATE ${lib} velmora_testing ${deps}
                           GTest::gtest GTest::gmock)
     # The code under test is optimised as shipped; the tests' own code needs no more than -Og,
-    # which compiles in about half the time.
+    # which compiles about a third faster than -O2.
     target_compile_options(${lib}_tests PRIVATE -Og)
     gtest_discover_tests(${lib}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8")
