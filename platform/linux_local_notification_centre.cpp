@@ -91,6 +91,11 @@ QCoro::Task<> LinuxLocalNotificationCentre::zonedSchedule(int id, QString title,
   if (scheduledDate <= m_clock->now()) {
     throw std::invalid_argument("The notification's date must be in the future");
   }
+  // Past year 9999 it would never come due: one such date must not stop a whole schedule.
+  if (!PendingNotificationStore::canKeep(scheduledDate)) {
+    qCDebug(lcPlatform) << "Not scheduled, too far ahead:" << id << scheduledDate;
+    co_return;
+  }
   store().put({id, std::move(title), std::move(body), std::move(payload),
                 std::move(scheduledDate), std::move(details)});
   arm();

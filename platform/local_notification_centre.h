@@ -70,7 +70,7 @@ class LocalNotificationCentre {
                              std::optional<QString> payload) = 0;
   // Shows the notification when the wall clock of `scheduledDate`'s time zone reaches its date and
   // time (so 9:00 stays 9:00 across a daylight-saving change). Throws std::invalid_argument when
-  // the date is not in the future or its zone is unknown.
+  // the date is not in the future or its zone is unknown; a date past year 9999 is left out.
   virtual QCoro::Task<> zonedSchedule(int id, QString title, QString body, QDateTime scheduledDate,
                                       NotificationDetails details,
                                       std::optional<QString> payload) = 0;

@@ -81,6 +81,16 @@ TEST_P(LocalNotificationCentreContractTest, APastDateIsRefused) {
   EXPECT_TRUE(pendingIds().isEmpty());
 }
 
+TEST_P(LocalNotificationCentreContractTest, ADatePastYear9999IsLeftOutAndTheNextOnesStillCount) {
+  for (const QDateTime& far : {QDateTime(QDate(10000, 1, 2), QTime(9, 0), Qt::UTC),
+                               QDateTime(QDate(9999, 12, 31), QTime(23, 30), Qt::UTC)
+                                   .toTimeZone(QTimeZone("Asia/Tokyo"))}) {
+    waitForTask(m_centre->zonedSchedule(1, "Far", "B", far, {}, std::nullopt));
+  }
+  schedule(2, 5);
+  EXPECT_EQ(pendingIds(), (QList<int>{2}));
+}
+
 INSTANTIATE_TEST_SUITE_P(FakeAndLinux, LocalNotificationCentreContractTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "fake" : "linux"; });
 

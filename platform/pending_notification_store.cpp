@@ -85,8 +85,13 @@ PendingNotificationStore::PendingNotificationStore(const QString& path)
 
 PendingNotificationStore::~PendingNotificationStore() { closePending(m_connectionName); }
 
+bool PendingNotificationStore::canKeep(const QDateTime& date) {
+  return !date.date().toString(Qt::ISODate).isEmpty();
+}
+
 void PendingNotificationStore::put(const PendingNotificationRequest& request) {
   const QDateTime& date = request.scheduledDate;
+  if (!canKeep(date)) throw std::invalid_argument("The notification's date cannot be kept");
   const std::optional<NotificationChannel>& channel = request.details.channel;
   QSqlQuery query(QSqlDatabase::database(m_connectionName));
   query.prepare(

@@ -15,7 +15,10 @@ class PendingNotificationStore {
   PendingNotificationStore(const PendingNotificationStore&) = delete;
   PendingNotificationStore& operator=(const PendingNotificationStore&) = delete;
 
+  // Whether the wall date of `date` can be kept: an ISO date has years 0 to 9999.
+  static bool canKeep(const QDateTime& date);
   // Adds the request, or replaces the one of the same id (which then counts as scheduled last).
+  // Throws std::invalid_argument for a date it cannot keep.
   void put(const PendingNotificationRequest& request);
   void remove(int id);
   void removeAll();

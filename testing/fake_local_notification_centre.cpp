@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/pending_notification_store.h"
 #include "testing/throw_if_set.h"
 
 QCoro::Task<bool> FakeLocalNotificationCentre::initialize(TapCallback onTap) {
@@ -40,6 +41,7 @@ QCoro::Task<> FakeLocalNotificationCentre::zonedSchedule(int id, QString title, 
   if (clock && scheduledDate <= clock->now()) {
     throw std::invalid_argument("The notification's date must be in the future");
   }
+  if (!PendingNotificationStore::canKeep(scheduledDate)) co_return;
   pending.removeIf([id](const PendingNotificationRequest& r) { return r.id == id; });
   // Named: g++ 12 destroys a braced temporary in a coroutine twice.
   PendingNotificationRequest request{id,      std::move(title),         std::move(body),

@@ -13,6 +13,7 @@
 #include "platform/preference_store.h"
 #include "platform/service_registry.h"
 #include "quitter/data/current_quitter.h"
+#include "quitter/data/quit_date_range.h"
 #include "quitter/data/quitter.h"
 #include "quitter/data/quitter_data_log.h"
 
@@ -71,7 +72,7 @@ std::optional<Quitter> decode(const QString& text) {
     return std::nullopt;
   }
   const auto date = DartDateTime::parse(quitDate.toString());
-  if (!date) return std::nullopt;
+  if (!date || !QuitDateRange::contains(*date)) return std::nullopt;
   return Quitter(*date, perPack.toLongLong(), perDay.toLongLong(), packPrice.toDouble(),
                  readCurrency(json));
 }
@@ -84,7 +85,9 @@ QuitterDatabase::QuitterDatabase(std::shared_ptr<PreferenceStore> store)
     : m_store(std::move(store)) {}
 
 QCoro::Task<> QuitterDatabase::saveQuitter(Quitter quitter) {
-  if (!quitter.quitDate().isValid()) throw std::invalid_argument("Quit date is not valid");
+  if (!QuitDateRange::contains(quitter.quitDate())) {
+    throw std::invalid_argument("Quit date is not valid or out of range");
+  }
   if (!std::isfinite(quitter.packPrice())) {
     throw std::invalid_argument("Pack price cannot be written as JSON");
   }

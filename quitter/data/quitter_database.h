@@ -22,11 +22,13 @@ class QuitterDatabase {
   // Makes the corrected record the current one at once, then stores the caller's values as they
   // are. Completes when the text is durable, so the host reads the new text when told; saves
   // land in call order. Throws std::invalid_argument (before changing anything) for a record
-  // JSON cannot hold, QuitterSaveFailed when the store could not write.
+  // JSON cannot hold or a quit date outside QuitDateRange, QuitterSaveFailed when the store
+  // could not write.
   QCoro::Task<> saveQuitter(Quitter quitter);
 
   // The stored record, corrected, also made the current one; none when nothing is stored or the
-  // text cannot be read as quit data (the text then stays as it is).
+  // text cannot be read as quit data, its quit date outside QuitDateRange included (the text then
+  // stays as it is).
   QCoro::Task<std::optional<Quitter>> loadQuitter();
 
   // The stored record as loadQuitter() reads it (corrected, its currency whole, the date in the

@@ -11,6 +11,7 @@
 #include "common/utils/dart_json_object_writer.h"
 #include "platform/preference_store.h"
 #include "quitter/data/current_quitter.h"
+#include "quitter/data/quit_date_range.h"
 #include "quitter/data/quitter.h"
 #include "quitter/data/quitter_change_notifier.h"
 #include "testing/faulty_sqlite_vfs.h"
@@ -303,11 +304,52 @@ TEST_F(QuitterDatabaseTest, IntegersPast32BitsComeBackAsStored) {
   }
 }
 
-TEST_F(QuitterDatabaseTest, YearsPastFourDigitsRoundTrip) {
-  const Quitter far(utc(12345, 6, 7, 8, 9, 10, 11), 20, 10, 5.0, std::nullopt);
-  save(far);
-  EXPECT_TRUE(stored().contains(R"("quitDate":"+012345-06-07T08:09:10.011Z")"));
-  EXPECT_EQ(load(), far);
+TEST_F(QuitterDatabaseTest, QuitDatesOutsideTheRangeAreRefusedBeforeAnythingChanges) {
+  const Quitter kept(utc(2020, 1, 1, 0, 0, 0), 20, 10, 5.0, std::nullopt);
+  save(kept);
+  const QString before = stored();
+  for (const QDateTime& date :
+       {utc(9998, 11, 27, 0, 0, 0), utc(10000, 1, 2, 0, 0, 0), utc(274493, 1, 1, 0, 0, 0),
+        QuitDateRange::end(), QuitDateRange::earliest().addMSecs(-1), utc(-5, 1, 1, 0, 0, 0)}) {
+    SCOPED_TRACE(date.toString(Qt::ISODateWithMs).toStdString());
+    EXPECT_THROW(save(Quitter(date, 20, 10, 5.0, std::nullopt)), std::invalid_argument);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(currentQuitter(), kept);
+  }
+  for (const QDateTime& date : {utc(3000, 1, 1, 0, 0, 0), QuitDateRange::end().addMSecs(-1),
+                                QuitDateRange::earliest()}) {
+    SCOPED_TRACE(date.toString(Qt::ISODateWithMs).toStdString());
+    const Quitter inside(date, 20, 10, 5.0, std::nullopt);
+    save(inside);
+    EXPECT_EQ(load(), inside);
+  }
+}
+
+TEST_F(QuitterDatabaseTest, AStoredQuitDateOutsideTheRangeLoadsLikeADamagedText) {
+  const auto text = [](const QString& date) {
+    return R"({"quitDate":")" + date +
+           R"(","cigarettesPerPack":20,"cigarettesPerDay":10,"packPrice":5.0,"currency":null})";
+  };
+  const struct {
+    QString date;
+    bool loads;
+  } cases[] = {
+      {"9998-11-27T00:00:00.000Z", false},
+      {"+010000-01-02T00:00:00.000Z", false},
+      {"+274493-01-01T00:00:00.000Z", false},
+      {"0001-01-01T00:00:00.000Z", false},
+      {"9979-12-31T23:59:59.999Z", true},
+      {"3000-01-01T00:00:00.000Z", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date.toStdString());
+    store(text(c.date));
+    setCurrentQuitter(std::nullopt);
+    EXPECT_EQ(load().has_value(), c.loads);
+    EXPECT_EQ(currentQuitter().has_value(), c.loads);
+    EXPECT_EQ(database().loadedText().has_value(), c.loads) << "the companions get no such date";
+    EXPECT_EQ(stored(), text(c.date)) << "a failed load leaves the text as it is";
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <stdexcept>
 
 #include "common/infrastructure/http/velmora_api_client.h"
 #include "common/infrastructure/platform/platform_wrapper.h"
@@ -67,6 +68,7 @@ class SettingsTest : public BackendTest {
     counted.schedulePosition = 1;
     counted.schedule = [this](QWidget*) -> QCoro::Task<> {
       ++scheduleRebuilds;
+      if (failRebuilds) throw std::runtime_error("The schedule could not be rebuilt");
       co_return;
     };
     kinds->add(counted);
@@ -138,6 +140,8 @@ class SettingsTest : public BackendTest {
       std::make_shared<FakeLocalNotificationCentre>();
   QWidget homeScreen;
   int scheduleRebuilds = 0;
+  // The counted kind fails each rebuild while set.
+  bool failRebuilds = false;
   int publications = 0;
   FakeAccounts accounts{backend, std::nullopt};
 };

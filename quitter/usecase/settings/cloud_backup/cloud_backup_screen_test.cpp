@@ -45,6 +45,15 @@ class CloudBackupScreenTest : public SettingsTest {
     ScreenFixture::settle();
   }
 
+  // Opens the screen, waits for the backup and confirms its restore.
+  void openAndRestore(ScreenFixture& f) {
+    open(f);
+    answerProfileAndWait(1s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loading(f); }, 5000));
+    f.click(f.find<QWidget>("cloud_backup_restore"));
+    f.click(f.find<QWidget>("two_options_dialog_confirm"));
+  }
+
   static bool loading(ScreenFixture& f) {
     QWidget* indicator = f.find<QWidget>("cloud_backup_progress");
     return indicator && indicator->isVisible();
@@ -116,11 +125,7 @@ TEST_F(CloudBackupScreenTest, RestoringWritesTheBackupBeforeSayingSo) {
   storeQuitter(kLocalQuitter);
   signInWithBackup(kBackupQuitDate.toMSecsSinceEpoch());
   ScreenFixture f;
-  open(f);
-  answerProfileAndWait(1s);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !loading(f); }, 5000));
-  f.click(f.find<QWidget>("cloud_backup_restore"));
-  f.click(f.find<QWidget>("two_options_dialog_confirm"));
+  ASSERT_NO_FATAL_FAILURE(openAndRestore(f));
   ASSERT_TRUE(waitForPublished());
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.find<QLabel>("snack_bar_text"); }, 5000));
   const std::optional<Quitter> stored = waitForTask(QuitterDatabase(preferences).loadQuitter());
@@ -131,6 +136,39 @@ TEST_F(CloudBackupScreenTest, RestoringWritesTheBackupBeforeSayingSo) {
             f.texts->preferences_cloudbackup_restore_done());
   // A restore posts nothing back.
   EXPECT_TRUE(backend.requestsTo("users/saveProfileQuitData").isEmpty());
+}
+
+TEST_F(CloudBackupScreenTest, ABackupWithAQuitDateTheAppCannotHoldIsRefusedAndNothingChanges) {
+  storeQuitter(kLocalQuitter);
+  const QString before = *preferences->getString(QuitterDatabase::kPreferenceKey);
+  FakeAccounts::Account& account = signInWithBackup(kBackupQuitDate.toMSecsSinceEpoch());
+  for (const QDate& day : {QDate(9998, 11, 27), QDate(10000, 1, 2), QDate(274493, 1, 1)}) {
+    SCOPED_TRACE(day.year());
+    account.quitFields["lastPiti"] =
+        QString::number(QDateTime(day, QTime(7, 15), Qt::UTC).toMSecsSinceEpoch());
+    ScreenFixture f;
+    ASSERT_NO_FATAL_FAILURE(openAndRestore(f));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.find<QWidget>("error_dialog"); }, 5000));
+    EXPECT_EQ(f.find<QLabel>("snack_bar_text"), nullptr);
+    EXPECT_EQ(preferences->getString(QuitterDatabase::kPreferenceKey), before);
+    EXPECT_EQ(currentQuitter(), kLocalQuitter);
+    runPending();
+    EXPECT_EQ(scheduleRebuilds, 0);
+    EXPECT_EQ(publications, 0);
+    EXPECT_FALSE(appGroup->getString("flutter.quitter").has_value());
+  }
+}
+
+TEST_F(CloudBackupScreenTest, ABackupOfTheYear3000Restores) {
+  storeQuitter(kLocalQuitter);
+  const QDateTime year3000(QDate(3000, 1, 1), QTime(7, 15), Qt::UTC);
+  signInWithBackup(year3000.toMSecsSinceEpoch());
+  ScreenFixture f;
+  ASSERT_NO_FATAL_FAILURE(openAndRestore(f));
+  ASSERT_TRUE(waitForPublished());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.find<QLabel>("snack_bar_text"); }, 5000));
+  EXPECT_EQ(f.find<QWidget>("error_dialog"), nullptr);
+  EXPECT_EQ(waitForTask(QuitterDatabase(preferences).loadQuitter())->quitDate(), year3000);
 }
 
 TEST_F(CloudBackupScreenTest, SigningOutWhileOpenShowsTheSignInInvitation) {
