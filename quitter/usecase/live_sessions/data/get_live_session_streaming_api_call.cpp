@@ -18,8 +18,8 @@ QCoro::Task<std::optional<LiveSession>> GetLiveSessionStreamingApiCall::launch()
   } catch (const OfflineException&) {
     co_return std::nullopt;
   } catch (const HttpStatusException& failure) {
-    qCDebug(lcLiveSessions) << "GetLiveSessionStreamingApiCall: HTTP status error: "
-                            << failure.statusCode();
+    qCDebug(lcLiveSessions).nospace() << "GetLiveSessionStreamingApiCall: HTTP status error: "
+                                      << failure.statusCode();
     co_return std::nullopt;
   }
   if (body.trimmed().isEmpty()) co_return std::nullopt;

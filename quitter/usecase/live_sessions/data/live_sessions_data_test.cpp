@@ -19,6 +19,7 @@
 #include "quitter/usecase/live_sessions/api/get_session_streaming_use_case.h"
 #include "quitter/usecase/live_sessions/domain/live_sessions_change_notifier.h"
 #include "quitter/usecase/live_sessions/live_sessions_test_support.h"
+#include "testing/log_capture.h"
 #include "testing/wait_for_task.h"
 
 using namespace std::chrono_literals;
@@ -115,7 +116,12 @@ TEST_F(LiveSessionsDataTest, NothingStreamsOnWhiteSpaceAnHttpErrorOrNoConnection
   EXPECT_EQ(changes.count(), 0) << "none streamed before, so nothing changed";
 
   backend.answerNextStatus("liveSessions/streamingNow", 503);
-  EXPECT_EQ(waitForTask(getIt<GetLiveSessionStreamingApiCall>()->launch()), std::nullopt);
+  {
+    const LogCapture log;
+    EXPECT_EQ(waitForTask(getIt<GetLiveSessionStreamingApiCall>()->launch()), std::nullopt);
+    EXPECT_TRUE(log.lines().contains("GetLiveSessionStreamingApiCall: HTTP status error: 503"))
+        << log.text().toStdString();
+  }
   backend.dropNext("liveSessions/streamingNow");
   EXPECT_EQ(waitForTask(getIt<GetLiveSessionStreamingApiCall>()->launch()), std::nullopt);
 
