@@ -41,6 +41,11 @@ bool isBrokenLink(const QString& link, const QString& before) {
   return before.endsWith('.');
 }
 
+// CR LF is one user-perceived character, so it is compared whole.
+bool isMentionLineBreak(const QString& character) {
+  return character == "\n" || character == "\r\n" || character == "\r";
+}
+
 }  // namespace
 
 MentionsDetector::MentionsDetector(std::optional<QString> loggedInNick)
@@ -73,7 +78,7 @@ QList<ChatTextElement> MentionsDetector::detect(const std::optional<QString>& te
   };
   for (qsizetype i = 0; i < graphemes.size(); ++i) {
     const QString& character = graphemes[i];
-    if (inMention && current == "@" && (character == " " || character == "\n")) {
+    if (inMention && current == "@" && (character == " " || isMentionLineBreak(character))) {
       inMention = false;
     }
     if (inMention) {
