@@ -33,5 +33,6 @@ class ConsentInformation {
 
  private:
   std::shared_ptr<PreferenceStore> m_store;
-  std::optional<bool> m_answer;
+  // Shared with a write in progress, which may complete after this service is gone.
+  std::shared_ptr<std::optional<bool>> m_answer = std::make_shared<std::optional<bool>>();
 };

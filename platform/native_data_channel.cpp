@@ -42,16 +42,20 @@ QCoro::Task<QVariant> NativeDataChannel::handle(QString method) {
 }
 
 QCoro::Task<QVariant> NativeDataChannel::publishQuitter() {
+  // The channel may be gone when the write completes: only the store is used meanwhile.
+  QPointer<NativeDataChannel> self(this);
+  const std::shared_ptr<PreferenceStore> appGroup = m_appGroup;
   const std::optional<QString> quitter = m_publishedQuitter();
   bool written = false;
   if (quitter) {
-    written = co_await m_appGroup->setString(kPublishedKey, *quitter);
+    written = co_await appGroup->setString(kPublishedKey, *quitter);
   } else {
-    written = co_await m_appGroup->remove(kPublishedKey);
+    written = co_await appGroup->remove(kPublishedKey);
   }
   if (!written) {
     throw PlatformException("publish-failed", "the app group did not take the quit data");
   }
+  if (!self) co_return QVariant();
   emit widgetReloadRequested();
   emit watchPushRequested(quitter.value_or(QString()));
   co_return QVariant();

@@ -365,16 +365,20 @@ QCoro::Task<std::optional<qint64>> PreferenceStore::updateInt(
 }
 
 QCoro::Task<std::optional<QString>> PreferenceStore::reloadString(const QString& key) {
-  const std::optional<QVariant> stored = co_await readAndChange(key, Type::String, nullptr);
+  const QPointer<PreferenceStore> self(this);
+  const QString kept = key;
+  const std::optional<QVariant> stored = co_await readAndChange(kept, Type::String, nullptr);
   // A file that cannot be read now leaves the memory copy as the best answer.
-  if (!stored) co_return getString(key);
+  if (!stored) co_return self ? self->getString(kept) : std::nullopt;
   if (!stored->isValid()) co_return std::nullopt;
   co_return stored->toString();
 }
 
 QCoro::Task<std::optional<qint64>> PreferenceStore::reloadInt(const QString& key) {
-  const std::optional<QVariant> stored = co_await readAndChange(key, Type::Int, nullptr);
-  if (!stored) co_return getInt(key);
+  const QPointer<PreferenceStore> self(this);
+  const QString kept = key;
+  const std::optional<QVariant> stored = co_await readAndChange(kept, Type::Int, nullptr);
+  if (!stored) co_return self ? self->getInt(kept) : std::nullopt;
   if (!stored->isValid()) co_return std::nullopt;
   co_return stored->toLongLong();
 }

@@ -15,8 +15,12 @@ ShareSheet::~ShareSheet() = default;
 QCoro::Task<> ShareSheet::shareFiles(const QStringList& files, const std::optional<QString>& text,
                                      const QRect&) {
   if (text && !text->isEmpty()) QGuiApplication::clipboard()->setText(*text);
-  for (const QString& file : files) {
-    co_await m_opener->launchUrl(QUrl::fromLocalFile(file), LaunchMode::externalApplication);
+  // A caller may start this on a sheet (and with files) that it does not keep: after the first
+  // file only copies are used.
+  const std::shared_ptr<UrlOpener> opener = m_opener;
+  const QStringList kept = files;
+  for (const QString& file : kept) {
+    co_await opener->launchUrl(QUrl::fromLocalFile(file), LaunchMode::externalApplication);
   }
 }
 

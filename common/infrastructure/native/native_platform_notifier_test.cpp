@@ -66,6 +66,16 @@ TEST_F(NativePlatformNotifierTest, TheHostPublishesEverySavedVersionToTheAppGrou
   EXPECT_EQ(pushes[1][0].toString(), "{\"cigsPerDay\":5}");
 }
 
+TEST_F(NativePlatformNotifierTest, AHostGoneWhileItsWriteRunsLeavesTheDataWrittenAndSignalsNothing) {
+  ASSERT_TRUE(waitForTask(preferences->setString("quitter", "{\"cigsPerDay\":7}")));
+  auto host = std::make_unique<NativeDataChannel>(preferences, appGroup);
+  host->install();
+  QCoro::Task<QVariant> notifying = NativePlatformNotifier().notifyQuitterUpdate();
+  host.reset();
+  EXPECT_EQ(waitForTask(std::move(notifying)), QVariant());
+  EXPECT_EQ(appGroup->getString("flutter.quitter"), "{\"cigsPerDay\":7}");
+}
+
 TEST_F(NativePlatformNotifierTest, TheHostWithdrawsThePublishedDataWhenNoneAreStored) {
   NativeDataChannel host(preferences, appGroup);
   host.install();
