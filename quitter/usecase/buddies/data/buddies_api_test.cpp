@@ -68,7 +68,8 @@ TEST(BuddiesApiDecoding, QuitDataDefaultsAndCurrency) {
 TEST(BuddiesInvitationMapping, ThePeersProfileHasEmptyTextsAndNoInvitation) {
   const auto decoded = BuddiesApi::decodeInvitations(
       "[" + invitationJson("Accepted", R"(, "quitter": {"dateLastCigarrete": 1700000000000,
-          "cigarretesDay": 10, "cigarretesPacket": 20, "pricePacket": 6.5})") + "]");
+          "cigarretesDay": 10, "cigarretesPacket": 20, "pricePacket": 6.5, "currency": "GBP"})") +
+      "]");
   const QDateTime now(QDate(2025, 1, 1), QTime(12, 0));
   const PublicUserProfile peer = BuddiesInvitationMapper::peerProfile(decoded[0], now);
   EXPECT_EQ(peer.nick, "Moss");
@@ -79,6 +80,10 @@ TEST(BuddiesInvitationMapping, ThePeersProfileHasEmptyTextsAndNoInvitation) {
   EXPECT_EQ(peer.updatedAt, now);
   EXPECT_EQ(peer.lastCigarette, QDateTime::fromMSecsSinceEpoch(1700000000000).toLocalTime());
   EXPECT_EQ(peer.packPrice, 6.5);
+  EXPECT_EQ(peer.cigarettesPerDay, 10);
+  EXPECT_EQ(peer.cigarettesPerPack, 20);
+  ASSERT_TRUE(peer.currency);
+  EXPECT_EQ(peer.currency->code(), "GBP");
   EXPECT_FALSE(peer.invitationId);
   EXPECT_FALSE(peer.invitationStatus);
   EXPECT_TRUE(peer.toQuitter());

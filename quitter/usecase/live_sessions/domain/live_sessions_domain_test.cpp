@@ -33,6 +33,8 @@ TEST(SessionsFilter, KeepsTheUsersLanguageElseSpanish) {
       {"pt_BR", {"es", "en"}, {"es"}},
       {"en", {"en_US", "es"}, {"en_US"}},
       {"es_MX", {"es", "en", "es_ES"}, {"es", "es_ES"}},
+      // A regional language matches its sessions by the language alone, not by falling back.
+      {"en_GB", {"en", "es", "en_US", "fr"}, {"en", "en_US"}},
       {"de", {"en", "fr"}, {}},
       {"fr", {}, {}},
   };

@@ -118,6 +118,29 @@ TEST_F(EditQuitterDataScreenTest, AZeroCountKeepsTheScreenOpenUntilItIsAValidNum
   EXPECT_EQ(storedQuitter()->cigarettesPerPack(), 20);
 }
 
+TEST_F(EditQuitterDataScreenTest, AnInvalidPriceKeepsTheScreenOpenUntilItIsAValidPrice) {
+  storeQuitter(Quitter(kEditorTestQuitDate, 25, 10, 4.5, std::nullopt));
+  ScreenFixture f;
+  open(f);
+  AppTextFormField* price = field(f, "edit_quitter_data_price");
+  // Empty, zero, a lone decimal mark (shown as "0.") and zero with decimals.
+  for (const char* typed : {"", "0", ".", "0.00"}) {
+    SCOPED_TRACE(typed);
+    retype(price, QString::fromLatin1(typed));
+    pressBack(f);
+    ASSERT_EQ(f.navigator->routeCount(), 2);
+    EXPECT_EQ(price->errorText(), f.texts->hint_enter_a_price());
+    EXPECT_EQ(field(f, "edit_quitter_data_per_pack")->errorText(), std::nullopt);
+  }
+  runPending();
+  EXPECT_EQ(storedQuitter()->packPrice(), 4.5) << "nothing was saved meanwhile";
+  retype(price, "5.5");
+  pressBack(f);
+  ASSERT_TRUE(waitForPublished());
+  EXPECT_EQ(f.navigator->routeCount(), 1);
+  EXPECT_EQ(storedQuitter()->packPrice(), 5.5);
+}
+
 TEST_F(EditQuitterDataScreenTest, ACountTakesNoMoreDigitsThanTheQuestionnaire) {
   storeQuitter(Quitter(kEditorTestQuitDate, 25, 10, 4.5, std::nullopt));
   ScreenFixture f;
