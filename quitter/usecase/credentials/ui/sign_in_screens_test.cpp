@@ -280,6 +280,11 @@ TEST_F(OnboardingSignInTest, WithoutQuitDataOrWhenTheyCannotBeStoredTheQuestionn
   const std::vector<MissingCase> cases{
       {"no data at all", NavigationResult::done(), false},
       {"no quit data", doneWith(std::nullopt), false},
+      {"a quit date the app cannot hold",
+       doneWith(Quitter(QDateTime(QDate(10000, 1, 2), QTime(8, 0), Qt::UTC), 20, 12, 5.0,
+                        std::nullopt)),
+       false},
+      // Last: it stores the account's quit data.
       {"the host fails", doneWith(accountQuitter), true},
   };
   for (const MissingCase& testCase : cases) {
@@ -298,6 +303,7 @@ TEST_F(OnboardingSignInTest, WithoutQuitDataOrWhenTheyCannotBeStoredTheQuestionn
     EXPECT_EQ(fixture.navigator->routeCount(), routesBefore);
     EXPECT_TRUE(opened.last().second.value("showBackButton").toBool());
     EXPECT_TRUE(signIn.isNull());
+    if (!testCase.hostFails) EXPECT_EQ(storedQuitter(), std::nullopt);
     AppNavigator(fixture.topPage()).pop();
     ScreenFixture::settle();
   }
