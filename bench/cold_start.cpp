@@ -21,6 +21,7 @@ struct ColdStartComparison {
   double ratio = 0;
   double barePeakMegabytes = 0;
   double appPeakMegabytes = 0;
+  double peakRatio = 0;
 };
 
 bool compare(int pairs, const std::string& bare, const std::string& app, const QString& home,
@@ -33,23 +34,26 @@ bool compare(int pairs, const std::string& bare, const std::string& app, const Q
   const std::vector<std::string> appCommand = {app, "--screenshot", appPicture};
   const auto runs = runPairs(pairs, bareCommand, appCommand, environment);
   if (runs.empty()) return false;
-  std::vector<double> bareSeconds, appSeconds, ratios, barePeaks, appPeaks;
+  std::vector<double> bareSeconds, appSeconds, ratios, barePeaks, appPeaks, peakRatios;
   for (const auto& [bareRun, appRun] : runs) {
     bareSeconds.push_back(bareRun.seconds);
     appSeconds.push_back(appRun.seconds);
     ratios.push_back(appRun.seconds / bareRun.seconds);
     barePeaks.push_back(bareRun.peakMegabytes);
     appPeaks.push_back(appRun.peakMegabytes);
+    peakRatios.push_back(appRun.peakMegabytes / bareRun.peakMegabytes);
   }
   result = {median(bareSeconds), median(appSeconds), median(ratios), median(barePeaks),
-            median(appPeaks)};
+            median(appPeaks), median(peakRatios)};
   return true;
 }
 
-void print(const char* what, const ColdStartComparison& c, double goal) {
-  std::printf("%-17s %8.3f s %8.3f s %6.2fx %6.0f MB %6.0f MB   goal <= %.1fx: %s\n", what,
-              c.bareSeconds, c.appSeconds, c.ratio, c.barePeakMegabytes, c.appPeakMegabytes, goal,
-              c.ratio <= goal ? "met" : "missed");
+void print(const char* what, const ColdStartComparison& c, double wallGoal, double peakGoal) {
+  std::printf("%-17s %8.3f s %8.3f s %6.2fx %6.0f MB %6.0f MB %6.2fx   goals <= %.1fx, <= %.1fx: "
+              "%s, %s\n",
+              what, c.bareSeconds, c.appSeconds, c.ratio, c.barePeakMegabytes, c.appPeakMegabytes,
+              c.peakRatio, wallGoal, peakGoal, c.ratio <= wallGoal ? "met" : "missed",
+              c.peakRatio <= peakGoal ? "met" : "missed");
 }
 
 }  // namespace
@@ -90,9 +94,9 @@ int main(int argc, char** argv) {
   }
   std::printf("cold start, medians of %d pairs (load average %.1f before, %.1f after)\n", pairs,
               loadBefore, loadAverage());
-  std::printf("%-17s %10s %10s %7s %9s %9s\n", "", "bare", "velmora", "ratio", "bare peak",
-              "app peak");
-  print("to Welcome", welcome, 1.5);
-  print("to a stored home", home, 1.8);
+  std::printf("%-17s %10s %10s %7s %9s %9s %7s\n", "", "bare", "velmora", "ratio", "bare peak",
+              "app peak", "ratio");
+  print("to Welcome", welcome, 1.5, 1.5);
+  print("to a stored home", home, 1.8, 1.6);
   return 0;
 }

@@ -15,7 +15,7 @@ void flushNothing(png_structp) {}
 
 }  // namespace
 
-QByteArray OpaquePngEncoder::encode(const QImage& image) {
+QByteArray OpaquePngEncoder::encode(const QImage& image, const QMap<QByteArray, QByteArray>& texts) {
   if (image.isNull()) return {};
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   QByteArray out;
@@ -39,6 +39,15 @@ QByteArray OpaquePngEncoder::encode(const QImage& image) {
                PNG_FILTER_TYPE_DEFAULT);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, 1);
+  // libpng copies the texts when they are set.
+  for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
+    png_text text{};
+    text.compression = PNG_TEXT_COMPRESSION_NONE;
+    text.key = const_cast<char*>(it.key().constData());
+    text.text = const_cast<char*>(it.value().constData());
+    text.text_length = size_t(it.value().size());
+    png_set_text(png, info, &text, 1);
+  }
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);

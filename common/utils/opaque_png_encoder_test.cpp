@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -28,6 +30,20 @@ TEST(OpaquePngEncoderTest, DecodesToTheSamePixelsWithoutAlpha) {
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32),
               picture.convertToFormat(QImage::Format_RGB32));
   }
+}
+
+TEST(OpaquePngEncoderTest, TextsAreReadBackWithoutThePixels) {
+  QImage picture(40, 20, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  const QByteArray png =
+      OpaquePngEncoder::encode(picture, {{"Source", "9f86d081884c7d65"}, {"Size", "40x20"}});
+  QBuffer buffer;
+  buffer.setData(png);
+  QImageReader reader(&buffer, "png");
+  EXPECT_EQ(reader.text("Source"), "9f86d081884c7d65");
+  EXPECT_EQ(reader.text("Size"), "40x20");
+  EXPECT_EQ(reader.text("Missing"), QString());
+  EXPECT_EQ(reader.read().pixelColor(3, 3), QColor(Qt::blue));
 }
 
 TEST(OpaquePngEncoderTest, ANullImageGivesNothing) {

@@ -24,7 +24,8 @@ QCoro::Task<QByteArray> SvgManager::renderToPng(const QString& asset) {
   co_return renderPictureToPng(picture);
 }
 
-QByteArray SvgManager::renderPictureToPng(const PictureInfo& picture) {
+QByteArray SvgManager::renderPictureToPng(const PictureInfo& picture,
+                                          const QMap<QByteArray, QByteArray>& texts) {
   // Opaque on white: no alpha channel to write.
   QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -33,9 +34,8 @@ QByteArray SvgManager::renderPictureToPng(const PictureInfo& picture) {
     painter.setRenderHint(QPainter::Antialiasing);
     picture.paintContained(painter, QSizeF(kPngWidth, kPngHeight));
   }
-  // Every picture is written at the first home, on the UI thread: the fast encoder keeps that
-  // short.
-  const QByteArray png = OpaquePngEncoder::encode(image);
+  // Dozens of pictures are written after the first home: the fast encoder keeps that short.
+  const QByteArray png = OpaquePngEncoder::encode(image, texts);
   if (png.isEmpty()) {
     throw std::runtime_error("The picture could not be encoded as PNG");
   }

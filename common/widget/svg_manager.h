@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QMap>
 #include <QString>
 
 struct PictureInfo;
@@ -18,6 +19,8 @@ class SvgManager {
   // PNG bytes of the asset drawn "contain" and centred on a white 1000 × 500 picture; throws
   // when the asset is missing or the PNG cannot be made.
   QCoro::Task<QByteArray> renderToPng(const QString& asset);
-  // The same for a picture at hand.
-  static QByteArray renderPictureToPng(const PictureInfo& picture);
+  // The same for a picture at hand, with `texts` in the PNG's text chunks. Safe on a worker
+  // thread when the picture was made there.
+  static QByteArray renderPictureToPng(const PictureInfo& picture,
+                                       const QMap<QByteArray, QByteArray>& texts = {});
 };

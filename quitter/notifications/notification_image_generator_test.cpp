@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QTimer>
 #include <stdexcept>
 
 #include "common/assets/common_assets.h"
@@ -72,6 +76,59 @@ TEST_F(NotificationImageGeneratorTest, APresentPictureIsKeptAndAnEmptyOneRendere
   write("empty", "now present");
   waitForTask(generator.generateAll());
   EXPECT_EQ(contentOf("empty"), "now present");
+}
+
+TEST_F(NotificationImageGeneratorTest, APictureIsDrawnAgainOnlyWhenItsAssetChanged) {
+  const auto drawFrom = [this](const QString& asset) {
+    NotificationImageGenerator images;
+    images.registerSource({"achievements", [asset] {
+                             return QList<NotificationImage>{{"cig_100", asset}};
+                           }});
+    waitForTask(images.generateAll());
+    return contentOf("cig_100");
+  };
+  const QByteArray calendar = drawFrom(kCalendarAsset);
+  ASSERT_FALSE(QImage::fromData(calendar, "PNG").isNull());
+  const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-30);
+  const auto setWrittenLongAgo = [&] {
+    QFile file(pathOf("cig_100"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+  };
+  setWrittenLongAgo();
+
+  // The same asset: the file is not written again.
+  EXPECT_EQ(drawFrom(kCalendarAsset), calendar);
+  EXPECT_EQ(QFileInfo(pathOf("cig_100")).lastModified().toUTC(), longAgo);
+
+  // Another asset under the same id: drawn anew, and a single picture's check sees it too.
+  const QByteArray cup = drawFrom(kCupAsset);
+  EXPECT_NE(cup, calendar);
+  EXPECT_FALSE(QImage::fromData(cup, "PNG").isNull());
+  EXPECT_NE(QImageReader(pathOf("cig_100")).text("Source"), QString());
+  waitForTask(generator.generateNotificationImage({"cig_100", kCalendarAsset}));
+  EXPECT_EQ(contentOf("cig_100"), calendar);
+}
+
+TEST_F(NotificationImageGeneratorTest, TheEventLoopTurnsWhileThePicturesAreDrawn) {
+  generator.registerSource({"achievements", [] {
+                              QList<NotificationImage> images;
+                              for (int i = 0; i < 12; ++i) {
+                                images.append({QString("picture_%1").arg(i),
+                                               i % 2 ? kCupAsset : kCalendarAsset});
+                              }
+                              return images;
+                            }});
+  int turns = 0;
+  QTimer ticker;
+  ticker.setInterval(0);
+  QObject::connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
+  ticker.start();
+  waitForTask(generator.generateAll());
+  EXPECT_GT(turns, 0);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(QImage(pathOf(QString("picture_%1").arg(i))).size(), QSize(1000, 500)) << i;
+  }
 }
 
 TEST_F(NotificationImageGeneratorTest, AFailingSourceEndsAfterTheOthersAndIsReported) {

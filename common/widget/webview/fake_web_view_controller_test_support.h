@@ -31,6 +31,7 @@ class FakeWebViewController : public WebViewController {
     emit pageStarted(m_history[m_index]);
   }
   QWidget* view() override { return m_view; }
+  std::optional<QString> unavailableReason() const override { return unavailable; }
 
   // A link followed in the page: false when the delegate refused it.
   bool navigate(const QUrl& url, bool isMainFrame = true) {
@@ -48,6 +49,7 @@ class FakeWebViewController : public WebViewController {
 
   QList<QUrl> loads;
   std::optional<JavaScriptMode> javaScriptMode;
+  std::optional<QString> unavailable;
 
  private:
   NavigationDelegate m_delegate;

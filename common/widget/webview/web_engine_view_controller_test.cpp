@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineHistory>
-#include <QWebEngineView>
 
 #include "common/widget/webview/webview_screen.h"
 #include "testing/wait_for_task.h"
@@ -57,25 +58,28 @@ class PageServer : public QTcpServer {
 
 }  // namespace
 
+// The engine's view, read through its properties and signals: the test links no web engine and
+// loads the plug-in as the app does.
 TEST(WebEngineViewController, LoadsARealPageRunsItsScriptAndKeepsTheHistory) {
   ASSERT_TRUE(kEngineSetUp);
   PageServer server;
   ASSERT_TRUE(server.isListening());
   WebEngineViewController controller;
+  ASSERT_EQ(controller.unavailableReason(), std::nullopt);
   controller.setJavaScriptMode(JavaScriptMode::unrestricted);
   QList<QUrl> asked;
   controller.setNavigationDelegate([&asked](const QUrl& url, bool isMainFrame) {
     if (isMainFrame) asked << url;
     return WebViewScreen::allowsNavigation(url, isMainFrame);
   });
-  controller.view()->resize(400, 300);
-  controller.view()->show();
+  QWidget* view = controller.view();
+  view->resize(400, 300);
+  view->show();
   QSignalSpy finished(&controller, &WebViewController::pageFinished);
 
   controller.loadRequest(server.url("/one"));
   ASSERT_TRUE(finished.wait(30000));
-  auto* view = static_cast<QWebEngineView*>(controller.view());
-  EXPECT_EQ(view->title(), "script ran");
+  EXPECT_EQ(view->property("title").toString(), "script ran");
   EXPECT_FALSE(waitForTask(controller.canGoBack()));
 
   controller.loadRequest(server.url("/two"));
@@ -84,17 +88,48 @@ TEST(WebEngineViewController, LoadsARealPageRunsItsScriptAndKeepsTheHistory) {
   EXPECT_FALSE(waitForTask(controller.canGoForward()));
   controller.goBack();
   ASSERT_TRUE(finished.wait(30000));
-  EXPECT_EQ(view->url(), server.url("/one"));
+  EXPECT_EQ(view->property("url").toUrl(), server.url("/one"));
   EXPECT_TRUE(waitForTask(controller.canGoForward()));
 
   // A refused address never loads and reports nothing; the page stays where it was.
   QSignalSpy started(&controller, &WebViewController::pageStarted);
   QSignalSpy failed(&controller, &WebViewController::webResourceError);
+  QSignalSpy viewLoadEnded(view, SIGNAL(loadFinished(bool)));
   controller.loadRequest(QUrl("file:///etc/hostname"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return asked.contains(QUrl("file:///etc/hostname")); }, 30000));
-  ASSERT_TRUE(QTest::qWaitFor([view] { return !view->page()->isLoading(); }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !viewLoadEnded.isEmpty(); }, 30000));
   EXPECT_TRUE(started.isEmpty());
   EXPECT_TRUE(failed.isEmpty());
-  EXPECT_EQ(view->title(), "script ran");
-  EXPECT_EQ(view->url(), server.url("/one"));
+  EXPECT_EQ(view->property("title").toString(), "script ran");
+  EXPECT_EQ(view->property("url").toUrl(), server.url("/one"));
+}
+
+TEST(WebEngineViewController, WithoutThePluginItSaysWhyAndLoadsNothing) {
+  QTemporaryDir empty;
+  QTemporaryDir notAPlugin;
+  QFile bogus(QDir(notAPlugin.path()).filePath(WebEngineLoader::kFileName));
+  ASSERT_TRUE(bogus.open(QIODevice::WriteOnly));
+  bogus.write("not a shared object");
+  bogus.close();
+  struct Case {
+    QStringList folders;
+    QString reasonMentions;
+  };
+  const Case cases[] = {
+      {{empty.path()}, empty.path()},
+      {{empty.path(), notAPlugin.path()}, bogus.fileName()},
+  };
+  for (const Case& c : cases) {
+    WebEngineViewController controller{WebEngineLoader(c.folders)};
+    ASSERT_TRUE(controller.unavailableReason().has_value());
+    EXPECT_TRUE(controller.unavailableReason()->contains(c.reasonMentions))
+        << controller.unavailableReason()->toStdString();
+    ASSERT_NE(controller.view(), nullptr);
+    QSignalSpy started(&controller, &WebViewController::pageStarted);
+    controller.setJavaScriptMode(JavaScriptMode::unrestricted);
+    controller.loadRequest(QUrl("https://help.example/"));
+    controller.goBack();
+    EXPECT_FALSE(waitForTask(controller.canGoBack()));
+    EXPECT_TRUE(started.isEmpty());
+  }
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -27,6 +28,8 @@ class WebViewController : public QObject {
   virtual void goForward() = 0;
   // The view that shows the pages; the controller makes it, the screen holds it.
   virtual QWidget* view() = 0;
+  // Why no page can be shown at all (the web engine could not be loaded), or none.
+  virtual std::optional<QString> unavailableReason() const = 0;
 
  signals:
   void pageStarted(const QUrl& url);

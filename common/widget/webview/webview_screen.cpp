@@ -123,12 +123,21 @@ void WebViewScreen::build(std::optional<QString> title) {
 }
 
 void WebViewScreen::retranslate(const AppLocalizations& texts) {
+  if (const std::optional<QString> reason = m_controller->unavailableReason()) {
+    // No connection would help: the web engine itself is missing, and the reason says which.
+    m_failureText->setText(texts.web_view_link_cannot_be_opened() + "\n\n" + *reason);
+    return;
+  }
   m_failureText->setText(m_addressRefused ? texts.web_view_link_cannot_be_opened()
                                           : texts.error_no_connection() + "\n" +
                                                 texts.offline_dialog_check_and_retry());
 }
 
 void WebViewScreen::loadDelayed() {
+  if (m_controller->unavailableReason()) {
+    showFailure();
+    return;
+  }
   const QUrl url(m_url, QUrl::StrictMode);
   if (!url.isValid() || !allowsNavigation(url, true)) {
     // Not a connection problem: the address is none that loads here.

@@ -192,3 +192,20 @@ TEST_F(WebViewScreenTest, TheWindowIsNamedAfterTheTitle) {
   open("https://help.example/a", std::nullopt);
   EXPECT_EQ(f.window.windowTitle(), "Velmora");
 }
+
+TEST_F(WebViewScreenTest, WithoutAWebEngineThePageSaysWhyInsteadOfWaiting) {
+  auto controller = std::make_unique<FakeWebViewController>();
+  controller->unavailable = "velmora_webengine.so was not found in /opt/plugins";
+  web = controller.get();
+  screen = new WebViewScreen("https://help.example/a", "Help", std::move(controller));
+  closed = AppNavigator(f.screen).push(screen);
+  f.settle();
+  clock->advance(100ms);
+  f.settle();
+  EXPECT_TRUE(web->loads.isEmpty());
+  EXPECT_TRUE(showsFailure());
+  EXPECT_FALSE(showsProgress());
+  EXPECT_TRUE(screen->loadFailed());
+  EXPECT_EQ(f.find<QLabel>("web_view_failure_text")->text(),
+            f.texts->web_view_link_cannot_be_opened() + "\n\n" + *web->unavailable);
+}

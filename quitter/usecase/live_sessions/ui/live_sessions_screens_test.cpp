@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <numbers>
 
@@ -394,6 +397,46 @@ TEST(WebEngineYoutubePlayerController, PutsTheIdIntoThePageOnlyAsAJsonString) {
   EXPECT_EQ(WebEngineYoutubePlayerController::stateFromTitle("state:-1"), State::unstarted);
   EXPECT_EQ(WebEngineYoutubePlayerController::stateFromTitle("state:9"), std::nullopt);
   EXPECT_EQ(WebEngineYoutubePlayerController::stateFromTitle("YouTube"), std::nullopt);
+}
+
+// Chromium runs without its sandbox and GPU here (root, offscreen); both must be set before the
+// application starts.
+const bool kPlayerEngineSetUp = [] {
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  return true;
+}();
+
+TEST(WebEngineYoutubePlayerController, PlaysInAPageOfTheWebEnginePlugin) {
+  ASSERT_TRUE(kPlayerEngineSetUp);
+  // Loaded from the build tree's plug-in folder, as the app finds it.
+  WebEngineYoutubePlayerController player;
+  QWidget* view = player.view();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->objectName(), "youtube_player_view");
+  EXPECT_EQ(view->findChild<QLabel*>("youtube_player_unavailable"), nullptr);
+  view->resize(320, 180);
+  view->show();
+  QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
+  ASSERT_TRUE(loaded.isValid()) << "not the engine's view: " << view->metaObject()->className();
+  player.load("dQw4w9WgXcQ");
+  ASSERT_TRUE(loaded.wait(30000));
+  EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
+  player.close();
+  ASSERT_TRUE(loaded.wait(30000));
+}
+
+TEST(WebEngineYoutubePlayerController, WithoutThePluginThePlayersPlaceSaysWhy) {
+  QTemporaryDir empty;
+  WebEngineYoutubePlayerController player{WebEngineLoader({empty.path()})};
+  auto* message = qobject_cast<QLabel*>(player.view());
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->objectName(), "youtube_player_unavailable");
+  EXPECT_TRUE(message->text().contains(empty.path())) << message->text().toStdString();
+  EXPECT_EQ(message->textFormat(), Qt::PlainText);
+  // Nothing to play, nothing to crash on.
+  player.load("dQw4w9WgXcQ");
+  player.close();
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QWebEngineView>
+#include <QLabel>
+
+#include "common/widget/webview/engine/web_engine.h"
+#include "quitter/usecase/live_sessions/live_sessions_log.h"
 
 namespace {
 
@@ -26,17 +29,32 @@ document.head.appendChild(api);
 
 }  // namespace
 
-WebEngineYoutubePlayerController::WebEngineYoutubePlayerController(QObject* parent)
-    : YoutubePlayerController(parent), m_view(new QWebEngineView) {
-  m_view->setObjectName("youtube_player_view");
-  connect(m_view, &QWebEngineView::titleChanged, this, [this](const QString& title) {
+WebEngineYoutubePlayerController::WebEngineYoutubePlayerController(WebEngineLoader loader,
+                                                                   QObject* parent)
+    : YoutubePlayerController(parent) {
+  WebEngine* engine = loader.load();
+  if (!engine) {
+    qCWarning(lcLiveSessions) << "No web engine for the player:" << loader.errorString();
+    m_unavailable = new QLabel(loader.errorString());
+    m_unavailable->setObjectName("youtube_player_unavailable");
+    m_unavailable->setTextFormat(Qt::PlainText);
+    m_unavailable->setWordWrap(true);
+    m_unavailable->setAlignment(Qt::AlignCenter);
+    m_unavailable->setStyleSheet("background: black; color: white; padding: 16px;");
+    return;
+  }
+  WebEnginePage::Events events;
+  events.titleChanged = [this](const QString& title) {
     if (const std::optional<State> state = stateFromTitle(title)) emit stateChanged(*state);
-  });
+  };
+  m_page = engine->createPage(std::move(events));
+  m_page->view()->setObjectName("youtube_player_view");
 }
 
 WebEngineYoutubePlayerController::~WebEngineYoutubePlayerController() {
-  // The screen holds the view; one that was never placed is the controller's.
-  if (m_view && !m_view->parent()) delete m_view;
+  // The screen holds the view; one that was never placed is the controller's (the page's view
+  // goes with the page).
+  if (m_unavailable && !m_unavailable->parent()) delete m_unavailable;
 }
 
 QString WebEngineYoutubePlayerController::playerPage(const QString& videoId) {
@@ -65,16 +83,17 @@ std::optional<YoutubePlayerController::State> WebEngineYoutubePlayerController::
 }
 
 void WebEngineYoutubePlayerController::load(const QString& videoId) {
-  if (!m_view) return;
-  m_view->setHtml(playerPage(videoId), QUrl(QStringLiteral("https://www.youtube.com/")));
+  if (m_page) m_page->setHtml(playerPage(videoId), QUrl(QStringLiteral("https://www.youtube.com/")));
 }
 
 void WebEngineYoutubePlayerController::close() {
-  if (!m_view) return;
-  m_view->stop();
-  m_view->setHtml(QString());
+  if (!m_page) return;
+  m_page->stop();
+  m_page->setHtml(QString(), QUrl());
 }
 
-QWidget* WebEngineYoutubePlayerController::view() { return m_view; }
+QWidget* WebEngineYoutubePlayerController::view() {
+  return m_page ? m_page->view() : static_cast<QWidget*>(m_unavailable.data());
+}
 
 #include "moc_web_engine_youtube_player_controller.cpp"

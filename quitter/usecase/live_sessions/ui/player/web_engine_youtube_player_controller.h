@@ -1,18 +1,23 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 #include <optional>
 
+#include "common/widget/webview/engine/web_engine_loader.h"
 #include "quitter/usecase/live_sessions/ui/player/youtube_player_controller.h"
 
-class QWebEngineView;
+class QLabel;
+class WebEnginePage;
 
-// The YouTube iframe player in a Qt WebEngine view. The page reports the player's state through
-// its title, which the controller reads back.
+// The YouTube iframe player in a page of the web engine plug-in, loaded with the first player.
+// The page reports the player's state through its title, which the controller reads back.
+// Without the plug-in the player's place says why there is no video.
 class WebEngineYoutubePlayerController : public YoutubePlayerController {
   Q_OBJECT
  public:
-  explicit WebEngineYoutubePlayerController(QObject* parent = nullptr);
+  explicit WebEngineYoutubePlayerController(WebEngineLoader loader = WebEngineLoader(),
+                                            QObject* parent = nullptr);
   ~WebEngineYoutubePlayerController() override;
 
   void load(const QString& videoId) override;
@@ -25,5 +30,7 @@ class WebEngineYoutubePlayerController : public YoutubePlayerController {
   static std::optional<State> stateFromTitle(const QString& title);
 
  private:
-  QPointer<QWebEngineView> m_view;
+  std::unique_ptr<WebEnginePage> m_page;
+  // In the player's place when there is no engine.
+  QPointer<QLabel> m_unavailable;
 };
