@@ -85,6 +85,8 @@ void TextWithMentions::write(QTextDocument& document, const QList<ChatTextElemen
                              const QColor& linkColor) {
   document.clear();
   QTextCursor cursor(&document);
+  // One layout at the end, not one per piece.
+  cursor.beginEditBlock();
   QTextCharFormat plain;
   plain.setForeground(textColor);
   for (int i = 0; i < elements.size(); ++i) {
@@ -107,6 +109,7 @@ void TextWithMentions::write(QTextDocument& document, const QList<ChatTextElemen
     const QString text = std::visit([](const auto& piece) { return piece.text; }, element);
     insertTextWithMentionsPiece(cursor, text, format);
   }
+  cursor.endEditBlock();
 }
 
 void TextWithMentions::setAlignment(Qt::Alignment alignment) {

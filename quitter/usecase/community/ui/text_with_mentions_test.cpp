@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -89,6 +90,16 @@ TEST(TextWithMentions, ColourEmojiAreOneDrawnObjectPerGrapheme) {
   const QString grins = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(600);
   const Rendered rendered = render("a " + grins + family + " b");
   EXPECT_EQ(rendered.text, "a " + QString(601, QChar::ObjectReplacementCharacter) + " b");
+}
+
+TEST(TextWithMentions, ALongTextIsLaidOutOnceWhenWritten) {
+  QTextDocument document;
+  document.setTextWidth(300);
+  QSignalSpy layouts(document.documentLayout(), &QAbstractTextDocumentLayout::update);
+  const QString pieces = QString::fromUtf8("@moss \xF0\x9F\x98\x80 ").repeated(300);
+  TextWithMentions::write(document, MentionsDetector(std::nullopt).detect(pieces), Qt::black,
+                          Qt::red, Qt::blue);
+  EXPECT_LT(layouts.size(), 10) << "not one layout per piece";
 }
 
 TEST(TextWithMentions, ATapOnAMentionNamesItAndATapOnPlainTextNothing) {
