@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/widget/layout/phone_scrolling.h"
 #include "fancy_list/fancy_list_controller.h"
@@ -19,6 +20,13 @@
 namespace {
 
 constexpr std::chrono::milliseconds kFancyListFrame{16};
+// What a row counts as before any row was measured.
+constexpr int kFancyListFirstGuessHeight = 56;
+// Rows get widgets within half a view of the view and give them up beyond two views.
+constexpr double kFancyListBuildExtentViews = 0.5;
+constexpr int kFancyListKeepExtentViews = 2;
+// Measuring can move the view onto more unmeasured rows; a few passes settle it.
+constexpr int kFancyListMeasurePasses = 4;
 
 // Ease-out cubic, the cubic curve through (0.215, 0.61) and (0.355, 1.0).
 const QEasingCurve& fancyListCurve() {
@@ -79,13 +87,35 @@ void FancyList::setLoadingWidget(std::function<QWidget*()> loadingWidget) {
   relayout(Anchor::bottom);
 }
 
-QString FancyList::keyOf(const QVariant& id) { return QString(id.typeName()) + ':' + id.toString(); }
+QString FancyList::keyOf(const QVariant& id) {
+  // Ids that compare equal share a key: numbers of any type by their value.
+  switch (id.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return QStringLiteral("number:") + id.toString();
+    default:
+      return QString(id.typeName()) + ':' + id.toString();
+  }
+}
 
-QWidget* FancyList::widgetFor(const FancyListItem& item) {
-  const QString key = keyOf(item.id);
+const FancyListItem& FancyList::itemAt(int row) const {
+  const int upper = static_cast<int>(m_upper.size());
+  return row < upper ? m_upper[upper - 1 - row] : m_lower[row - upper];
+}
+
+QWidget* FancyList::widgetFor(int row) {
+  const QString& key = m_rows[row].key;
   QWidget* widget = m_widgets.value(key);
   if (!widget) {
-    widget = item.build();
+    widget = itemAt(row).build();
     widget->setParent(viewport());
     widget->show();
     m_widgets.insert(key, widget);
@@ -95,15 +125,17 @@ QWidget* FancyList::widgetFor(const FancyListItem& item) {
 
 QWidget* FancyList::widgetOf(const QVariant& id) const { return m_widgets.value(keyOf(id)); }
 
-QList<FancyListItem> FancyList::topToBottom() const {
-  QList<FancyListItem> order(m_upper.crbegin(), m_upper.crend());
-  order << m_lower;
-  return order;
+void FancyList::forgetRow(const QVariant& id) {
+  const QString key = keyOf(id);
+  delete m_widgets.take(key);
+  m_heights.remove(key);
 }
 
 QList<QWidget*> FancyList::rowWidgets() const {
   QList<QWidget*> widgets;
-  for (const FancyListItem& item : topToBottom()) widgets << widgetOf(item.id);
+  for (const LaidOutRow& row : m_rows) {
+    if (QWidget* widget = m_widgets.value(row.key)) widgets << widget;
+  }
   return widgets;
 }
 
@@ -114,74 +146,187 @@ bool FancyList::contentOverflows() const { return maxValue() > 0; }
 int FancyList::bottomOffset() const { return maxValue() - scrollValue(); }
 int FancyList::topOffset() const { return scrollValue(); }
 
+int FancyList::loadingHeight() const {
+  return m_loadingVisible && m_loading ? rowHeight(m_loading, viewport()->width()) : 0;
+}
+
+// Short content stays packed against the bottom edge.
+int FancyList::packOffset() const { return std::max(0, viewport()->height() - m_contentHeight); }
+
 void FancyList::relayout(Anchor keep) {
   const int oldMax = maxValue();
   const int oldValue = scrollValue();
-  // Widgets of items no longer in either run go.
+  const int count = itemCount();
   QSet<QString> kept;
-  for (const FancyListItem& item : m_upper) kept.insert(keyOf(item.id));
-  for (const FancyListItem& item : m_lower) kept.insert(keyOf(item.id));
-  for (auto it = m_widgets.begin(); it != m_widgets.end();) {
-    if (kept.contains(it.key())) {
-      ++it;
-    } else {
-      it.value()->deleteLater();
-      it.value()->hide();
-      it = m_widgets.erase(it);
-    }
+  kept.reserve(count);
+  qint64 measuredSum = 0;
+  for (const MeasuredHeight& measured : std::as_const(m_heights)) measuredSum += measured.height;
+  const int guess = m_heights.isEmpty() ? kFancyListFirstGuessHeight
+                                        : static_cast<int>(measuredSum / m_heights.size());
+  m_rows.resize(count);
+  int y = loadingHeight();
+  for (int i = 0; i < count; ++i) {
+    LaidOutRow& row = m_rows[i];
+    row.key = keyOf(itemAt(i).id);
+    kept.insert(row.key);
+    const auto measured = m_heights.constFind(row.key);
+    row.height = measured != m_heights.cend() ? measured->height : guess;
+    row.top = y;
+    y += row.height;
   }
-  const int width = viewport()->width();
-  int height = m_loadingVisible && m_loading ? rowHeight(m_loading, width) : 0;
-  for (const FancyListItem& item : topToBottom()) height += rowHeight(widgetFor(item), width);
-  m_contentHeight = height;
-  const int newMax = std::max(0, height - viewport()->height());
-  QScrollBar* bar = verticalScrollBar();
-  const QSignalBlocker quiet(bar);
-  bar->setRange(0, newMax);
-  bar->setPageStep(viewport()->height());
-  bar->setValue(keep == Anchor::top ? oldValue : newMax - (oldMax - oldValue));
+  m_contentHeight = y;
+  // Heights of items no longer in either run go; so do their widgets, as rows far from the view.
+  m_heights.removeIf([&](const auto& entry) { return !kept.contains(entry.key()); });
+  const int newMax = std::max(0, m_contentHeight - viewport()->height());
+  setRange(keep == Anchor::top ? oldValue : newMax - (oldMax - oldValue));
   placeRows();
 }
 
-void FancyList::placeRows() {
+void FancyList::setRange(int value) {
+  QScrollBar* bar = verticalScrollBar();
+  const QSignalBlocker quiet(bar);
+  bar->setRange(0, std::max(0, m_contentHeight - viewport()->height()));
+  bar->setPageStep(viewport()->height());
+  bar->setValue(value);
+}
+
+std::pair<int, int> FancyList::rowsBetween(int from, int to) const {
+  const auto first = std::partition_point(m_rows.cbegin(), m_rows.cend(), [from](const LaidOutRow& row) {
+    return row.top + row.height <= from;
+  });
+  const auto end = std::partition_point(first, m_rows.cend(),
+                                        [to](const LaidOutRow& row) { return row.top < to; });
+  return {static_cast<int>(first - m_rows.cbegin()), static_cast<int>(end - m_rows.cbegin()) - 1};
+}
+
+std::pair<int, int> FancyList::rowsNearView() const {
+  const int viewHeight = viewport()->height();
+  const int viewTop = scrollValue() - packOffset();
+  const int extent = static_cast<int>(kFancyListBuildExtentViews * viewHeight);
+  return rowsBetween(viewTop - extent, viewTop + viewHeight + extent);
+}
+
+bool FancyList::measureRowsNearView() {
   const int width = viewport()->width();
-  // Short content stays packed against the bottom edge.
-  int y = std::max(0, viewport()->height() - m_contentHeight) - scrollValue();
+  const int viewHeight = viewport()->height();
+  const int viewTop = scrollValue() - packOffset();
+  const auto isMeasured = [&](int row) {
+    const auto measured = m_heights.constFind(m_rows[row].key);
+    return measured != m_heights.cend() && measured->width == width;
+  };
+  // The lowest row in view measured before stays where it is; without one, the bottom end when
+  // the view is there, else the top row in view.
+  const auto [firstInView, lastInView] = rowsBetween(viewTop, viewTop + viewHeight);
+  int pivot = -1;
+  for (int row = lastInView; row >= firstInView && pivot < 0; --row) {
+    if (isMeasured(row)) pivot = row;
+  }
+  const bool atBottom = scrollValue() >= maxValue();
+  const auto [first, last] = rowsNearView();
+  int firstChanged = -1;
+  int shift = 0;
+  for (int row = first; row <= last; ++row) {
+    if (isMeasured(row)) continue;
+    const int height = rowHeight(widgetFor(row), width);
+    m_heights.insert(m_rows[row].key, {width, height});
+    const int delta = height - m_rows[row].height;
+    if (delta == 0) continue;
+    m_rows[row].height = height;
+    if (firstChanged < 0) firstChanged = row;
+    const bool above = pivot >= 0 ? row < pivot : atBottom || row < firstInView;
+    if (above) shift += delta;
+  }
+  if (firstChanged < 0) return false;
+  int y = m_rows[firstChanged].top;
+  for (int row = firstChanged; row < m_rows.size(); ++row) {
+    m_rows[row].top = y;
+    y += m_rows[row].height;
+  }
+  m_contentHeight = y;
+  const bool keepBottom = atBottom && pivot < 0;
+  setRange(keepBottom ? std::numeric_limits<int>::max() : scrollValue() + shift);
+  return true;
+}
+
+void FancyList::placeRows() {
+  for (int pass = 0; pass < kFancyListMeasurePasses && measureRowsNearView(); ++pass) {
+  }
+  const int width = viewport()->width();
+  const int viewHeight = viewport()->height();
+  const int viewTop = scrollValue() - packOffset();
+  const auto [firstNear, lastNear] = rowsNearView();
+  for (int row = firstNear; row <= lastNear; ++row) widgetFor(row);
   if (m_loading) m_loading->setVisible(m_loadingVisible);
-  if (m_loadingVisible && m_loading) {
-    const int h = rowHeight(m_loading, width);
-    m_loading->setGeometry(0, y, width, h);
-    y += h;
+  if (m_loadingVisible && m_loading) m_loading->setGeometry(0, -viewTop, width, loadingHeight());
+  // Rows far from the view give their widgets up; the others take their places.
+  const int keepExtent = kFancyListKeepExtentViews * viewHeight;
+  const auto [first, last] = rowsBetween(viewTop - keepExtent, viewTop + viewHeight + keepExtent);
+  QSet<QString> near;
+  for (int row = first; row <= last; ++row) {
+    const LaidOutRow& laidOut = m_rows[row];
+    QWidget* widget = m_widgets.value(laidOut.key);
+    if (!widget) continue;
+    near.insert(laidOut.key);
+    widget->setGeometry(0, laidOut.top - viewTop, width, laidOut.height);
   }
-  for (const FancyListItem& item : topToBottom()) {
-    QWidget* widget = widgetOf(item.id);
-    const int h = rowHeight(widget, width);
-    widget->setGeometry(0, y, width, h);
-    y += h;
+  for (auto it = m_widgets.begin(); it != m_widgets.end();) {
+    if (near.contains(it.key())) {
+      ++it;
+    } else {
+      it.value()->hide();
+      it.value()->deleteLater();
+      it = m_widgets.erase(it);
+    }
   }
+}
+
+void FancyList::remeasureBuiltRows() {
+  const int width = viewport()->width();
+  bool changed = false;
+  for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it) {
+    const int height = rowHeight(it.value(), width);
+    const auto measured = m_heights.find(it.key());
+    if (measured != m_heights.end() && measured->width == width && measured->height == height) continue;
+    m_heights.insert(it.key(), {width, height});
+    changed = true;
+  }
+  if (!changed) return;
+  relayout(Anchor::bottom);
+  handleLoadingWidget();
+  scheduleScrollInfo();
 }
 
 QList<FancyListItem> FancyList::mergeExisting(const QList<FancyListItem>& items) {
   QList<FancyListItem> incoming;
+  QHash<QString, qsizetype> incomingAt;
   for (const FancyListItem& item : items) {
-    const auto same = std::find(incoming.begin(), incoming.end(), item);
-    if (same != incoming.end()) {
-      *same = item;
+    const QString key = keyOf(item.id);
+    const auto same = incomingAt.constFind(key);
+    if (same != incomingAt.cend()) {
+      incoming[*same] = item;
     } else {
+      incomingAt.insert(key, incoming.size());
       incoming << item;
     }
   }
+  QList<bool> merged(incoming.size(), false);
   for (QList<FancyListItem>* run : {&m_upper, &m_lower}) {
     for (FancyListItem& element : *run) {
-      const auto found = std::find(incoming.begin(), incoming.end(), element);
-      if (found == incoming.end()) continue;
+      if (incomingAt.isEmpty()) break;
+      const auto found = incomingAt.find(keyOf(element.id));
+      if (found == incomingAt.end()) continue;
       // The row shows the new item's content.
-      delete m_widgets.take(keyOf(element.id));
-      element = *found;
-      incoming.erase(found);
+      forgetRow(element.id);
+      element = incoming[*found];
+      merged[*found] = true;
+      incomingAt.erase(found);
     }
   }
-  return incoming;
+  QList<FancyListItem> added;
+  for (qsizetype i = 0; i < incoming.size(); ++i) {
+    if (!merged[i]) added << incoming[i];
+  }
+  return added;
 }
 
 void FancyList::addItemsOnTop(const QList<FancyListItem>& items) {
@@ -200,14 +345,17 @@ void FancyList::addItemsToBottom(const QList<FancyListItem>& items) {
   }
   const bool wasAtBottom = m_reported.position == FancyListScrollPosition::bottom;
   if (contentOverflows()) {
+    // Below the anchor: the rows in view stay where they are.
     m_lower << added;
+    relayout(Anchor::top);
   } else {
-    // Short content stays in the upper run, packed against the bottom.
+    // Short content stays in the upper run, packed against the bottom: the new rows come in
+    // at the anchor, the bottom edge, and push the others up.
     m_upper = QList<FancyListItem>(added.crbegin(), added.crend()) +
               QList<FancyListItem>(m_lower.crbegin(), m_lower.crend()) + m_upper;
     m_lower.clear();
+    relayout(Anchor::bottom);
   }
-  relayout(Anchor::top);
   handleLoadingWidget();
   if (wasAtBottom) {
     animateToBottom(m_settings.scrollAfterAddDuration);
@@ -262,8 +410,8 @@ void FancyList::replaceItemWithId(const QVariant& id, const FancyListItem& item)
         if ((*run)[i].id == wanted) hit = i;
       }
       if (hit < 0) continue;
-      delete m_widgets.take(keyOf((*run)[hit].id));
-      delete m_widgets.take(keyOf(item.id));
+      forgetRow((*run)[hit].id);
+      forgetRow(item.id);
       // Every other row carrying the new id goes; the hit keeps its place.
       for (QList<FancyListItem>* other : {&m_upper, &m_lower}) {
         for (qsizetype i = other->size() - 1; i >= 0; --i) {
@@ -311,9 +459,7 @@ void FancyList::hideLoadingView() {
 void FancyList::handleLoadingWidget() {
   if (!m_settings.loadingWidget) return;
   // The loading row is there only while there is something to scroll.
-  const int loadingHeight =
-      m_loadingVisible && m_loading ? rowHeight(m_loading, viewport()->width()) : 0;
-  const bool overflows = m_contentHeight - loadingHeight > viewport()->height();
+  const bool overflows = m_contentHeight - loadingHeight() > viewport()->height();
   if (overflows && !m_loadingVisible) showLoadingView();
   if (!overflows && m_loadingVisible) hideLoadingView();
 }
@@ -404,6 +550,8 @@ void FancyList::scrollContentsBy(int, int) {
 }
 
 bool FancyList::viewportEvent(QEvent* event) {
+  // A row asks for another size.
+  if (event->type() == QEvent::LayoutRequest) remeasureBuiltRows();
   // The user takes over: a drag or a wheel stops the way to the bottom.
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel ||
       event->type() == QEvent::TouchBegin) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "fancy_list/fancy_list_item.h"
 #include "fancy_list/scroll_info.h"
@@ -17,9 +18,13 @@ class TimeProvider;
 // A conversation list anchored at the bottom edge. Its items are two runs around an anchor:
 // the upper run grows upwards (older items, newest first) and the lower run downwards (newer
 // items below the anchor), so adding at either end never moves the rows in view. Short content
-// stays packed against the bottom. Each item's widget is made once and kept by its id while the
-// item stays, whichever run holds it. Driven by its FancyListController; every change ends by
-// placing the loading row and reporting the position (coalesced, from the event loop).
+// stays packed against the bottom. Only the rows in view and near it have widgets: a row's
+// widget is made when it comes near the view, kept by its id while it stays near, whichever run
+// holds it, and dropped once far away. Row heights are measured once per width and cached by
+// id; a row not measured yet counts as tall as the measured ones on average, and a measurement
+// that differs moves what lies above the rows in view, never those rows. Driven by its
+// FancyListController; every change ends by placing the loading row and reporting the position
+// (coalesced, from the event loop).
 class FancyList : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -45,8 +50,9 @@ class FancyList : public QAbstractScrollArea {
   const ScrollInfo& scrollInfo() const { return m_reported; }
   bool isAnimatingToBottom() const { return m_animating; }
   bool isLoadingWidgetVisible() const { return m_loadingVisible; }
-  // The item widgets from top to bottom (the loading row left out).
+  // The widgets of the rows in view and near it, from top to bottom (the loading row left out).
   QList<QWidget*> rowWidgets() const;
+  // None while the row is far from the view.
   QWidget* widgetOf(const QVariant& id) const;
   // The distance from the top end (0 at the top), as the scroll bar counts.
   int scrollValue() const;
@@ -78,14 +84,38 @@ class FancyList : public QAbstractScrollArea {
   void hideLoadingView();
   void replaceItemWithId(const QVariant& id, const FancyListItem& item);
 
+  // A row as laid out: its id's key, its top (content coordinates, below the loading row) and
+  // its height, measured or assumed.
+  struct LaidOutRow {
+    QString key;
+    int top = 0;
+    int height = 0;
+  };
+  struct MeasuredHeight {
+    int width = 0;
+    int height = 0;
+  };
+
   // Replaces items already in the list in place; the new ones, in their order.
   QList<FancyListItem> mergeExisting(const QList<FancyListItem>& items);
-  QList<FancyListItem> topToBottom() const;
+  // The item of a row counted from the top.
+  const FancyListItem& itemAt(int row) const;
   bool contentOverflows() const;
   int maxValue() const;
-  // Re-lays the rows out keeping the given end's distance, and drops widgets of gone items.
+  // Re-lays the rows out keeping the given end's distance, and forgets gone items.
   void relayout(Anchor keep);
+  void setRange(int value);
   void placeRows();
+  // Builds and measures the rows near the view that have no height for this width yet; answers
+  // whether a height differed from the one assumed.
+  bool measureRowsNearView();
+  void remeasureBuiltRows();
+  // The rows that overlap content coordinates [from, to): first and last, first > last for none.
+  std::pair<int, int> rowsBetween(int from, int to) const;
+  // The rows that have widgets when the view rests.
+  std::pair<int, int> rowsNearView() const;
+  int loadingHeight() const;
+  int packOffset() const;
   void handleLoadingWidget();
   void scheduleScrollInfo();
   void reportScrollInfo();
@@ -93,13 +123,18 @@ class FancyList : public QAbstractScrollArea {
   void stepAnimation(quint64 generation, int startValue, qint64 startMs,
                      std::chrono::milliseconds duration);
   void cancelAnimation();
-  QWidget* widgetFor(const FancyListItem& item);
+  QWidget* widgetFor(int row);
+  void forgetRow(const QVariant& id);
   static QString keyOf(const QVariant& id);
 
   Settings m_settings;
   QList<FancyListItem> m_upper;
   QList<FancyListItem> m_lower;
+  // Top to bottom.
+  QList<LaidOutRow> m_rows;
+  // By key: the built rows' widgets and the measured rows' heights.
   QHash<QString, QWidget*> m_widgets;
+  QHash<QString, MeasuredHeight> m_heights;
   QWidget* m_loading = nullptr;
   bool m_loadingVisible = false;
   int m_contentHeight = 0;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QWheelEvent>
+#include <map>
 
 #include "fancy_list/chat_controller.h"
 #include "testing/virtual_clock.h"
@@ -78,6 +79,13 @@ TEST_F(FancyListTest, AnItemWhoseIdIsInTheListReplacesItInPlace) {
   EXPECT_EQ(shown(), (QStringList{"1", "two again", "three again"}));
 }
 
+TEST_F(FancyListTest, IdsOfDifferentNumberTypesButEqualValueAreTheSameRow) {
+  controller.addNewMessages(rows(1, 2));
+  controller.addNewMessage(row(qint64(2), "two as a long"));
+  controller.addOldMessage(row(1.0, "one as a double"));
+  EXPECT_EQ(shown(), (QStringList{"one as a double", "two as a long"}));
+}
+
 TEST_F(FancyListTest, ShortContentStaysPackedAtTheBottom) {
   controller.addNewMessage(row(1));
   controller.addNewMessage(row(2));
@@ -106,6 +114,15 @@ TEST_F(FancyListTest, OverflowingContentFollowsNewRowsOnlyFromTheBottom) {
   EXPECT_EQ(shown().last(), "13");
 }
 
+TEST_F(FancyListTest, APageArrivingInAShortListShowsItsNewestRowsAtOnce) {
+  controller.addNewMessage(row(1));
+  settle();
+  controller.addNewMessages(rows(2, 30));
+  settle();
+  ASSERT_EQ(controller.getBottomOffset(), 0) << "no trip through the whole page";
+  EXPECT_EQ(yOf(30), 400 - kRowHeight);
+}
+
 TEST_F(FancyListTest, OlderRowsAddedOnTopNeverMoveTheRowsInView) {
   controller.addNewMessages(rows(10, 20));
   pass(300ms);
@@ -119,8 +136,108 @@ TEST_F(FancyListTest, OlderRowsAddedOnTopNeverMoveTheRowsInView) {
   settle();
   EXPECT_EQ(yOf(15), y15);
   EXPECT_EQ(yOf(20), y20);
+  // Only rows near the view have widgets: up to the top to see them.
+  list.setScrollValue(0);
+  settle();
   EXPECT_EQ(shown().mid(0, 3), (QStringList{"1", "2", "3"})) << "the oldest at the top";
   EXPECT_EQ(shown().mid(8, 2), (QStringList{"9", "10"}));
+}
+
+TEST_F(FancyListTest, OnlyRowsNearTheViewHaveWidgetsHoweverLongTheList) {
+  int built = 0;
+  QList<FancyListItem> thousand;
+  for (int id = 1; id <= 1000; ++id) {
+    FancyListItem item = row(id);
+    item.build = [build = item.build, &built] {
+      ++built;
+      return build();
+    };
+    thousand << item;
+  }
+  controller.addNewMessages(thousand);
+  pass(300ms);
+  ASSERT_EQ(controller.getBottomOffset(), 0);
+  EXPECT_TRUE(list.widgetOf(1000));
+  EXPECT_FALSE(list.widgetOf(1)) << "far above the view";
+  EXPECT_LE(built, 20);
+  EXPECT_EQ(list.rowWidgets().size(), built);
+
+  list.setScrollValue(0);
+  settle();
+  EXPECT_EQ(yOf(1), 30) << "below the loading row";
+  EXPECT_FALSE(list.widgetOf(1000)) << "gone with the view";
+  EXPECT_LE(list.rowWidgets().size(), 20);
+  EXPECT_LE(built, 40);
+}
+
+// A label as tall as its wrapped text, counting how often it is asked for its height.
+class CountingLabel : public QLabel {
+ public:
+  CountingLabel(const QString& text, int& asked) : QLabel(text), m_asked(asked) {
+    setWordWrap(true);
+  }
+  int heightForWidth(int width) const override {
+    ++m_asked;
+    return QLabel::heightForWidth(width);
+  }
+
+ private:
+  int& m_asked;
+};
+
+TEST_F(FancyListTest, RowHeightsAreMeasuredOncePerWidth) {
+  std::map<int, int> asked;
+  const auto wrapped = [&asked](int id) {
+    return FancyListItem{id, std::nullopt, [id, &asked] {
+                           return new CountingLabel(QString("row %1 ").arg(id).repeated(12), asked[id]);
+                         }};
+  };
+  for (int id = 1; id <= 5; ++id) controller.addNewMessage(wrapped(id));
+  settle();
+  const int wideHeight = list.widgetOf(3)->height();
+  for (auto& [id, count] : asked) count = 0;
+  controller.addNewMessage(wrapped(6));
+  controller.removeMessageWithId(6);
+  for (int id = 1; id <= 5; ++id) EXPECT_EQ(asked[id], 0) << "row " << id << " asked again";
+
+  list.resize(150, 400);
+  settle();
+  EXPECT_GT(asked[3], 0) << "a new width, a new height";
+  EXPECT_GT(list.widgetOf(3)->height(), wideHeight) << "narrower, taller";
+}
+
+TEST_F(FancyListTest, RowsTallerThanAssumedMoveWhatIsAboveTheViewNotTheRowsInView) {
+  controller.addNewMessages(rows(20, 40));
+  pass(300ms);
+  QList<FancyListItem> tallOlderPage;
+  for (int id = 19; id >= 1; --id) {
+    tallOlderPage << FancyListItem{id, std::nullopt, [id] {
+                                     auto* label = new QLabel(QString::number(id));
+                                     label->setObjectName(QString::number(id));
+                                     label->setFixedHeight(3 * kRowHeight);
+                                     return label;
+                                   }};
+  }
+  controller.addOldMessages(tallOlderPage);
+  settle();
+  // Up by 100 at a time: whatever is in view moves down by exactly 100.
+  while (list.scrollValue() >= 100) {
+    const QWidget* inView = nullptr;
+    for (QWidget* widget : list.rowWidgets()) {
+      if (!inView && widget->geometry().y() >= 0 && widget->geometry().y() < 300) inView = widget;
+    }
+    ASSERT_TRUE(inView);
+    const QString name = inView->objectName();
+    const int y = inView->geometry().y();
+    list.setScrollValue(list.scrollValue() - 100);
+    settle();
+    ASSERT_TRUE(list.widgetOf(name.toInt()));
+    EXPECT_EQ(yOf(name.toInt()), y + 100) << "row " << name.toStdString();
+  }
+  list.setScrollValue(0);
+  settle();
+  EXPECT_EQ(yOf(1), 30);
+  EXPECT_EQ(yOf(2), 30 + 3 * kRowHeight);
 }
 
 TEST_F(FancyListTest, KeepingTheBottomItemsKeepsTheNewest) {
@@ -131,6 +248,25 @@ TEST_F(FancyListTest, KeepingTheBottomItemsKeepsTheNewest) {
   controller.clearAndKeepLastMessages(3);
   EXPECT_EQ(shown(), (QStringList{"3", "4", "5"}));
   EXPECT_THROW(controller.clearAndKeepLastMessages(-1), std::invalid_argument);
+}
+
+TEST_F(FancyListTest, KeepingTheBottomItemsKeepsTheNewestOnceRowsWentBelowTheAnchor) {
+  const struct {
+    int count;
+    QStringList kept;
+  } cases[] = {{2, {"14", "15"}}, {3, {"13", "14", "15"}}, {5, {"11", "12", "13", "14", "15"}}};
+  for (const auto& each : cases) {
+    controller.clear();
+    controller.addNewMessages(rows(1, 12));
+    pass(300ms);
+    // The content overflows: these go below the anchor.
+    controller.addNewMessages(rows(13, 15));
+    pass(300ms);
+    controller.clearAndKeepLastMessages(each.count);
+    EXPECT_EQ(shown(), each.kept) << each.count;
+    pass(300ms);
+    EXPECT_EQ(yOf(15), 400 - kRowHeight) << each.count << ": packed against the bottom";
+  }
 }
 
 TEST_F(FancyListTest, TheOptimisticRowBecomesTheServersRowInItsPlace) {

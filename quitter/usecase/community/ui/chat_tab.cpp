@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/generated/app_localizations.h"
 #include "common/infrastructure/http/api_exceptions.h"
@@ -254,20 +255,30 @@ void ChatTab::onNewMessagesFetched(const QList<ChatRow>& rows, const Language& r
     return;
   }
   const std::shared_ptr<MessagesBeingSent> beingSent = getIt<MessagesBeingSent>();
+  // Consecutive new rows go into the list in one pass; an echo first lets those before it in.
+  QList<FancyListItem> added;
+  const auto addPending = [&] {
+    if (!added.isEmpty()) m_chat->addNewMessages(std::exchange(added, {}));
+  };
   for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
     const qint64 id = chatRowId(*row);
-    if (id <= m_lastShownMessageId) return;
+    if (id <= m_lastShownMessageId) {
+      addPending();
+      return;
+    }
     const auto* message = std::get_if<ChatMessage>(&*row);
     const std::optional<MessageBeingSent> own =
         message && message->localId ? beingSent->find(*message->localId) : std::nullopt;
     if (own) {
+      addPending();
       m_chat->replaceItemWithId(own->localId, ChatRowMapper::mapEcho(*row));
       beingSent->remove(own->localId);
     } else {
-      m_chat->addNewMessage(ChatRowMapper::mapRow(*row));
+      added << ChatRowMapper::mapRow(*row);
     }
     m_lastShownMessageId = id;
   }
+  addPending();
   if (rows.size() >= kChatKeepNewestRows) {
     m_chat->clearAndKeepLastMessages(static_cast<int>(rows.size()));
     m_manager->setOldestMessageId(chatRowId(rows.last()));
