@@ -1,6 +1,5 @@
 #include "platform/http_remote_config.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/app_paths.h"
+#include "platform/bounded_network_reply.h"
 #include "platform/crash_reporter.h"
 #include "platform/platform_log.h"
 
@@ -107,17 +107,11 @@ QCoro::Task<> HttpRemoteConfig::fetch() {
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setTransferTimeout(kFetchTimeoutMs);
   const std::unique_ptr<QNetworkReply, ReplyLaterDeleter> reply(m_network->get(request));
-  // More than the limit is never read: the answer is given up as soon as it passes it.
-  reply->setReadBufferSize(kMaximumSize + 1);
-  const auto tooLarge = std::make_shared<bool>(false);
-  QNetworkReply* answer = reply.get();
-  QObject::connect(answer, &QNetworkReply::readyRead, answer, [tooLarge, answer] {
-    if (answer->bytesAvailable() <= kMaximumSize) return;
-    *tooLarge = true;
-    answer->abort();
-  });
-  co_await reply.get();
-  if (*tooLarge) throw std::runtime_error("the remote configuration is larger than its limit");
+  const BoundedReplyEnd end = co_await awaitBoundedReply(reply.get(), kMaximumSize,
+                                                         std::chrono::milliseconds(kFetchTimeoutMs));
+  if (end == BoundedReplyEnd::tooLarge) {
+    throw std::runtime_error("the remote configuration is larger than its limit");
+  }
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (reply->error() != QNetworkReply::NoError || status != 200) {
     // The address may carry a key in its query: name only the status.

@@ -1,21 +1,47 @@
 #include "common/widget/cache_manager.h"
 
-#include <QCoroNetworkReply>
+#include <QBuffer>
+#include <QCoroSignal>
 #include <QDateTime>
 #include <QDir>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <exception>
 
 #include "platform/app_paths.h"
+#include "platform/bounded_network_reply.h"
 #include "platform/service_registry.h"
+#include "platform/time_provider.h"
 
-CacheManager::CacheManager(const QString& folder, QObject* parent)
+namespace {
+// Addresses that failed, remembered so as not to ask for them again; the oldest go first.
+constexpr int kRememberedPictureFailures = 1000;
+// The most a decoded picture may take, 4096 × 4096 pixels of four bytes: a few compressed
+// bytes may claim a picture of gigabytes.
+constexpr int kMaxDecodedPictureMegabytes = 64;
+
+QImage decodePicture(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAllocationLimit(kMaxDecodedPictureMegabytes);
+  return reader.read();
+}
+}  // namespace
+
+CacheManager::CacheManager(const QString& folder, Limits limits,
+                           std::shared_ptr<TimeProvider> clock, QObject* parent)
     : QObject(parent),
+      m_limits(limits),
+      m_clock(clock ? std::move(clock) : std::make_shared<TimeProvider>()),
       m_network(new QNetworkAccessManager(this)),
       m_disk(new QNetworkDiskCache(this)),
-      m_memory(100 * 1024) {
+      m_memory(100 * 1024),
+      m_failures(kRememberedPictureFailures) {
   const QString path = folder.isEmpty() ? QDir(AppPaths::home()).filePath("image_cache") : folder;
   m_disk->setCacheDirectory(path);
 }
@@ -44,7 +70,7 @@ std::optional<QImage> CacheManager::fromDisk(const QUrl& url) {
   }
   std::unique_ptr<QIODevice> device(m_disk->data(url));
   if (!device) return std::nullopt;
-  QImage image = QImage::fromData(device->readAll());
+  QImage image = decodePicture(device->readAll());
   if (image.isNull()) {
     m_disk->remove(url);
     return std::nullopt;
@@ -69,34 +95,75 @@ void CacheManager::storeOnDisk(const QUrl& url, const QByteArray& bytes) {
   }
 }
 
+QDateTime CacheManager::now() const { return m_clock->now(); }
+
+std::optional<QImage> CacheManager::cached(const QUrl& url) {
+  if (const QImage* image = m_memory.object(url)) return *image;
+  std::optional<QImage> image = fromDisk(url);
+  if (image) remember(url, *image);
+  return image;
+}
+
+bool CacheManager::failedRecently(const QUrl& url) const {
+  const QDateTime* until = m_failures.object(url);
+  return until && *until > now();
+}
+
 QCoro::Task<QImage> CacheManager::getImage(QUrl url) {
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || (scheme != "https" && scheme != "http")) {
     throw ImageLoadError("Only https and http pictures can be loaded: " +
                          url.toDisplayString().toStdString());
   }
-  if (const QImage* cached = m_memory.object(url)) co_return *cached;
-  if (auto image = fromDisk(url)) {
-    remember(url, *image);
-    co_return *image;
+  QPointer<CacheManager> self = this;
+  // One download per picture: the others asking for it meanwhile wait for its outcome.
+  while (m_downloading.contains(url)) {
+    co_await qCoro(this, &CacheManager::downloadEnded);
+    if (!self) throw ImageLoadError("The image cache went away");
   }
+  if (std::optional<QImage> image = cached(url)) co_return *image;
+  if (failedRecently(url)) throw ImageLoadError("The picture failed a moment ago");
 
+  m_downloading.insert(url);
+  std::exception_ptr failure;
+  QImage image;
+  try {
+    image = co_await download(url);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!self) throw ImageLoadError("The image cache went away");
+  m_downloading.remove(url);
+  if (failure) {
+    m_failures.insert(url, new QDateTime(now().addMSecs(m_limits.retryAfter.count())));
+  }
+  emit downloadEnded(url);
+  if (failure) std::rethrow_exception(failure);
+  co_return image;
+}
+
+QCoro::Task<QImage> CacheManager::download(QUrl url) {
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                        QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setTransferTimeout(static_cast<int>(m_limits.stall.count()));
   QPointer<CacheManager> self = this;
-  std::unique_ptr<QNetworkReply> reply(m_network->get(request));
-  co_await reply.get();
+  const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+      m_network->get(request), [](QNetworkReply* done) { done->deleteLater(); });
+  const BoundedReplyEnd end =
+      co_await awaitBoundedReply(reply.get(), m_limits.maxBytes, m_limits.deadline);
   if (!self) throw ImageLoadError("The image cache went away");
+  if (end == BoundedReplyEnd::tooLarge) throw ImageLoadError("The picture is larger than its bound");
+  if (end == BoundedReplyEnd::timedOut) throw ImageLoadError("The picture took too long");
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
     throw ImageLoadError("Picture download failed (" + std::to_string(status) + "): " +
                          reply->errorString().toStdString());
   }
-  const QByteArray bytes = reply->readAll();
-  const QImage image = QImage::fromData(bytes);
+  const QByteArray bytes = reply->read(m_limits.maxBytes);
+  const QImage image = decodePicture(bytes);
   if (image.isNull()) throw ImageLoadError("The download is no picture");
   storeOnDisk(url, bytes);
   remember(url, image);

@@ -5,11 +5,19 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
 
 #include "common/widget/app_cached_network_image.h"
 #include "testing/fake_backend.h"
+#include "testing/followed_task.h"
+#include "testing/streaming_http_server.h"
+#include "testing/virtual_clock.h"
 #include "testing/wait_for_task.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -59,16 +67,95 @@ TEST_F(CacheManagerTest, DownloadsOnceThenServesFromMemoryAndDisk) {
   EXPECT_EQ(hits("pictures/green.png"), 1);
 }
 
-TEST_F(CacheManagerTest, FailuresAreThrownAndNotCached) {
-  CacheManager manager(m_folder.path());
+TEST_F(CacheManagerTest, AFailedPictureIsAskedForAgainOnlyAfterAWhile) {
+  const auto clock = std::make_shared<VirtualClock>();
+  CacheManager manager(m_folder.path(), {}, clock);
   m_backend.answerNextStatus("pictures/green.png", 404);
   EXPECT_THROW(waitForTask(manager.getImage(url("pictures/green.png"))), ImageLoadError);
+  EXPECT_THROW(waitForTask(manager.getImage(url("pictures/green.png"))), ImageLoadError);
+  EXPECT_EQ(hits("pictures/green.png"), 1);
+  clock->advance(CacheManager::Limits().retryAfter - 1s);
+  EXPECT_THROW(waitForTask(manager.getImage(url("pictures/green.png"))), ImageLoadError);
+  clock->advance(1s);
   EXPECT_NO_THROW(waitForTask(manager.getImage(url("pictures/green.png"))));
   EXPECT_EQ(hits("pictures/green.png"), 2);
 
   EXPECT_THROW(waitForTask(manager.getImage(url("pictures/text"))), ImageLoadError);
   EXPECT_THROW(waitForTask(manager.getImage(url("pictures/text"))), ImageLoadError);
+  EXPECT_EQ(hits("pictures/text"), 1);
+  clock->advance(CacheManager::Limits().retryAfter);
+  EXPECT_THROW(waitForTask(manager.getImage(url("pictures/text"))), ImageLoadError);
   EXPECT_EQ(hits("pictures/text"), 2);
+}
+
+TEST_F(CacheManagerTest, EveryoneAskingForAPictureMeanwhileSharesItsDownload) {
+  CacheManager manager(m_folder.path());
+  for (const bool fails : {false, true}) {
+    const QString path = fails ? "pictures/text" : "pictures/green.png";
+    m_backend.delayNext(path, 100ms);
+    QList<std::shared_ptr<FollowedTask>> askers;
+    for (int i = 0; i < 5; ++i) askers << followTask(manager.getImage(url(path)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(askers.begin(), askers.end(), [](auto& a) { return a->ended; }); },
+        10000));
+    for (const auto& asker : askers) EXPECT_EQ(asker->failedWith<ImageLoadError>(), fails) << path.toStdString();
+    EXPECT_EQ(hits(path), 1) << path.toStdString();
+  }
+}
+
+// What a hostile server may answer for a picture: each is given up within its bound, and the
+// address is not asked for again at once.
+TEST_F(CacheManagerTest, HostilePictureDownloadsEndWithinTheirBounds) {
+  const QByteArray bomb = pngBytes({4200, 4200}, Qt::red);
+  struct Case {
+    const char* name;
+    std::function<void(StreamingHttpServer&)> serve;
+  };
+  const QList<Case> cases{
+      {"1.5 GB declared",
+       [](StreamingHttpServer& server) {
+         server.head = "HTTP/1.1 200 OK\r\nContent-Length: 1500000000\r\n\r\n";
+       }},
+      {"endless", [](StreamingHttpServer& server) { server.sendEndlessChunks('x'); }},
+      {"to the end of an endless connection",
+       [](StreamingHttpServer& server) { server.head = "HTTP/1.0 200 OK\r\n\r\n"; }},
+      {"stalled",
+       [](StreamingHttpServer& server) {
+         server.head = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
+         server.interval = 1h;
+       }},
+      {"dripping",
+       [](StreamingHttpServer& server) {
+         server.head = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
+         server.piece = "x";
+         server.interval = 50ms;
+       }},
+      {"small, decoded huge",
+       [&](StreamingHttpServer& server) {
+         server.head = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(bomb.size()) +
+                       "\r\n\r\n";
+         server.piece = bomb;
+         server.pieces = 1;
+       }},
+  };
+  CacheManager::Limits limits;
+  limits.stall = 300ms;
+  limits.deadline = 1s;
+  for (const Case& c : cases) {
+    StreamingHttpServer server;
+    c.serve(server);
+    CacheManager manager(m_folder.path(), limits);
+    const QUrl picture(server.address("avatar.png"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto first = followTask(manager.getImage(picture));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->ended; }, 10000)) << c.name;
+    EXPECT_TRUE(first->failedWith<ImageLoadError>()) << c.name;
+    EXPECT_LT(elapsed.elapsed(), 3000) << c.name;
+    EXPECT_LT(server.bytesSent(), 24 * 1024 * 1024) << c.name;
+    EXPECT_THROW(waitForTask(manager.getImage(picture)), ImageLoadError) << c.name;
+    EXPECT_EQ(server.requests(), 1) << c.name;
+  }
 }
 
 TEST_F(CacheManagerTest, OnlyHttpsAndHttpAddressesAreLoaded) {

@@ -16,6 +16,10 @@ void deleteExchangeObjectLater(QObject* object) {
   if (object) object->deleteLater();
 }
 
+// Qt reads no more than this from the connection before the parser had it: a reply beyond its
+// bound is given up within this much of it, however fast it comes.
+constexpr qint64 kExchangeReadBuffer = 256 * 1024;
+
 bool isSafeHeaderText(const QByteArray& text) {
   return !text.contains('\r') && !text.contains('\n');
 }
@@ -84,6 +88,7 @@ void HttpExchange::start() {
     m_socket.reset(new QTcpSocket);
     connect(m_socket.get(), &QTcpSocket::connected, this, &HttpExchange::sendRequest);
   }
+  m_socket->setReadBufferSize(kExchangeReadBuffer);
   // Connected before the connection is started: a failure known at once (no route, a host
   // name already looked up) is signalled from inside connectToHost.
   connect(m_socket.get(), &QTcpSocket::readyRead, this, &HttpExchange::receive);

@@ -89,32 +89,40 @@ VelmoraApiClient::VelmoraApiClient() : VelmoraApiClient(Settings::fromEnvironmen
 VelmoraApiClient::VelmoraApiClient(Settings settings) : m_settings(std::move(settings)) {}
 
 QCoro::Task<QString> VelmoraApiClient::doGet(QString path, RequestParameters& parameters,
-                                             bool addCredentials) {
-  return doRequest(std::move(path), parameters, HttpMethod::get, addCredentials);
+                                             bool addCredentials,
+                                             std::optional<qint64> replyLimit) {
+  return doRequest(std::move(path), parameters, HttpMethod::get, addCredentials, replyLimit);
 }
 
 QCoro::Task<QString> VelmoraApiClient::doGet(QString path, RequestParameters&& parameters,
-                                             bool addCredentials) {
-  return doOwnedRequest(std::move(path), std::move(parameters), HttpMethod::get, addCredentials);
+                                             bool addCredentials,
+                                             std::optional<qint64> replyLimit) {
+  return doOwnedRequest(std::move(path), std::move(parameters), HttpMethod::get, addCredentials,
+                        replyLimit);
 }
 
 QCoro::Task<QString> VelmoraApiClient::doPost(QString path, RequestParameters& parameters,
-                                              bool addCredentials) {
-  return doRequest(std::move(path), parameters, HttpMethod::post, addCredentials);
+                                              bool addCredentials,
+                                              std::optional<qint64> replyLimit) {
+  return doRequest(std::move(path), parameters, HttpMethod::post, addCredentials, replyLimit);
 }
 
 QCoro::Task<QString> VelmoraApiClient::doPost(QString path, RequestParameters&& parameters,
-                                              bool addCredentials) {
-  return doOwnedRequest(std::move(path), std::move(parameters), HttpMethod::post, addCredentials);
+                                              bool addCredentials,
+                                              std::optional<qint64> replyLimit) {
+  return doOwnedRequest(std::move(path), std::move(parameters), HttpMethod::post, addCredentials,
+                        replyLimit);
 }
 
 QCoro::Task<QString> VelmoraApiClient::doOwnedRequest(QString path, RequestParameters parameters,
-                                                      HttpMethod method, bool addCredentials) {
-  co_return co_await doRequest(std::move(path), parameters, method, addCredentials);
+                                                      HttpMethod method, bool addCredentials,
+                                                      std::optional<qint64> replyLimit) {
+  co_return co_await doRequest(std::move(path), parameters, method, addCredentials, replyLimit);
 }
 
 QCoro::Task<QString> VelmoraApiClient::doRequest(QString path, RequestParameters& parameters,
-                                                 HttpMethod method, bool addCredentials) {
+                                                 HttpMethod method, bool addCredentials,
+                                                 std::optional<qint64> replyLimit) {
   co_await addCommonParams(parameters);
   const QString url = address(path).toString();
   const HttpResponse response = co_await send(
@@ -126,7 +134,7 @@ QCoro::Task<QString> VelmoraApiClient::doRequest(QString path, RequestParameters
         headers += authHeaders(addCredentials);
         return {"POST", buildUri(url), headers, parameters.toEncoded()};
       },
-      addCredentials, true);
+      addCredentials, true, requestBounds(replyLimit));
   if (repliesWithOwnText(path)) {
     HttpStatusChecker().check(response.status);
     co_return QString::fromUtf8(response.body);
@@ -142,7 +150,7 @@ QCoro::Task<QByteArray> VelmoraApiClient::doGetBytes(RequestParameters parameter
       [&]() -> HttpRequest {
         return {"GET", buildUri(url, parameters), authHeaders(true), {}};
       },
-      true, refreshIfNeeded, true);
+      true, refreshIfNeeded, TransferBounds{true, m_settings.downloadLimit});
   HttpStatusChecker().check(response.status);
   co_return response.body;
 }
@@ -167,7 +175,7 @@ QCoro::Task<QString> VelmoraApiClient::uploadAvatar(QImage picture) {
     headers += authHeaders(true);
     const HttpRequest upload{
         "POST", buildUri(address("users/uploadImage").toString(), parameters), headers, form};
-    response = co_await transfer(upload);
+    response = co_await transfer(upload, requestBounds());
   } catch (const std::exception&) {
     throw OfflineException();
   }
@@ -211,7 +219,7 @@ QCoro::Task<> VelmoraApiClient::exchangeTokens(QString tokenSeen) {
   if (!refreshToken) throw std::runtime_error("the session has no refresh token");
   const HttpRequest request{
       "POST", address("session/refresh"), {{"X-Refresh-Token", refreshToken->toUtf8()}}, {}};
-  const HttpResponse response = co_await transfer(request);
+  const HttpResponse response = co_await transfer(request, requestBounds());
   if (response.status == 200) {
     const QJsonObject tokens = QJsonDocument::fromJson(response.body).object();
     const auto newAccess = tokens.value("accessToken");
@@ -236,10 +244,10 @@ QUrl VelmoraApiClient::buildUri(const QString& url, const RequestParameters& par
 
 QCoro::Task<HttpResponse> VelmoraApiClient::send(std::function<HttpRequest()> build,
                                                  bool addCredentials, bool refreshIfNeeded,
-                                                 bool download) {
+                                                 TransferBounds bounds) {
   try {
     const HttpRequest request = build();
-    HttpResponse response = co_await transfer(request, download);
+    HttpResponse response = co_await transfer(request, bounds);
     if (refreshIfNeeded && response.status == 401) {
       // A request that carried a token that is no longer the session's was refused for a
       // token already replaced: it is sent again with the new one, without an exchange.
@@ -252,7 +260,7 @@ QCoro::Task<HttpResponse> VelmoraApiClient::send(std::function<HttpRequest()> bu
       if (addCredentials && !getIt<SessionProvider>()->accessToken()) {
         throw HttpStatusException(401);
       }
-      response = co_await transfer(build(), download);
+      response = co_await transfer(build(), bounds);
     }
     co_return response;
   } catch (const HttpStatusException&) {
@@ -263,14 +271,21 @@ QCoro::Task<HttpResponse> VelmoraApiClient::send(std::function<HttpRequest()> bu
   }
 }
 
-QCoro::Task<HttpResponse> VelmoraApiClient::transfer(HttpRequest request, bool download) const {
+VelmoraApiClient::TransferBounds VelmoraApiClient::requestBounds(
+    std::optional<qint64> replyLimit) const {
+  return {false, replyLimit.value_or(m_settings.replyLimit)};
+}
+
+QCoro::Task<HttpResponse> VelmoraApiClient::transfer(HttpRequest request,
+                                                     TransferBounds bounds) const {
   HttpExchange::Limits limits;
-  if (download) {
+  limits.body = bounds.replyLimit;
+  if (bounds.download) {
     limits.deadline = QDeadlineTimer(m_settings.downloadTimeout);
-    limits.body = m_settings.downloadLimit;
   } else {
+    // The idle time-out restarts with every byte: a reply that drips never meets it.
     limits.idle = m_settings.transferTimeout;
-    limits.body = m_settings.replyLimit;
+    limits.deadline = QDeadlineTimer(m_settings.requestTimeout);
   }
   for (int redirects = 0;; ++redirects) {
     HttpResponse response = co_await HttpExchange::run(request, limits, m_settings.caCertificates);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "common/infrastructure/http/http_request.h"
 #include "common/infrastructure/http/http_response.h"
@@ -35,9 +36,12 @@ class VelmoraApiClient {
     // Upper bound of the whole personal-data download, which has no other time-out: the
     // export may take long before its first byte.
     std::chrono::milliseconds downloadTimeout;
+    // Upper bound of every other request with its redirects, however its bytes trickle in.
+    std::chrono::milliseconds requestTimeout = std::chrono::seconds(30);
     // Bounds of a reply body held in memory: a reply that outgrows them is given up
-    // (OfflineException) instead of exhausting the memory.
-    qint64 replyLimit = 64 * 1024 * 1024;
+    // (OfflineException) as soon as it does, instead of exhausting the memory. The reply limit
+    // serves the requests that state none of their own.
+    qint64 replyLimit = 1024 * 1024;
     qint64 downloadLimit = 512 * 1024 * 1024;
     // Trusted besides the system's certificate authorities; none for the product's back end.
     QList<QSslCertificate> caCertificates = {};
@@ -50,15 +54,20 @@ class VelmoraApiClient {
   explicit VelmoraApiClient(Settings settings);
 
   // The reply body as text. The common parameters are added to the caller's map, which must
-  // outlive the call.
+  // outlive the call. `replyLimit`: the most bytes this kind of reply may sensibly hold, the
+  // settings' reply limit when none is given.
   QCoro::Task<QString> doGet(QString path, RequestParameters& parameters,
-                             bool addCredentials = true);
+                             bool addCredentials = true,
+                             std::optional<qint64> replyLimit = std::nullopt);
   QCoro::Task<QString> doGet(QString path, RequestParameters&& parameters = {},
-                             bool addCredentials = true);
+                             bool addCredentials = true,
+                             std::optional<qint64> replyLimit = std::nullopt);
   QCoro::Task<QString> doPost(QString path, RequestParameters& parameters,
-                              bool addCredentials = true);
+                              bool addCredentials = true,
+                              std::optional<qint64> replyLimit = std::nullopt);
   QCoro::Task<QString> doPost(QString path, RequestParameters&& parameters = {},
-                              bool addCredentials = true);
+                              bool addCredentials = true,
+                              std::optional<qint64> replyLimit = std::nullopt);
 
   // The personal-data export, as bytes.
   QCoro::Task<QByteArray> doGetBytes(RequestParameters parameters = {},
@@ -76,19 +85,27 @@ class VelmoraApiClient {
  private:
   using Headers = QList<QPair<QByteArray, QByteArray>>;
 
+  // How long a transfer may take and how big its reply may grow.
+  struct TransferBounds {
+    // A deadline for the whole transfer and no idle time-out (the export), else both.
+    bool download = false;
+    qint64 replyLimit;
+  };
+
   QCoro::Task<QString> doRequest(QString path, RequestParameters& parameters, HttpMethod method,
-                                 bool addCredentials);
+                                 bool addCredentials, std::optional<qint64> replyLimit);
   // The same for a map that only the call holds.
   QCoro::Task<QString> doOwnedRequest(QString path, RequestParameters parameters, HttpMethod method,
-                                      bool addCredentials);
+                                      bool addCredentials, std::optional<qint64> replyLimit);
   // Sends the built request; on 401 (when asked) refreshes the session once and sends a newly
   // built one. Transfer failures are logged and become OfflineException; a status is left to
   // the caller.
   QCoro::Task<HttpResponse> send(std::function<HttpRequest()> build, bool addCredentials,
-                                 bool refreshIfNeeded, bool download = false);
-  // One request and the redirects within its origin. A transfer that failed raises
-  // TransportException.
-  QCoro::Task<HttpResponse> transfer(HttpRequest request, bool download = false) const;
+                                 bool refreshIfNeeded, TransferBounds bounds);
+  // One request and the redirects within its origin, within its bounds. A transfer that failed
+  // raises TransportException.
+  QCoro::Task<HttpResponse> transfer(HttpRequest request, TransferBounds bounds) const;
+  TransferBounds requestBounds(std::optional<qint64> replyLimit = std::nullopt) const;
   // A refresh for a request that was refused: skipped when the session's access token is no
   // longer the one seen, and shared with the exchange under way when there is one.
   QCoro::Task<> refreshSession(QString tokenSeen);

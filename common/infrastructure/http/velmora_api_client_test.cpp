@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QCoro/QCoroTask>
 #include <QImage>
 #include <QRandomGenerator>
@@ -18,7 +19,9 @@
 #include "platform/package_info.h"
 #include "testing/closing_http_server.h"
 #include "testing/common/backend_test.h"
+#include "testing/followed_task.h"
 #include "testing/log_capture.h"
+#include "testing/streaming_http_server.h"
 #include "testing/test_certificate.h"
 #include "testing/wait_for_task.h"
 
@@ -903,6 +906,79 @@ TEST_F(VelmoraApiClientTest, RepliesBeyondTheirBoundAreOffline) {
   EXPECT_EQ(waitForTask(client.doGetBytes()), backend.exportData);
   backend.exportData = QByteArray(3001, 'z');
   EXPECT_THROW(waitForTask(client.doGetBytes()), OfflineException);
+}
+
+TEST_F(VelmoraApiClientTest, EachCallBoundsItsReplyAndTheDefaultIsSmall) {
+  signIn();
+  const QByteArray text(1500, '1');
+  struct Case {
+    const char* name;
+    std::optional<qint64> limit;
+    bool refused;
+  };
+  for (const Case& c : {Case{"within its own limit", 1500, false},
+                        Case{"beyond its own limit", 1499, true},
+                        Case{"beyond the default limit", std::nullopt, true}}) {
+    auto bounded = settings();
+    bounded.replyLimit = 1000;
+    VelmoraApiClient client(bounded);
+    for (const bool post : {false, true}) {
+      const QString path = post ? "session/logOutById" : "ping";
+      backend.answerNext(path, {200, text, {}});
+      const auto call = [&] {
+        return post ? waitForTask(client.doPost(path, {}, true, c.limit))
+                    : waitForTask(client.doGet(path, {}, true, c.limit));
+      };
+      if (c.refused) {
+        EXPECT_THROW(call(), OfflineException) << c.name << post;
+      } else {
+        EXPECT_EQ(call(), QString::fromLatin1(text)) << c.name << post;
+      }
+    }
+  }
+  // A reply of a call that states no limit of its own holds far less than a chat page's 64 MB.
+  backend.answerNext("ping", {200, QByteArray(4 * 1024 * 1024 + 1, '1'), {}});
+  EXPECT_THROW(waitForTask(client.doGet("ping")), OfflineException);
+}
+
+// A reply past its limit is given up as it crosses it, not once it is all read: an endless
+// body ends the request long before the server has sent the old 64 MB bound.
+TEST_F(VelmoraApiClientTest, AnEndlessReplyIsGivenUpAtItsLimit) {
+  StreamingHttpServer server;
+  server.sendEndlessChunks('[');
+  auto bounds = settings();
+  bounds.baseAddress = server.address("velmora-server");
+  auto client = std::make_shared<VelmoraApiClient>(bounds);
+  const auto outcome = followTask(client->doGet("messages/listV3", {}, false, 1024 * 1024));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->ended; }, 10000));
+  EXPECT_TRUE(outcome->failedWith<OfflineException>());
+  EXPECT_LT(server.bytesSent(), 24 * 1024 * 1024);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 5000));
+}
+
+// The idle time-out restarts with every byte: a reply that drips one now and then ends by the
+// request's deadline. The export keeps its own, longer one.
+TEST_F(VelmoraApiClientTest, ADrippingReplyEndsByTheRequestsDeadline) {
+  StreamingHttpServer server;
+  server.head = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n";
+  server.piece = "1";
+  server.interval = 60ms;
+  server.pieces = 12;
+  auto bounds = settings();
+  bounds.baseAddress = server.address("velmora-server");
+  bounds.transferTimeout = 10s;
+  bounds.requestTimeout = 300ms;
+  bounds.downloadTimeout = 10s;
+  auto client = std::make_shared<VelmoraApiClient>(bounds);
+  QElapsedTimer elapsed;
+  elapsed.start();
+  const auto request = followTask(client->doGet("ping", {}, false));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return request->ended; }, 3000));
+  EXPECT_TRUE(request->failedWith<OfflineException>());
+  EXPECT_LT(elapsed.elapsed(), 700);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 2000));
+
+  EXPECT_EQ(waitForTask(client->doGetBytes({}, false)), QByteArray(12, '1'));
 }
 
 TEST_F(VelmoraApiClientTest, DownloadFailuresAreTyped) {

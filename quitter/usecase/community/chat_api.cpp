@@ -12,6 +12,8 @@
 namespace {
 
 constexpr const char* kChatApiVersion = "5";
+// "messages/last" holds one message, nick and text, with room to spare.
+constexpr qint64 kLastMessageReplyLimit = 16 * ApiChatMessage::kMaxJsonBytes;
 
 struct DecodedChatMessages {
   QList<ApiChatMessage> messages;
@@ -41,7 +43,8 @@ ChatApi::ChatApi(std::shared_ptr<VelmoraApiClient> client) : m_client(std::move(
 QCoro::Task<QList<ApiChatMessage>> ChatApi::fetchList(RequestParameters parameters) const {
   QString reply;
   try {
-    reply = co_await m_client->doGet("messages/listV3", parameters, false);
+    reply = co_await m_client->doGet("messages/listV3", parameters, false,
+                                    ApiChatMessage::kMaxPageJsonBytes);
   } catch (const std::exception&) {
     throw OfflineException();
   }
@@ -76,7 +79,8 @@ QCoro::Task<ChatApiResponse> ChatApi::postMessage(QString localId, QString text,
   QString reply;
   bool offline = false;
   try {
-    reply = co_await m_client->doPost("messages/sendV2", parameters);
+    reply = co_await m_client->doPost("messages/sendV2", parameters, true,
+                                     ApiChatMessage::kMaxPageJsonBytes);
   } catch (const ApiException&) {
     throw;
   } catch (const std::exception&) {
@@ -92,7 +96,8 @@ QCoro::Task<ChatApiResponse> ChatApi::postMessage(QString localId, QString text,
 QCoro::Task<LastChatMessage> ChatApi::fetchLastMessage(Language room) const {
   RequestParameters parameters{{"locale", room.code}};
   try {
-    const QString reply = co_await m_client->doGet("messages/last", parameters, false);
+    const QString reply =
+        co_await m_client->doGet("messages/last", parameters, false, kLastMessageReplyLimit);
     const JsonMemberReader json = JsonMemberReader::fromText(reply);
     co_return LastChatMessage{json.requiredText("nick"), json.requiredText("text")};
   } catch (const std::exception&) {

@@ -11,6 +11,9 @@
 
 namespace {
 
+// A room's public profiles: some ten thousand members at a few hundred bytes each.
+constexpr qint64 kRoomProfilesReplyLimit = 4 * 1024 * 1024;
+
 struct DecodedProfiles {
   QList<PublicUserProfile> profiles;
   std::exception_ptr failure;
@@ -41,7 +44,8 @@ ListProfilesApiCall::ListProfilesApiCall(std::shared_ptr<VelmoraApiClient> clien
 
 QCoro::Task<QList<PublicUserProfile>> ListProfilesApiCall::launch(QString roomCode) const {
   RequestParameters parameters{{"locale", roomCode}};
-  const QString reply = co_await m_client->doGet("bios", parameters);
+  const QString reply =
+      co_await m_client->doGet("bios", parameters, true, kRoomProfilesReplyLimit);
   QFuture<DecodedProfiles> decoding = QtConcurrent::run(
       [reply, now = m_timeProvider->now().toLocalTime()] { return decodeProfiles(reply, now); });
   DecodedProfiles decoded = co_await backgroundResult(std::move(decoding));

@@ -22,7 +22,8 @@ QCoro::Task<QList<ApiChatMessage>> MentionsApi::fetchMentions(std::optional<qint
   if (after) parameters.set("after", QString::number(*after));
   QString reply;
   try {
-    reply = co_await m_client->doGet("mention/list", parameters);
+    reply = co_await m_client->doGet("mention/list", parameters, true,
+                                    ApiChatMessage::kMaxPageJsonBytes);
   } catch (const std::exception&) {
     throw OfflineException();
   }

@@ -9,6 +9,13 @@
 // A chat message as the back end sends it ("messages/listV3", "messages/sendV2"); a mention of
 // "mention/list" comes in the same shape without "t".
 struct ApiChatMessage {
+  // The most one message takes as JSON: a text of at most 600 characters, each of which may come
+  // as a six-byte escape, besides its nick, avatar, room and numbers.
+  static constexpr qint64 kMaxJsonBytes = 4 * 1024;
+  // The most a reply's page of messages or mentions takes, a thousand messages: a page holds far
+  // fewer.
+  static constexpr qint64 kMaxPageJsonBytes = 1000 * kMaxJsonBytes;
+
   qint64 id = 0;  // "i": ids grow with time
   QString nick;   // "n"
   QString text;   // "m"
