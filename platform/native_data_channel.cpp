@@ -41,6 +41,12 @@ QCoro::Task<QVariant> NativeDataChannel::handle(QString method) {
   co_return co_await publishQuitter();
 }
 
+QCoro::Task<bool> NativeDataChannel::publishIfStale() {
+  if (m_appGroup->getString(kPublishedKey) == m_publishedQuitter()) co_return false;
+  co_await publishQuitter();
+  co_return true;
+}
+
 QCoro::Task<QVariant> NativeDataChannel::publishQuitter() {
   // The channel may be gone when the write completes: only the store is used meanwhile.
   QPointer<NativeDataChannel> self(this);

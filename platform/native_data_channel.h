@@ -34,6 +34,10 @@ class NativeDataChannel : public QObject {
   void setPublishedQuitter(std::function<std::optional<QString>()> publishedQuitter);
   // The quit data as "quitter-updated" would publish them now.
   std::optional<QString> publishedQuitter() const { return m_publishedQuitter(); }
+  // Publishes as "quitter-updated" does when the app group's record is not what it would
+  // publish (missing after an upgrade or a cleaned folder, or left from other data); true when
+  // it published. Throws as "quitter-updated" does when the app group refuses the write.
+  QCoro::Task<bool> publishIfStale();
 
  signals:
   void widgetReloadRequested();

@@ -10,6 +10,7 @@
 #include "common/theme/app_ui_preferences_provider.h"
 #include "platform/crash_reporter.h"
 #include "platform/detached_task.h"
+#include "platform/native_data_channel.h"
 #include "platform/service_registry.h"
 #include "quitter/app_log.h"
 #include "quitter/crash_reporting/crashlytics_keys_initializer.h"
@@ -36,6 +37,13 @@ std::vector<StartUpStep> storeLoads() {
        }},
       {"AppAvailabilityDatabase", [] { return getIt<AppAvailabilityDatabase>()->initialize(); }},
   };
+  // The companions read the quit data from the app group, which is written on every save; a
+  // record missing there (an upgrade, a cleaned folder) or differing is published now.
+  if (ServiceRegistry::instance().isRegistered<NativeDataChannel>()) {
+    loads.push_back({"app group record", []() -> QCoro::Task<> {
+                       co_await getIt<NativeDataChannel>()->publishIfStale();
+                     }});
+  }
   for (FeatureRegistration& feature : featureRegistrations()) {
     for (StartUpStep& load : feature.startUpLoads) loads.push_back(std::move(load));
   }

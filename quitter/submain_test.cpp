@@ -31,6 +31,7 @@
 #include "platform/time_provider.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
+#include "quitter/data/quitter_database.h"
 #include "quitter/feature_registrations.h"
 #include "quitter/init_app_data.h"
 #include "quitter/notifications/payload_json_mapper.h"
@@ -156,6 +157,26 @@ TEST_F(SubmainTest, LaunchRouteIsTheFirstScreenOnlyWithQuitData) {
                 R"("cigarettesPerDay":10,"packPrice":5.0,"currency":null})");
   m_app = waitForTask(submain(m_clock, "/settings"));
   EXPECT_EQ(firstScreen(), "SettingsScreen");
+}
+
+TEST_F(SubmainTest, TheStartPublishesQuitDataTheAppGroupLacksOrHasOtherwise) {
+  const QString stored = R"({"quitDate":"2024-01-01T08:00:00.000Z","cigarettesPerPack":20,)"
+                         R"("cigarettesPerDay":10,"packPrice":5.0,"currency":null})";
+  // An upgrade or a cleaned folder leaves no record; an older record may stay behind.
+  for (const std::optional<QString>& before :
+       {std::optional<QString>(), std::optional<QString>(R"({"quitDate":"older"})")}) {
+    SCOPED_TRACE(before.value_or("none").toStdString());
+    storeQuitData(stored);
+    ASSERT_TRUE(waitForTask(before ? AppGroupStore().setString("flutter.quitter", *before)
+                                   : AppGroupStore().remove("flutter.quitter")));
+    m_app = waitForTask(submain(m_clock));
+    const std::optional<QString> published = QuitterDatabase().loadedText();
+    ASSERT_TRUE(published);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return AppGroupStore().getString("flutter.quitter") == published; }, 5000));
+    m_app.reset();
+    forgetProductionGetIt();
+  }
 }
 
 TEST_F(SubmainTest, ATapWhileRunningOpensEachPrefixOfItsRouteOnce) {

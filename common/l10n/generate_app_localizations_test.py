@@ -2,6 +2,7 @@
 """The message data checks: each fault in a locale's data stops the generation with its reason."""
 
 import json
+import re
 import subprocess
 import sys
 import tempfile
@@ -162,6 +163,40 @@ class GeneratorChecksTest(unittest.TestCase):
             subprocess.run([sys.executable, str(GENERATOR), "--partial", str(data), str(out)], check=True,
                            capture_output=True)
             self.assertEqual(header.stat().st_mtime_ns, before)
+
+
+# Russian speaks to the user with "ты"; these texts are fixed with the polite "вы" and stay so.
+RUSSIAN_POLITE_TEXTS = {
+    "data_tracking_ads_consent_explanation", "manage_devices_explanation",
+    "new_login_notification_body", "new_login_notification_title", "preferences_join_strava_club",
+    "preferences_share_app", "say_goodbye_to_velmora", "tip_stay_strong_reward_yourself",
+    "tip_talk_to_someone_join_velmora_community", "user_unbanned_notification_body",
+}
+# "вы", "ваш..." and verbs of the polite or plural second person ("нажмите", "можете",
+# "поделитесь").
+RUSSIAN_POLITE_WORDS = re.compile(
+    r"\b(вы|вас|вам|вами|ваш\w*|[а-яё]+(?:ите|йте|ьте|ете|ёте)(?:сь)?)\b", re.IGNORECASE)
+
+
+class RussianRegisterTest(unittest.TestCase):
+    def test_russian_addresses_the_user_one_way(self):
+        messages = json.loads(GENERATOR.with_name("messages_ru.json").read_text(encoding="utf-8"))
+        for key, value in messages.items():
+            if key in RUSSIAN_POLITE_TEXTS or key.startswith("@@"):
+                continue
+            for text in value.values() if isinstance(value, dict) else [value]:
+                with self.subTest(key=key):
+                    self.assertEqual(RUSSIAN_POLITE_WORDS.findall(text), [], text)
+
+    def test_the_polite_words_are_found(self):
+        for text in ["Теперь вы с Аней друзья", "Нажмите здесь", "Вы можете", "Поделитесь",
+                     "Присоединяйтесь к нам", "в вашем аккаунте"]:
+            with self.subTest(text=text):
+                self.assertTrue(RUSSIAN_POLITE_WORDS.search(text))
+        for text in ["Нажми здесь", "Ты можешь", "Храни его в надёжном месте", "по эл. почте",
+                     "бросать вместе", "на циферблате"]:
+            with self.subTest(text=text):
+                self.assertFalse(RUSSIAN_POLITE_WORDS.search(text))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 
 #include "testing/fake_accounts.h"
 #include "testing/fake_backend.h"
+#include "testing/fake_live_sessions.h"
 #include "testing/community_chat/fake_community.h"
 #include "testing/moderation/fake_moderation.h"
 #include "testing/profiles/fake_profiles.h"
@@ -15,13 +16,18 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "The Velmora back end's stand-in on 127.0.0.1: accounts, sessions, the community chat and "
-      "its moderation, profiles, pictures and buddies, in memory.");
+      "its moderation, profiles, pictures and buddies, live sessions and the remote "
+      "configuration, in memory.");
   parser.addHelpOption();
   const QCommandLineOption portOption("port", "The port to listen on (0: a free one).", "N", "0");
   parser.addOption(portOption);
   const QCommandLineOption moderatorOption(
       "moderator", "A nick whose account may moderate the community (repeatable).", "NICK");
   parser.addOption(moderatorOption);
+  const QCommandLineOption liveSessionsOption(
+      "live-sessions",
+      "Switch the live sessions on in the remote configuration served at \"remote_config\".");
+  parser.addOption(liveSessionsOption);
   parser.process(app);
 
   bool valid = false;
@@ -44,6 +50,8 @@ int main(int argc, char* argv[]) {
     return caller && (caller->moderator || (caller->nick && moderators.contains(*caller->nick)));
   };
   FakeProfiles profiles(backend, accounts, community);
+  const FakeLiveSessions liveSessions(backend, QDateTime::currentDateTimeUtc(),
+                                      parser.isSet(liveSessionsOption));
   // A person's session can run for days: the requests are not kept for assertions here.
   QTimer forget;
   QObject::connect(&forget, &QTimer::timeout, &backend, [&backend] { backend.clearRequests(); });

@@ -127,7 +127,7 @@ TEST(QuitterViewModelBuilderTest, TheEnglishTextsTakeEnglishPluralsInEveryOtherL
   const QuitStatsCalculator oneDayWonBack(
       Quitter{"2020-10-10T12:24:42.000Z", 24, 20, 5.0, std::nullopt},
       kBuilderQuitMoment.addDays(10));
-  for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Japanese, QLocale::Japan),
+  for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Malay, QLocale::Malaysia),
                                 QLocale(QLocale::English, QLocale::UnitedStates)}) {
     SCOPED_TRACE(locale.name().toStdString());
     EXPECT_EQ(QuitterViewModelBuilder(locale).timeWonBackText(oneDayWonBack, false), "1 day");

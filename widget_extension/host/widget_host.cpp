@@ -33,7 +33,7 @@ WidgetHost::WidgetHost(Setup setup, QObject* parent) : QObject(parent), m_setup(
   for (const WidgetPlacement& placement : m_setup.placements) {
     if (const WidgetConfiguration* configuration =
             configurationOf(m_setup.bundle, placement.kind)) {
-      m_placed.append(Placed{placement, *configuration, {}, 0, 0, 0, {}});
+      m_placed.append(Placed{placement, *configuration, {}, 0, 0, 0, {}, {}});
     }
   }
 }
@@ -77,20 +77,54 @@ QString WidgetHost::fileStem(const WidgetPlacement& placement) {
 }
 
 void WidgetHost::start() {
-  for (int index = 0; index < m_placed.size(); ++index) requestTimeline(index);
+  QList<int> every;
+  for (int index = 0; index < m_placed.size(); ++index) every.append(index);
+  requestTimelines(every);
 }
 
 void WidgetHost::reloadAllTimelines() { start(); }
 
-void WidgetHost::requestTimeline(int index) {
-  Placed& placed = m_placed[index];
-  const quint64 request = ++placed.requested;
-  placed.lastRequest = m_setup.clock->now();
-  const QPointer<WidgetHost> self(this);
-  const std::shared_ptr<bool> alive = m_alive;
-  placed.configuration.provider->getTimeline([self, alive, index, request](Timeline timeline) {
-    if (*alive && self) self->takeTimeline(index, request, std::move(timeline));
-  });
+void WidgetHost::requestTimelines(const QList<int>& indices) {
+  QList<int> left = indices;
+  while (!left.isEmpty()) {
+    const std::shared_ptr<const TimelineProvider> provider =
+        m_placed[left.first()].configuration.provider;
+    QList<std::pair<int, quint64>> requests;
+    for (auto it = left.begin(); it != left.end();) {
+      Placed& placed = m_placed[*it];
+      if (placed.configuration.provider != provider) {
+        ++it;
+        continue;
+      }
+      requests.append({*it, ++placed.requested});
+      placed.lastRequest = m_setup.clock->now();
+      it = left.erase(it);
+    }
+    const QPointer<WidgetHost> self(this);
+    const std::shared_ptr<bool> alive = m_alive;
+    provider->getTimeline([self, alive, requests](Timeline timeline) {
+      if (!*alive || !self) return;
+      for (const auto& [index, request] : requests) self->takeTimeline(index, request, timeline);
+    });
+  }
+}
+
+void WidgetHost::reloadEnded(int index) {
+  // Timers may fire a little early: the ended placement's own due date is the measure.
+  const QDateTime due = m_placed[index].reloadDue;
+  QList<int> ended;
+  for (int other = 0; other < m_placed.size(); ++other) {
+    Placed& placed = m_placed[other];
+    if (placed.configuration.provider != m_placed[index].configuration.provider ||
+        !placed.reloadDue.isValid() || placed.reloadDue > due) {
+      continue;
+    }
+    if (other != index) m_setup.scheduler->cancel(placed.nextRender);
+    placed.nextRender = 0;
+    placed.reloadDue = QDateTime();
+    ended.append(other);
+  }
+  requestTimelines(ended);
 }
 
 void WidgetHost::takeTimeline(int index, quint64 request, Timeline timeline) {
@@ -105,6 +139,7 @@ void WidgetHost::advance(int index) {
   Placed& placed = m_placed[index];
   if (placed.nextRender) m_setup.scheduler->cancel(placed.nextRender);
   placed.nextRender = 0;
+  placed.reloadDue = QDateTime();
   const auto& entries = placed.timeline.entries;
   if (entries.empty()) return;
   const QDateTime now = m_setup.clock->now();
@@ -128,10 +163,8 @@ void WidgetHost::advance(int index) {
       placed.lastRequest.addSecs(
           std::chrono::duration_cast<std::chrono::seconds>(kLeastTimeBetweenEndReloads).count()));
   const auto delay = std::chrono::milliseconds(std::max<qint64>(0, now.msecsTo(due)));
-  placed.nextRender = m_setup.scheduler->schedule(delay, [this, index] {
-    m_placed[index].nextRender = 0;
-    requestTimeline(index);
-  });
+  placed.reloadDue = due;
+  placed.nextRender = m_setup.scheduler->schedule(delay, [this, index] { reloadEnded(index); });
 }
 
 void WidgetHost::write(const Placed& placed, const TimelineEntry& entry) {

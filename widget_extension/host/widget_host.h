@@ -17,7 +17,9 @@ class TimeProvider;
 // Our stand-in of the system's widget host: keeps the timeline of each placed widget, renders
 // its current entry to "<kind>-<family>.png" with its texts in "<kind>-<family>.json", renders
 // again when the next entry's date comes, asks for a new timeline once the last one has passed
-// (at most every few minutes) and whenever a reload of all timelines is asked for.
+// (at most every few minutes) and whenever a reload of all timelines is asked for. Placements
+// whose timelines are due together and come from one provider share one request: each request
+// reads the quit data, which a locked store can hold up for long.
 class WidgetHost : public QObject {
   Q_OBJECT
  public:
@@ -67,9 +69,14 @@ class WidgetHost : public QObject {
     quint64 shown = 0;
     Scheduler::Id nextRender = 0;
     QDateTime lastRequest;
+    // When the next render is a new request: the timeline has ended.
+    QDateTime reloadDue;
   };
 
-  void requestTimeline(int index);
+  void requestTimelines(const QList<int>& indices);
+  // Asks again for `index`'s ended timeline and those of the placements sharing its provider
+  // that are due as soon.
+  void reloadEnded(int index);
   void takeTimeline(int index, quint64 request, Timeline timeline);
   // Renders the current entry and plans what comes next.
   void advance(int index);

@@ -156,7 +156,7 @@ TEST_F(WidgetHostTest, AReloadAsksEveryPlacedWidgetAgainAndTheLastRequestWins) {
 }
 
 TEST_F(WidgetHostTest, EachPlacementHasItsOwnPictureAndAnswersAfterTheHostIsGoneAreDropped) {
-  m_provider->timelines = {timelineOf({{kTen, "a"}}), timelineOf({{kTen, "b"}})};
+  m_provider->timelines = {timelineOf({{kTen, "a"}})};
   {
     WidgetHost host(
         setup({{"plain", WidgetFamily::systemSmall}, {"plain", WidgetFamily::accessoryInline}}));
@@ -165,7 +165,7 @@ TEST_F(WidgetHostTest, EachPlacementHasItsOwnPictureAndAnswersAfterTheHostIsGone
     EXPECT_EQ(rendered.size(), 2);
   }
   EXPECT_EQ(writtenTexts("plain-systemSmall"), QStringList{"a in systemSmall"});
-  EXPECT_EQ(writtenTexts("plain-accessoryInline"), QStringList{"b in accessoryInline"});
+  EXPECT_EQ(writtenTexts("plain-accessoryInline"), QStringList{"a in accessoryInline"});
   m_provider->answerAtOnce = false;
   {
     WidgetHost host(setup());
@@ -174,6 +174,44 @@ TEST_F(WidgetHostTest, EachPlacementHasItsOwnPictureAndAnswersAfterTheHostIsGone
   m_provider->timelines = {timelineOf({{kTen, "late"}})};
   m_provider->deliverNext();
   EXPECT_EQ(writtenTexts("plain-systemSmall"), QStringList{"a in systemSmall"});
+}
+
+// Each request reads the quit data: a store held locked would hold up one read per placement.
+TEST_F(WidgetHostTest, PlacementsOfOneProviderShareEachRequestAndAnotherProviderIsAskedApart) {
+  WidgetHost::Setup shared = setup({{"plain", WidgetFamily::systemSmall},
+                                    {"plain", WidgetFamily::accessoryInline},
+                                    {"apart", WidgetFamily::systemSmall}});
+  WidgetConfiguration apart = shared.bundle.first();
+  apart.kind = "apart";
+  const auto apartProvider = std::make_shared<ScriptedProvider>();
+  apart.provider = apartProvider;
+  shared.bundle.append(apart);
+  const QDateTime end = kTen.addSecs(3 * 3600);
+  for (ScriptedProvider* provider : {m_provider.get(), apartProvider.get()}) {
+    provider->timelines = {timelineOf({{kTen, "first"}, {end, "last"}}),
+                           timelineOf({{end, "renewed"}}), timelineOf({{end, "reloaded"}})};
+  }
+  WidgetHost host(std::move(shared));
+  QSignalSpy rendered(&host, &WidgetHost::rendered);
+  host.start();
+  EXPECT_EQ(m_provider->requests, 1);
+  EXPECT_EQ(apartProvider->requests, 1);
+  EXPECT_EQ(rendered.size(), 3);
+  EXPECT_EQ(writtenTexts("plain-accessoryInline"), QStringList{"first in accessoryInline"});
+
+  m_clock->advance(std::chrono::hours(3));
+  EXPECT_EQ(m_provider->requests, 2);
+  EXPECT_EQ(apartProvider->requests, 2);
+  for (const QString stem : {"plain-systemSmall", "plain-accessoryInline", "apart-systemSmall"}) {
+    SCOPED_TRACE(stem.toStdString());
+    EXPECT_TRUE(writtenTexts(stem).value(0).startsWith("renewed in "));
+  }
+
+  host.reloadAllTimelines();
+  EXPECT_EQ(m_provider->requests, 3);
+  EXPECT_EQ(apartProvider->requests, 3);
+  EXPECT_EQ(writtenTexts("plain-systemSmall"), QStringList{"reloaded in systemSmall"});
+  EXPECT_EQ(writtenTexts("apart-systemSmall"), QStringList{"reloaded in systemSmall"});
 }
 
 TEST_F(WidgetHostTest, PlacementsTheBundleCannotMakeAreNamed) {

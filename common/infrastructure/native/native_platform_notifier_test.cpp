@@ -104,6 +104,38 @@ TEST_F(NativePlatformNotifierTest, TheHostPublishesWhatTheAppSetsInPlaceOfTheSto
   EXPECT_TRUE(pushes[1][0].toString().isEmpty());
 }
 
+struct StalePublicationCase {
+  const char* name;
+  std::optional<QString> stored;     // the app's quit data
+  std::optional<QString> published;  // the app group's record before
+  bool publishes;
+};
+
+TEST_F(NativePlatformNotifierTest, TheHostPublishesOnlyARecordTheAppGroupLacksOrHasOtherwise) {
+  const QString data = "{\"cigsPerDay\":20}";
+  const StalePublicationCase cases[] = {
+      {"record missing", data, std::nullopt, true},
+      {"record of other data", data, QString("{\"cigsPerDay\":5}"), true},
+      {"record left without data", std::nullopt, data, true},
+      {"record current", data, data, false},
+      {"neither", std::nullopt, std::nullopt, false},
+  };
+  for (const StalePublicationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(waitForTask(c.stored ? preferences->setString("quitter", *c.stored)
+                                     : preferences->remove("quitter")));
+    ASSERT_TRUE(waitForTask(c.published ? appGroup->setString("flutter.quitter", *c.published)
+                                        : appGroup->remove("flutter.quitter")));
+    NativeDataChannel host(preferences, appGroup);
+    QSignalSpy reloads(&host, &NativeDataChannel::widgetReloadRequested);
+    QSignalSpy pushes(&host, &NativeDataChannel::watchPushRequested);
+    EXPECT_EQ(waitForTask(host.publishIfStale()), c.publishes);
+    EXPECT_EQ(AppGroupStore(dir.path()).getString("flutter.quitter"), c.stored);
+    EXPECT_EQ(reloads.size(), c.publishes ? 1 : 0);
+    EXPECT_EQ(pushes.size(), c.publishes ? 1 : 0);
+  }
+}
+
 TEST_F(NativePlatformNotifierTest, TheHostRefusesOtherMethodsAndLeavesWhenDestroyed) {
   {
     NativeDataChannel host(preferences, appGroup);

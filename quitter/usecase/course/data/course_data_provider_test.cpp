@@ -42,3 +42,33 @@ TEST(CourseDataProviderTest, GivesTheCourseOfTheAppLocale) {
   locale = {"pt", "", ""};
   EXPECT_EQ(provider.getCourseData().languageCode, "pt_PT");
 }
+
+TEST(CourseDataProviderTest, BritishReadersReadTheirOwnCourse) {
+  const auto library = std::make_shared<const CourseLibrary>();
+  EXPECT_EQ(library->codes(), CourseLibrary::courseLanguages()) << "every course language ships";
+  Locale locale{"en", "", "GB"};
+  const CourseDataProvider provider(library, [&] { return locale; });
+  const CourseData british = provider.getCourseData();
+  EXPECT_EQ(british.languageCode, "en_GB");
+  locale = {"en", "", "US"};
+  const CourseData english = provider.getCourseData();
+  EXPECT_EQ(english.languageCode, "en");
+  // Same places and slugs, British wording: the GP, packets, ringing a helpline.
+  const PillData& britishPreparation = british.modules[0].pills[3];
+  const PillData& englishPreparation = english.modules[0].pills[3];
+  EXPECT_EQ(britishPreparation.slug, englishPreparation.slug);
+  const auto textOf = [](const QList<ContentBlock>& blocks) {
+    QString text;
+    for (const ContentBlock& block : blocks) {
+      text += block.text;
+      for (const ListItem& item : block.items.value_or(QList<ListItem>())) {
+        for (const ContentBlock& inner : item.blocks) text += inner.text;
+      }
+    }
+    return text;
+  };
+  EXPECT_TRUE(textOf(britishPreparation.blocks).contains("GP"));
+  EXPECT_FALSE(textOf(englishPreparation.blocks).contains("GP"));
+  EXPECT_TRUE(textOf(british.modules[0].pills[1].blocks).contains("packets"));
+  EXPECT_TRUE(textOf(british.modules[2].pills[3].blocks).contains("ring a stop smoking helpline"));
+}

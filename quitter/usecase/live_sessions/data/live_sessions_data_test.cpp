@@ -2,9 +2,12 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/infrastructure/http/offline_exception.h"
+#include "platform/http_remote_config.h"
+#include "quitter/usecase/live_sessions/data/get_live_sessions_api_call.h"
 #include "quitter/usecase/live_sessions/data/get_live_session_streaming_api_call.h"
 #include "quitter/usecase/live_sessions/data/live_session_api_mapper.h"
 #include "quitter/usecase/live_sessions/data/live_session_status_api_mapper.h"
@@ -19,6 +22,7 @@
 #include "quitter/usecase/live_sessions/api/get_session_streaming_use_case.h"
 #include "quitter/usecase/live_sessions/domain/live_sessions_change_notifier.h"
 #include "quitter/usecase/live_sessions/live_sessions_test_support.h"
+#include "testing/fake_live_sessions.h"
 #include "testing/log_capture.h"
 #include "testing/wait_for_task.h"
 
@@ -193,6 +197,43 @@ TEST_F(LiveSessionsDataTest, RegisteringTwiceStoresTwoAndOneUnregisterTakesOneAw
   notifier->setRegisteredSessions({});
   EXPECT_EQ(getIt<GetSessionRegistrationsUseCase>()->launch(), (QStringList{"2", "1"}));
   EXPECT_EQ(notifier->registeredSessions(), (QStringList{"2", "1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// What a person trying the app is served: the app reads each session as its status says, and
+// the remote configuration switches live sessions on only when asked to.
+TEST_F(LiveSessionsDataTest, TheFakeBackEndsSessionsAndSwitchReachTheApp) {
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  const FakeLiveSessions served(backend, now, true);
+  const std::vector<LiveSession> sessions =
+      waitForTask(GetLiveSessionsApiCall(getIt<VelmoraApiClient>()).launch());
+  ASSERT_EQ(sessions.size(), 3u);
+  EXPECT_EQ(sessions[0].status, LiveSessionStatus::live);
+  EXPECT_LT(sessions[0].date, now);
+  EXPECT_EQ(sessions[1].status, LiveSessionStatus::upcoming);
+  EXPECT_GT(sessions[1].date, now);
+  EXPECT_EQ(sessions[2].status, LiveSessionStatus::finished);
+  auto repository = getIt<LiveSessionsRepository>();
+  for (const LiveSession& session : sessions) {
+    EXPECT_EQ(waitForTask(repository->getSessionStatus(session.id)), session.status);
+  }
+  const std::optional<LiveSession> streaming = waitForTask(repository->getLiveSessionStreaming());
+  ASSERT_TRUE(streaming);
+  EXPECT_EQ(streaming->id, sessions[0].id);
+
+  for (const bool enabled : {true, false}) {
+    SCOPED_TRACE(enabled);
+    FakeBackend configured;
+    const FakeLiveSessions switched(configured, now, enabled);
+    QTemporaryDir folder;
+    HttpRemoteConfig config(configured.baseAddress() + "/remote_config", folder.path());
+    waitForTask(config.setDefaults({{FakeLiveSessions::kLiveSessionsSwitch, false}}));
+    waitForTask(config.fetchAndActivate());
+    EXPECT_EQ(config.value(FakeLiveSessions::kLiveSessionsSwitch).toBool(), enabled);
+  }
 }
 
 }  // namespace

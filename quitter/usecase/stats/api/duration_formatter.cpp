@@ -42,11 +42,11 @@ QString DurationFormatter::formatSmall(std::chrono::microseconds duration,
   const DurationUnits units(duration);
   const double days = units.daysAfterYears();
   const double hours = units.hoursAfterDays(days);
-  if (units.years > 0) return localizations.time_ago_years_simple(static_cast<qint64>(units.years));
-  if (days > 0) return localizations.time_ago_days_simple(static_cast<qint64>(days));
-  if (hours > 0) return localizations.time_ago_hours_simple(static_cast<qint64>(hours));
-  if (units.minutes > 0) return localizations.time_ago_minutes_simple(units.minutes);
-  return localizations.time_ago_seconds_simple(durationTwoDigits(units.seconds));
+  if (units.years > 0) return localizations.duration_years_short(static_cast<qint64>(units.years));
+  if (days > 0) return localizations.duration_days_short(static_cast<qint64>(days));
+  if (hours > 0) return localizations.duration_hours_short(static_cast<qint64>(hours));
+  if (units.minutes > 0) return localizations.duration_minutes_short(units.minutes);
+  return localizations.duration_seconds_short(durationTwoDigits(units.seconds));
 }
 
 QString DurationFormatter::formatCompact(std::chrono::microseconds duration,
@@ -56,14 +56,14 @@ QString DurationFormatter::formatCompact(std::chrono::microseconds duration,
   const double hours = units.hoursAfterDays(days);
   QStringList parts;
   if (units.years > 0)
-    parts.append(localizations.time_ago_years_simple(static_cast<qint64>(units.years)));
-  if (days > 0) parts.append(localizations.time_ago_days_simple(static_cast<qint64>(days)));
-  if (hours > 0) parts.append(localizations.time_ago_hours_simple(static_cast<qint64>(hours)));
-  if (units.minutes > 0) parts.append(localizations.time_ago_minutes_simple(units.minutes));
+    parts.append(localizations.duration_years_short(static_cast<qint64>(units.years)));
+  if (days > 0) parts.append(localizations.duration_days_short(static_cast<qint64>(days)));
+  if (hours > 0) parts.append(localizations.duration_hours_short(static_cast<qint64>(hours)));
+  if (units.minutes > 0) parts.append(localizations.duration_minutes_short(units.minutes));
   if (units.seconds > 0) {
-    parts.append(localizations.time_ago_seconds_simple(QString::number(units.seconds)));
+    parts.append(localizations.duration_seconds_short(QString::number(units.seconds)));
   }
-  if (parts.isEmpty()) return localizations.time_ago_seconds_simple(QStringLiteral("0"));
+  if (parts.isEmpty()) return localizations.duration_seconds_short(QStringLiteral("0"));
   if (parts.size() == 1) return parts.first();
   return parts[0] + " " + parts[1];
 }

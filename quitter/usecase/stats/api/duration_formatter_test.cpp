@@ -36,6 +36,18 @@ TEST(DurationFormatterTest, SmallAndCompactTakeTheLargestUnits) {
   }
 }
 
+TEST(DurationFormatterTest, ADurationIsNotSaidAsTimeAgo) {
+  // Japanese says a message's age with "ago" (日前); a span of time won back is bare.
+  const auto japanese = lookupAppLocalizations(Locale{"ja", {}, {}});
+  const DurationFormatter formatter;
+  EXPECT_EQ(formatter.formatSmall(days(1), *japanese), "1日");
+  EXPECT_EQ(formatter.formatSmall(20h, *japanese), "20時間");
+  EXPECT_EQ(formatter.formatCompact(days(3) + 4h, *japanese), "3日 4時間");
+  EXPECT_EQ(formatter.formatCompact(days(800) + 2h, *japanese), "2年 69日");
+  EXPECT_EQ(formatter.formatCompact(90s, *japanese), "1分 30秒");
+  EXPECT_EQ(japanese->time_ago_days_simple(1), "1日前");
+}
+
 TEST(DurationFormatterTest, LongWordsTakeTheTwoLargestUnits) {
   const auto english = lookupAppLocalizations(Locale{"en", {}, {}});
   const DurationFormatter formatter;

@@ -62,12 +62,12 @@ QString ShareStatsTextGenerator::formatTimeWonBack(std::chrono::milliseconds tim
   const qint64 hours = totalHours - 24 * days;
   const qint64 minutes = totalMinutes % 60;
   if (hours != 0) {
-    return m_texts.time_ago_days_simple(days) + " " + m_texts.time_ago_hours_simple(hours);
+    return m_texts.duration_days_short(days) + " " + m_texts.duration_hours_short(hours);
   }
   if (minutes != 0) {
-    return m_texts.time_ago_days_simple(days) + " " + m_texts.time_ago_minutes_simple(minutes);
+    return m_texts.duration_days_short(days) + " " + m_texts.duration_minutes_short(minutes);
   }
-  return m_texts.time_ago_days_simple(days);
+  return m_texts.duration_days_short(days);
 }
 
 QString ShareStatsTextGenerator::generate() const {

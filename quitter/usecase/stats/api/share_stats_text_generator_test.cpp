@@ -47,6 +47,15 @@ TEST_F(ShareStatsTextGeneratorTest, TimeWonBackIsWrittenByItsSize) {
   }
 }
 
+TEST_F(ShareStatsTextGeneratorTest, TimeWonBackIsASpanNotAnAgeInJapanese) {
+  const auto japanese = lookupAppLocalizations(Locale{"ja", {}, {}});
+  const ShareStatsTextGenerator generator(
+      *japanese, m_quitter, QuitStatsCalculator(m_quitter, m_quitter.quitDate()).calculate());
+  EXPECT_EQ(generator.formatTimeWonBack(hours(24 * 3 + 4)), "3日 4時間");
+  EXPECT_EQ(generator.formatTimeWonBack(hours(24 * 3) + minutes(20)), "3日 20分");
+  EXPECT_EQ(generator.formatTimeWonBack(hours(24 * 2)), "2日");
+}
+
 TEST_F(ShareStatsTextGeneratorTest, FiveLinesOfTheUsersFigures) {
   const QDateTime tenDaysLater = m_quitter.quitDate().addDays(10).addSecs(3600);
   const QString text =
