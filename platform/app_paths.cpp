@@ -12,9 +12,22 @@ namespace {
 constexpr QFileDevice::Permissions kOwnerOnlyFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-// Private to the user: a new folder is made 0700, a folder of the user's is brought to 0700. A
-// shared folder (someone else's, or sticky like /tmp) named by mistake is left as it is.
-QString ensured(const QString& path) {
+}  // namespace
+
+QString AppPaths::home() {
+  const QString fromEnv = qEnvironmentVariable("VELMORA_HOME");
+  if (!fromEnv.isEmpty()) return privateFolder(fromEnv);
+  return privateFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                       "/velmora");
+}
+
+QString AppPaths::appGroup() {
+  const QString fromEnv = qEnvironmentVariable("VELMORA_APP_GROUP");
+  if (!fromEnv.isEmpty()) return privateFolder(fromEnv);
+  return privateFolder(home() + "/app_group");
+}
+
+QString AppPaths::privateFolder(const QString& path) {
   const QString absolute = QDir(path).absolutePath();
   if (!QFileInfo::exists(absolute)) {
     QDir().mkpath(QFileInfo(absolute).absolutePath());
@@ -27,18 +40,4 @@ QString ensured(const QString& path) {
     QFile::setPermissions(absolute, kOwnerOnlyFolder);
   }
   return absolute;
-}
-
-}  // namespace
-
-QString AppPaths::home() {
-  const QString fromEnv = qEnvironmentVariable("VELMORA_HOME");
-  if (!fromEnv.isEmpty()) return ensured(fromEnv);
-  return ensured(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velmora");
-}
-
-QString AppPaths::appGroup() {
-  const QString fromEnv = qEnvironmentVariable("VELMORA_APP_GROUP");
-  if (!fromEnv.isEmpty()) return ensured(fromEnv);
-  return ensured(home() + "/app_group");
 }

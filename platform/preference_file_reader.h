@@ -7,7 +7,11 @@
 // file is opened read-only for each read, so every read sees what the writer last committed,
 // and it is never created, switched to WAL or moved aside; those are the writer's to do.
 namespace PreferenceFileReader {
+// What a companion reads is a record of a few kilobytes: a stored value above this is refused
+// before it is loaded (the watch link caps its frames alike).
+constexpr qsizetype kMaxValueBytes = 64 * 1024;
+
 // The string under `key` as the file at `databasePath` holds it now. None when the file, the key
-// or a string under it is absent, or the file cannot be read.
+// or a string under it is absent, the value is above kMaxValueBytes, or the file cannot be read.
 std::optional<QString> readString(const QString& databasePath, const QString& key);
 }  // namespace PreferenceFileReader

@@ -39,6 +39,31 @@ TEST_F(PreferenceFileReaderTest, AnswersOnlyStringsAndKeepsThemExact) {
   EXPECT_EQ(PreferenceFileReader::readString(path(), "exact"), loneSurrogate);
 }
 
+TEST_F(PreferenceFileReaderTest, RefusesAValueAboveTheCapCountedInStoredBytes) {
+  constexpr qsizetype cap = PreferenceFileReader::kMaxValueBytes;
+  const struct {
+    const char* key;
+    QString value;
+    bool read;
+  } cases[] = {
+      {"ascii at the cap", QString(cap, 'x'), true},
+      {"ascii one byte above", QString(cap + 1, 'x'), false},
+      // Two bytes a letter in the file: fewer letters than the cap, more bytes.
+      {"two-byte letters at the cap", QString(cap / 2, QChar(0xE9)), true},
+      {"two-byte letters above", QString(cap / 2 + 1, QChar(0xE9)), false},
+      {"megabytes", QString(8 * 1024 * 1024, 'x'), false},
+  };
+  {
+    PreferenceStore writer(path());
+    for (const auto& c : cases) ASSERT_TRUE(waitForTask(writer.setString(c.key, c.value)));
+  }
+  for (const auto& c : cases) {
+    const std::optional<QString> read = PreferenceFileReader::readString(path(), c.key);
+    EXPECT_EQ(read.has_value(), c.read) << c.key;
+    if (c.read && read) EXPECT_EQ(*read, c.value) << c.key;
+  }
+}
+
 TEST_F(PreferenceFileReaderTest, LeavesAMissingOrForeignFileAsItIs) {
   EXPECT_EQ(PreferenceFileReader::readString(path(), "k"), std::nullopt);
   EXPECT_FALSE(QFile::exists(path()));

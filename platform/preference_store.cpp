@@ -72,11 +72,12 @@ bool switchToWal(QSqlQuery& query, const SqliteBusyWait& busyWait) {
 }
 
 // The durable settings: WAL, and FULL sync so a completed write survives a crash of the process
-// or of the machine.
+// or of the machine. What a write replaces or removes is zeroed, not left in the file's free
+// space (a secret that moved to the secure store must not stay behind).
 QSqlError configureConnection(const QString& name, const SqliteBusyWait& busyWait) {
   QSqlQuery query(QSqlDatabase::database(name));
   if (!switchToWal(query, busyWait)) return query.lastError();
-  for (const char* statement : {"PRAGMA synchronous=FULL", kSchema}) {
+  for (const char* statement : {"PRAGMA synchronous=FULL", "PRAGMA secure_delete=ON", kSchema}) {
     if (!query.exec(statement)) return query.lastError();
   }
   return {};
@@ -424,6 +425,21 @@ QCoro::Task<bool> PreferenceStore::removeWhere(std::optional<QString> key) {
   const bool removed = co_await runOnWriter(std::move(job));
   if (!removed && self) undo(change);
   co_return removed;
+}
+
+QCoro::Task<bool> PreferenceStore::eraseReplacedValues() {
+  if (isReadOnly()) co_return false;
+  std::function<QSqlError(const QString&)> job = [](const QString& connection) {
+    QSqlQuery query(QSqlDatabase::database(connection));
+    // The log's pages go into the file, over the old ones, and the log is emptied. The first
+    // column answers 1 when a reader kept the checkpoint from finishing.
+    if (!query.exec("PRAGMA wal_checkpoint(TRUNCATE)")) return query.lastError();
+    if (!query.next() || query.value(0).toInt() != 0) {
+      return storeError("the log could not be folded into the file", SQLITE_BUSY);
+    }
+    return QSqlError();
+  };
+  co_return co_await runOnWriter(std::move(job));
 }
 
 QCoro::Task<bool> PreferenceStore::runOnWriter(std::function<QSqlError(const QString&)> job) {

@@ -56,6 +56,10 @@ class PreferenceStore : public QObject {
   QCoro::Task<bool> setStringList(const QString& key, const QStringList& value);
   QCoro::Task<bool> remove(const QString& key);
   QCoro::Task<bool> clear();
+  // Leaves no copy of a value written over or removed before in the file or its log, even if
+  // the process is killed next: the log goes into the file and is emptied (the file's freed
+  // space is zeroed as it is freed). False when a reader kept that from finishing.
+  QCoro::Task<bool> eraseReplacedValues();
 
   // Read-modify-write for values that another process of the same home also writes: reads the
   // key from the file (absent, or not of this type, gives none), hands it to `change` and writes

@@ -482,6 +482,45 @@ TEST_F(PreferenceStoreTest, TheStoreAndItsLogArePrivateToTheirOwner) {
   EXPECT_EQ(store.getString("quitter"), QString("{}"));
 }
 
+TEST_F(PreferenceStoreTest, AfterAnEraseNoReplacedValueIsLeftInTheFileOrItsLog) {
+  const QByteArray secret = "tok-8f2c1e6a9b3d4f70";
+  const auto bytesOnDisk = [this] {
+    QByteArray bytes;
+    for (const char* suffix : {"", "-wal"}) {
+      QFile file(path() + suffix);
+      if (file.open(QIODevice::ReadOnly)) bytes += file.readAll();
+    }
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    bool foldedIntoTheFile;  // an earlier run closed its store
+    bool removed;            // removed rather than written over
+  } cases[] = {
+      {"written over, in the file", true, false},
+      {"written over, in the log", false, false},
+      {"removed, in the file", true, true},
+      {"removed, in the log", false, true},
+  };
+  for (const auto& c : cases) {
+    for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path() + suffix);
+    const QString text = R"({"userId":5,"a":")" + QString::fromLatin1(secret) + R"("})";
+    std::optional<PreferenceStore> earlier(std::in_place, path());
+    ASSERT_TRUE(waitForTask(earlier->setString("other", QString(300, 'o'))));
+    ASSERT_TRUE(waitForTask(earlier->setString("credentials", text)));
+    if (c.foldedIntoTheFile) earlier.reset();
+    PreferenceStore store(path());
+    ASSERT_TRUE(waitForTask(c.removed ? store.remove("credentials")
+                                      : store.setString("credentials", R"({"userId":5})")));
+    ASSERT_TRUE(bytesOnDisk().contains(secret)) << c.name << ": the case sets up nothing";
+    ASSERT_TRUE(waitForTask(store.eraseReplacedValues())) << c.name;
+    // Read while the store is open, as a killed process leaves the files.
+    EXPECT_FALSE(bytesOnDisk().contains(secret)) << c.name;
+    EXPECT_EQ(PreferenceStore(path()).getString("other"), QString(300, 'o')) << c.name;
+    earlier.reset();
+  }
+}
+
 TEST_F(PreferenceStoreTest, AppGroupStoreKeepsItsOwnDatabaseInTheGroupFolder) {
   AppGroupStore group(m_dir.path());
   waitForTask(group.setString("flutter.quitter", "{}"));

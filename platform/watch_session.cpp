@@ -14,10 +14,21 @@
 // The session's side of the socket; lives on the link's thread.
 class WatchSession::Link : public QObject {
  public:
-  explicit Link(WatchSession& session) : m_session(session), m_reconnect(new QTimer(this)) {
+  explicit Link(WatchSession& session)
+      : m_session(session), m_reconnect(new QTimer(this)), m_keepContext(new QTimer(this)) {
     m_reconnect->setSingleShot(true);
     m_reconnect->setInterval(session.m_setup.reconnectInterval);
     connect(m_reconnect, &QTimer::timeout, this, &Link::connectToPhone);
+    // Each write of the file waits for the disk: contexts that come in a burst are kept once,
+    // the newest, when the frames read so far are handled.
+    m_keepContext->setSingleShot(true);
+    m_keepContext->setInterval(0);
+    connect(m_keepContext, &QTimer::timeout, this, &Link::keepReceivedContext);
+  }
+
+  // A context not yet kept is kept before the link goes.
+  ~Link() override {
+    if (m_keepContext->isActive()) keepReceivedContext();
   }
 
   // Completes once the first try to reach the phone has ended, whatever its outcome, so that a
@@ -184,16 +195,23 @@ class WatchSession::Link : public QObject {
       if (context == m_session.m_receivedContext) return;
       m_session.m_receivedContext = context;
     }
-    if (!WatchLink::keepContext(m_session.keptContextPath(), context)) {
-      qCWarning(lcPlatform) << "Watch link: the received context cannot be kept in the home";
-    }
+    m_keepContext->start();
     if (WatchSessionDelegate* delegate = m_session.m_delegate) {
       delegate->didReceiveApplicationContext(context);
     }
   }
 
+  void keepReceivedContext() {
+    m_keepContext->stop();
+    const QJsonObject context = m_session.receivedApplicationContext();
+    if (!WatchLink::keepContext(m_session.keptContextPath(), context)) {
+      qCWarning(lcPlatform) << "Watch link: the received context cannot be kept in the home";
+    }
+  }
+
   WatchSession& m_session;
   QTimer* m_reconnect;
+  QTimer* m_keepContext;
   QLocalSocket* m_connecting = nullptr;
   bool m_activating = false;
   WatchLinkConnection* m_connection = nullptr;

@@ -317,6 +317,23 @@ TEST_F(WatchSessionTest, TheLatestContextWinsAndIsKeptAcrossRestartsOnBothSides)
             0600);
 }
 
+TEST_F(WatchSessionTest, ABurstOfContextsReachesTheDelegateAndTheNewestIsKept) {
+  auto phone = startPhone();
+  RecordingWatchDelegate delegate;
+  auto watch = startWatch(delegate);
+  ASSERT_TRUE(delegate.waitFor(1));
+  ASSERT_TRUE(waitReachable(*watch));
+  constexpr int kBurst = 300;
+  for (int i = 1; i <= kBurst; ++i) ASSERT_TRUE(phone->updateApplicationContext({{"v", i}}));
+  ASSERT_TRUE(delegate.waitFor(1 + kBurst));
+  EXPECT_EQ(delegate.calls().last().dictionary, (QJsonObject{{"v", kBurst}}));
+  // Gone at once, as a stopped watch app: the newest context is in the file all the same.
+  watch.reset();
+  EXPECT_EQ(WatchLink::loadKeptContext(m_watchHome.path() +
+                                       "/watch/received_application_context.json"),
+            (QJsonObject{{"v", kBurst}}));
+}
+
 TEST_F(WatchSessionTest, AnUnchangedContextIsNotDeliveredAgainOnReconnect) {
   auto phone = startPhone();
   ASSERT_TRUE(phone->updateApplicationContext({{"v", 1}}));

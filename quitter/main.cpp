@@ -18,6 +18,7 @@
 #include "platform/home_check.h"
 #include "platform/linux_local_notification_centre.h"
 #include "platform/preference_store.h"
+#include "platform/quit_signal_notifier.h"
 #include "platform/scheduler.h"
 #include "platform/second_start_channel.h"
 #include "platform/single_instance_lock.h"
@@ -44,6 +45,7 @@ QCoro::Task<> run(QString screenshot, QString route, std::unique_ptr<VelmoraApp>
   app = co_await submain(std::make_shared<Scheduler>(), route);
   if (screenshot.isEmpty()) {
     app->show();
+    qCDebug(lcApp) << "The window is shown";
     co_return;
   }
   // Shown without a window on a screen, so that pages live as on screen: a launch route that
@@ -165,6 +167,15 @@ int main(int argc, char** argv) {
     if (app) app->bringToFront();
   });
   secondStarts.listen();
+  // A stop asked by the session or the terminal ends the app as its window's close does (Ctrl+Q):
+  // the loop ends, the window and the services go, the stores finish their writes and close.
+  QuitSignalNotifier quitSignals;
+  QObject::connect(&quitSignals, &QuitSignalNotifier::quitRequested, [&app](int signalNumber) {
+    qCDebug(lcApp) << "Signal" << signalNumber << "asked the app to quit";
+    if (app) app->close();
+    // Before the window is there, nothing else would end the loop.
+    QCoreApplication::quit();
+  });
   runDetached(run(parser.value(screenshot), parser.value(route), app), "Start-up failed");
   const int code = QApplication::exec();
   // The services hold Qt objects: they go while the application still exists.

@@ -9,7 +9,10 @@
 #include "common/scope/layout_queries.h"
 
 ThemedTextLabel::ThemedTextLabel(const QString& text, StyleOf styleOf, QWidget* parent)
-    : QLabel(text, parent), m_styleOf(std::move(styleOf)) {
+    : QLabel(parent), m_styleOf(std::move(styleOf)) {
+  // Text from a back end or a person must show as written; markup is opted into by the app.
+  setTextFormat(Qt::PlainText);
+  setText(text);
   setWordWrap(true);
   applyStyle();
 }

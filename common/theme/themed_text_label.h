@@ -6,7 +6,8 @@
 #include "common/theme/app_text_style.h"
 
 // A label whose font and colour come from a text style of the theme that applies to it, taken
-// again whenever that theme changes. Its text is placed by the widget's layout direction,
+// again whenever that theme changes. Its text is plain: tags show as written unless a subclass
+// that writes its own markup (RichTextLabel) asks for rich text. Its text is placed by the widget's layout direction,
 // whatever the script of the text: start-aligned text starts on the right in a right-to-left
 // layout (see readingDirection for the order inside the text).
 class ThemedTextLabel : public QLabel {

@@ -1,6 +1,8 @@
 #include "watch_extension/sync/watch_sync_service.h"
 
 #include <QMetaObject>
+#include <QScopeGuard>
+#include <utility>
 
 #include "platform/app_group_store.h"
 #include "platform/app_paths.h"
@@ -89,7 +91,9 @@ void WatchSyncService::requestUpdate() {
 bool WatchSyncService::handleSyncDictionary(const QJsonObject& dictionary) {
   const std::optional<SynchronizationMessage> message = parseSynchronizationMessage(dictionary);
   if (const auto* response = message ? std::get_if<UpdateResponse>(&*message) : nullptr) {
-    runDetached(storeAndDeliver(response->quitter), "Keeping the phone's quit data");
+    // The newest wins: an older update that has not started storing is dropped.
+    m_waitingQuitter = response->quitter;
+    if (!m_storing) runDetached(storeWaitingQuitter(), "Keeping the phone's quit data");
     return true;
   }
   deliverResult(WatchSyncServiceError{WatchSyncServiceError::Kind::invalidSynchronizationMessage, {}});
@@ -102,21 +106,37 @@ void WatchSyncService::handleUpdateRequestError(const QString& error) {
   deliverResult(WatchSyncServiceError{WatchSyncServiceError::Kind::sessionError, error});
 }
 
-QCoro::Task<void> WatchSyncService::storeAndDeliver(QuitFigures::Quitter quitter) {
-  // The standard defaults first, then the app group the widgets read, then their reload: the
-  // widget host reads the group's file when it hears the request.
-  co_await storeLocalQuitter(quitter);
-  co_await storeSharedQuitter(quitter);
-  m_setup.reloadAllTimelines();
-  deliverResult(quitter);
+QCoro::Task<void> WatchSyncService::storeWaitingQuitter() {
+  m_storing = true;
+  const auto stored = qScopeGuard([this] { m_storing = false; });
+  while (m_waitingQuitter) {
+    const QuitFigures::Quitter quitter = *std::exchange(m_waitingQuitter, std::nullopt);
+    // The standard defaults first, then the app group the widgets read, then their reload: the
+    // widget host reads the group's file when it hears the request.
+    co_await storeLocalQuitter(quitter);
+    co_await storeSharedQuitter(quitter);
+    m_setup.reloadAllTimelines();
+    deliverResult(quitter);
+  }
 }
 
 void WatchSyncService::deliverResult(const Result& result) {
+  {
+    const QMutexLocker lock(&m_resultMutex);
+    const bool queued = m_undeliveredResult.has_value();
+    m_undeliveredResult = result;
+    if (queued) return;
+  }
   // The completion belongs to the main loop: it is read there, never on the link's thread.
   QMetaObject::invokeMethod(
       this,
-      [this, result] {
-        if (m_completion) m_completion(result);
+      [this] {
+        std::optional<Result> result;
+        {
+          const QMutexLocker lock(&m_resultMutex);
+          result = std::exchange(m_undeliveredResult, std::nullopt);
+        }
+        if (result && m_completion) m_completion(*result);
       },
       Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QJsonObject>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -26,6 +27,10 @@ class PreferenceStore;
 // stores written (they are used on no other thread); `setCompletion`, `startSynchronization` and
 // `storeLastOpenDate` are called on the main loop; the completion is kept and called on the main
 // loop only, so no thread reads it while another writes it.
+//
+// A phone may send updates faster than they can be stored: while one is being stored, only the
+// newest that came since waits, and the interface is handed only the newest outcome it has not
+// seen yet. A flood costs neither memory nor a backlog of work.
 class WatchSyncService : public QObject, public WatchSessionDelegate {
   Q_OBJECT
  public:
@@ -89,7 +94,8 @@ class WatchSyncService : public QObject, public WatchSessionDelegate {
   void setUpSession();
   void synchronizeActivated();
   void deliverResult(const Result& result);
-  QCoro::Task<void> storeAndDeliver(QuitFigures::Quitter quitter);
+  // Stores the waiting quit data, then whatever newer came meanwhile, until none waits.
+  QCoro::Task<void> storeWaitingQuitter();
   QCoro::Task<bool> storeLocalQuitter(QuitFigures::Quitter quitter);
   QCoro::Task<bool> storeSharedQuitter(QuitFigures::Quitter quitter);
   PreferenceStore& defaults();
@@ -98,7 +104,12 @@ class WatchSyncService : public QObject, public WatchSessionDelegate {
   std::unique_ptr<WatchSession> m_session;
   // Main loop only.
   Completion m_completion;
+  // The newest outcome not yet handed to the completion; a delivery is queued while it is set.
+  QMutex m_resultMutex;
+  std::optional<Result> m_undeliveredResult;
   // Link's thread only.
   std::unique_ptr<PreferenceStore> m_defaults;
   std::unique_ptr<PreferenceStore> m_appGroup;
+  std::optional<QuitFigures::Quitter> m_waitingQuitter;
+  bool m_storing = false;
 };

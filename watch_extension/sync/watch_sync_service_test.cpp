@@ -298,6 +298,33 @@ TEST_F(WatchSyncServiceTest, QuitDataPushedByMessageContextOrUserInfoAreAccepted
   EXPECT_EQ(m_reloads, 3);
 }
 
+TEST_F(WatchSyncServiceTest, AFloodOfUpdatesStoresTheNewestWithoutABacklog) {
+  activate();
+  ASSERT_TRUE(waitForOutcomes(1));  // the request, unanswered
+  m_outcomes.clear();
+  constexpr int kFlood = 5000;
+  // All at once on the link's thread, as frames read in one go are handled; an invalid one
+  // among them, then the newest last.
+  m_service->session()->runOnLink([&] {
+    for (int i = 0; i < kFlood; ++i) {
+      m_service->didReceiveMessage(
+          {{"quitterJsonString", i % 2 == 0 ? kSyncSampleJson : kOtherSyncSampleJson}});
+    }
+    m_service->didReceiveMessage({{"quitterJsonString", "{not json"}});
+    m_service->didReceiveMessage({{"quitterJsonString", kOtherSyncSampleJson}});
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_reloads >= 2; }, kWatchSyncWaitMs));
+  settle();
+  // The first began storing at once; every later one waited in one place, the newest kept.
+  EXPECT_EQ(m_reloads, 2);
+  EXPECT_EQ(storedLocally(), reencoded(kOtherSyncSampleJson));
+  EXPECT_EQ(storedInGroup(), reencoded(kOtherSyncSampleJson));
+  ASSERT_FALSE(m_outcomes.isEmpty());
+  EXPECT_LE(m_outcomes.size(), 3) << "each outcome the interface had not seen replaced the one before";
+  EXPECT_EQ(std::get<QuitFigures::Quitter>(m_outcomes.last().result),
+            syncSample(kOtherSyncSampleJson));
+}
+
 TEST_F(WatchSyncServiceTest, AMessageThatWantsAReplyIsAlwaysAnsweredEmpty) {
   activate();
   ASSERT_TRUE(waitForOutcomes(1));

@@ -8,6 +8,7 @@
 
 #include "platform/app_group_store.h"
 #include "platform/app_paths.h"
+#include "platform/preference_file_reader.h"
 #include "testing/wait_for_task.h"
 
 namespace QuitFigures {
@@ -57,6 +58,16 @@ TEST_F(SharedQuitterLoaderTest, AnythingUnreadableGivesNothing) {
   ASSERT_TRUE(waitForTask(store.remove(SharedQuitterLoader::kKey)));
   ASSERT_TRUE(waitForTask(store.setInt(SharedQuitterLoader::kKey, 5)));
   EXPECT_EQ(loader.load(), std::nullopt);
+}
+
+TEST_F(SharedQuitterLoaderTest, ARecordAboveTheSizeCapIsRefusedEvenWhenItIsValid) {
+  AppGroupStore store(m_group.path());
+  const SharedQuitterLoader loader(m_group.path());
+  const QString padded = kRecord + QString(PreferenceFileReader::kMaxValueBytes, ' ');
+  ASSERT_TRUE(waitForTask(store.setString(SharedQuitterLoader::kKey, padded)));
+  EXPECT_EQ(loader.load(), std::nullopt);
+  ASSERT_TRUE(waitForTask(store.setString(SharedQuitterLoader::kKey, kRecord + "  ")));
+  EXPECT_TRUE(loader.load());
 }
 
 TEST_F(SharedQuitterLoaderTest, TheHomesAppGroupIsWhatTimelinesRead) {

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "platform/app_paths.h"
 #include "platform/time_provider.h"
 #include "widget_extension/host/widget_renderer.h"
 
@@ -22,9 +24,12 @@ const WidgetConfiguration* configurationOf(const QList<WidgetConfiguration>& bun
   return nullptr;
 }
 
+// The user's alone, like the rest of the home, whatever the umask or an older copy's mode.
 bool writeWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  return file.open(QIODevice::WriteOnly) &&
+         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+         file.write(bytes) == bytes.size() && file.commit();
 }
 
 }  // namespace
@@ -190,7 +195,8 @@ void WidgetHost::write(const Placed& placed, const TimelineEntry& entry) {
                           {"displayScale", environment.displayScale},
                           {"accented", environment.accented},
                           {"texts", QJsonArray::fromStringList(rendering->texts)}};
-  if (!QDir().mkpath(m_setup.outputFolder) || !writeWholeFile(stem + ".png", png) ||
+  if (!QFileInfo(AppPaths::privateFolder(m_setup.outputFolder)).isDir() ||
+      !writeWholeFile(stem + ".png", png) ||
       !writeWholeFile(stem + ".json", QJsonDocument(texts).toJson())) {
     emit renderFailed(placed.placement, QStringLiteral("%1 cannot be written").arg(stem));
     return;

@@ -2,19 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "testing/virtual_clock.h"
 
 namespace {
 
 const QDateTime kTen(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+
+// The permission bits of a path; none (01000) when it is missing.
+unsigned widgetHostFileMode(const QString& path) {
+  struct stat status {};
+  return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 01000u;
+}
 
 class DatedEntry : public TimelineEntry {
  public:
@@ -231,3 +240,41 @@ TEST_F(WidgetHostTest, PlacementsTheBundleCannotMakeAreNamed) {
 }
 
 }  // namespace
+
+TEST_F(WidgetHostTest, TheOutputIsTheUsersAloneWhateverTheUmaskOrAnOlderCopy) {
+  // A folder and a picture as an older host left them, under a permissive umask.
+  const mode_t umaskBefore = ::umask(022);
+  const QString folder = m_output.filePath("widgets");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ExeOwner | QFile::ReadGroup |
+                                                QFile::ExeGroup | QFile::ReadOther |
+                                                QFile::ExeOther));
+  QFile older(folder + "/plain-systemSmall.png");
+  ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+  older.close();
+  ASSERT_TRUE(older.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                   QFile::ReadOther));
+  m_provider->timelines = {timelineOf({{kTen, "now"}})};
+  WidgetHost::Setup widgetsSetup = setup();
+  widgetsSetup.outputFolder = folder;
+  WidgetHost host(std::move(widgetsSetup));
+  host.start();
+  ::umask(umaskBefore);
+
+  EXPECT_EQ(widgetHostFileMode(folder), 0700u);
+  for (const char* file : {"/plain-systemSmall.png", "/plain-systemSmall.json"}) {
+    EXPECT_EQ(widgetHostFileMode(folder + file), 0600u) << file;
+  }
+  EXPECT_GT(QFileInfo(folder + "/plain-systemSmall.png").size(), 0) << "the picture was written";
+}
+
+TEST_F(WidgetHostTest, AMissingOutputFolderIsMadePrivate) {
+  m_provider->timelines = {timelineOf({{kTen, "now"}})};
+  WidgetHost::Setup widgetsSetup = setup();
+  widgetsSetup.outputFolder = m_output.filePath("home/widgets");
+  WidgetHost host(std::move(widgetsSetup));
+  host.start();
+  EXPECT_EQ(widgetHostFileMode(m_output.filePath("home/widgets")), 0700u);
+  EXPECT_TRUE(QFile::exists(m_output.filePath("home/widgets/plain-systemSmall.png")));
+}

@@ -17,6 +17,7 @@
 #include "quitter/usecase/buddies/ui/logged_in_buddies_tab.h"
 #include "quitter/usecase/buddies/ui/remove_buddy_button.h"
 #include "testing/common/gallery_shot.h"
+#include "testing/common/outside_text_labels.h"
 #include "testing/common/screen_fixture.h"
 #include "quitter/widgets/avatar_circle.h"
 #include "testing/qt_printers.h"
@@ -306,6 +307,21 @@ TEST_F(BuddiesScreensTest, TheCardFollowsTheInvitation) {
   EXPECT_EQ(card->text(), "Let's fight tobacco together!");
   invitations->update({{5, "Moss", std::nullopt, Status::awaitingYourAnswer}});
   EXPECT_EQ(card->text(), "Moss wants to be your Buddy");
+}
+
+TEST_F(BuddiesScreensTest, ANickShowsAsWrittenNeverAsMarkup) {
+  signInAs(addAccount("Ash"));
+  const QString nick = QStringLiteral("<b>x</b><img src=x><a href=\"https://example.com\">y</a>");
+  auto* row = new BuddyRow({5, nick, std::nullopt, Status::accepted}, false);
+  show(row);
+  auto* card = new BuddyCard(nick);
+  show(card);
+  invitations->update({{5, nick, std::nullopt, Status::awaitingYourAnswer}});
+  for (const QWidget* shown : {static_cast<const QWidget*>(row), static_cast<const QWidget*>(card)}) {
+    const OutsideTextLabels labels = outsideTextLabels(shown, QStringLiteral("<b>x</b>"));
+    EXPECT_EQ(labels.showing, 1) << shown->objectName().toStdString();
+    EXPECT_EQ(labels.readingMarkup, QStringList()) << shown->objectName().toStdString();
+  }
 }
 
 }  // namespace

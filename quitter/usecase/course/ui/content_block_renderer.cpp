@@ -49,6 +49,13 @@ class CourseBlockBox : public QWidget {
   std::optional<QColor> m_bar;
 };
 
+QLabel* courseScaleEnd(const QString& text) {
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  return label;
+}
+
 // The scale: low label, a line filling the width, high label.
 QWidget* courseScaleBlock(const QString& text, const QColor& lineColor) {
   const QStringList parts = text.split('|');
@@ -57,12 +64,12 @@ QWidget* courseScaleBlock(const QString& text, const QColor& lineColor) {
   auto* row = new QHBoxLayout(scale);
   row->setContentsMargins(24, 12, 24, 24);
   row->setSpacing(12);
-  row->addWidget(new QLabel(parts.value(0)));
+  row->addWidget(courseScaleEnd(parts.value(0)));
   auto* line = new QFrame;
   line->setFixedHeight(1);
   line->setStyleSheet(QStringLiteral("background:%1").arg(lineColor.name()));
   row->addWidget(line, 1);
-  row->addWidget(new QLabel(parts.value(1)));
+  row->addWidget(courseScaleEnd(parts.value(1)));
   return scale;
 }
 

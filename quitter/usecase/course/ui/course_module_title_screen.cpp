@@ -38,6 +38,7 @@ CourseModuleTitleScreen::CourseModuleTitleScreen(int moduleIndex, QWidget* paren
   column->addWidget(number);
   auto* title = new QLabel(inlineMarkdownHtml(module.title, theme.isDark(), codeFill));
   title->setObjectName("course_module_title");
+  title->setTextFormat(Qt::RichText);
   title->setWordWrap(true);
   title->setAlignment(Qt::AlignHCenter);
   QFont titleFont = title->font();
@@ -46,6 +47,7 @@ CourseModuleTitleScreen::CourseModuleTitleScreen(int moduleIndex, QWidget* paren
   title->setFont(titleFont);
   column->addWidget(title);
   auto* description = new QLabel(inlineMarkdownHtml(module.description, theme.isDark(), codeFill));
+  description->setTextFormat(Qt::RichText);
   description->setWordWrap(true);
   description->setAlignment(Qt::AlignHCenter);
   column->addWidget(description);

@@ -101,6 +101,10 @@ QCoro::Task<std::optional<Credentials>> CredentialsDatabase::loadCredentials() {
   if (stored->holdsTokens) {
     try {
       co_await write(credentials);
+      // Not even the bytes of the old text may stay behind in the preferences' files.
+      if (!co_await m_preferences->eraseReplacedValues()) {
+        qCWarning(lcCredentials) << "The old copy of the session's tokens could not be erased";
+      }
     } catch (const std::exception& e) {
       qCWarning(lcCredentials) << "The session's tokens could not move to the secure store:"
                                << e.what();

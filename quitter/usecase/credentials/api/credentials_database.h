@@ -38,7 +38,8 @@ class CredentialsDatabase : public QObject, public SessionProvider {
   QCoro::Task<> saveCredentials(Credentials credentials);
   // Reads the stored session into the current slot without telling the listeners. A damaged text,
   // or tokens the secure store cannot give, leave the app signed out and the stored session as it
-  // is. Tokens that an earlier version kept in the text move to the secure store.
+  // is. Tokens that an earlier version kept in the text move to the secure store, and no copy of
+  // them is left in the preferences' files.
   QCoro::Task<std::optional<Credentials>> loadCredentials();
   // Waits for the load under way, or loads; at once after a load, a save or a removal.
   QCoro::Task<> waitUntilLoaded() override;

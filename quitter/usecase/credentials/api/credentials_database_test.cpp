@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroSignal>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -177,6 +178,28 @@ TEST_F(CredentialsDatabaseTest, LegacyTokensInTheTextMoveToTheSecureStoreAtLoad)
   EXPECT_EQ(storedText(), QString(R"({"userId":5,"nick":"heron","isPasswordKnown":true,)"
                                   R"("avatar":null,"email":"h@example.org"})"));
   EXPECT_EQ(waitForTask(restarted()->loadCredentials()), loaded);
+}
+
+TEST_F(CredentialsDatabaseTest, MovedTokensLeaveNoBytesInThePreferencesFiles) {
+  const QByteArray access = "legacy-access-5c1d9e";
+  const QByteArray refresh = "legacy-refresh-7a20fb";
+  storeText(R"({"userId":5,"a":")" + QString::fromLatin1(access) + R"(","r":")" +
+            QString::fromLatin1(refresh) + R"("})");
+  const auto filesHold = [this](const QByteArray& token) {
+    for (const char* suffix : {"", "-wal"}) {
+      QFile file(m_preferences->path() + suffix);
+      if (file.open(QIODevice::ReadOnly) && file.readAll().contains(token)) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(filesHold(access));
+
+  ASSERT_TRUE(waitForTask(restarted()->loadCredentials()));
+
+  // The store is still open: the files are what a process killed now would leave.
+  EXPECT_FALSE(filesHold(access));
+  EXPECT_FALSE(filesHold(refresh));
+  EXPECT_EQ(m_secure->values.value(CredentialsDatabase::kAccessTokenEntry), access);
 }
 
 TEST_F(CredentialsDatabaseTest, LegacyTokensStayReadableWhenTheSecureStoreRefusesThem) {

@@ -273,6 +273,8 @@ QWidget* HeartRecoveryScreen::rangeHeader(const RestingHeartRateData& data,
   dates->setObjectName("heart_recovery_range_dates");
   dates->setAlignment(Qt::AlignCenter);
   dates->setWordWrap(true);
+  // The dash is coloured by markup the screen writes; the dates are its own too.
+  dates->setTextFormat(Qt::RichText);
   const AppThemeData& theme = AppThemeData::of(this);
   dates->setText(screenDate(span.start, skeleton) +
                  QStringLiteral("<span style=\"color:%1\"> – </span>")

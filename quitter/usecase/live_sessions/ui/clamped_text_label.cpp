@@ -5,6 +5,7 @@
 
 ClampedTextLabel::ClampedTextLabel(QString text, int maxLines, QWidget* parent)
     : QLabel(parent), m_text(std::move(text)), m_maxLines(maxLines) {
+  setTextFormat(Qt::PlainText);
   setWordWrap(false);
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   setText(m_text);

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// Wrapped text of at most `maxLines` lines; what does not fit ends in an ellipsis.
+// Wrapped plain text of at most `maxLines` lines; what does not fit ends in an ellipsis.
 class ClampedTextLabel : public QLabel {
   Q_OBJECT
  public:

@@ -29,6 +29,7 @@
 #include "quitter/usecase/live_sessions/ui/detail/session_question_input.h"
 #include "quitter/usecase/live_sessions/ui/banner/session_streaming_top_bar_widget.h"
 #include "testing/common/gallery_shot.h"
+#include "testing/common/outside_text_labels.h"
 #include "testing/common/screen_fixture.h"
 #include "testing/fake_add_to_calendar.h"
 #include "testing/fake_analytics.h"
@@ -440,3 +441,32 @@ TEST(WebEngineYoutubePlayerController, WithoutThePluginThePlayersPlaceSaysWhy) {
 }
 
 }  // namespace
+
+TEST_F(LiveSessionsScreensTest, TheBackEndsTextsShowAsWrittenNeverAsMarkup) {
+  const QString markup = QStringLiteral("<b>x</b>");
+  const auto hostile = [&](const QString& id, const QDateTime& date, LiveSessionStatus status) {
+    LiveSession session = liveSessionAt(id, date, "en", std::nullopt, status);
+    for (QString* text : {&session.sessionPrefix, &session.sessionTitle, &session.sessionDescription,
+                          &session.expertName, &session.expertSurname, &session.expertJobTitle,
+                          &session.expertBio}) {
+      *text = markup + " <img src=\"file:///etc/hostname\">";
+    }
+    return session;
+  };
+  serve({hostile("next", kScreensNow.addSecs(3 * 3600), LiveSessionStatus::upcoming),
+         hostile("old", kScreensNow.addDays(-3), LiveSessionStatus::finished)});
+  open(new LiveSessionsListScreen);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return find("live_session_row_next") != nullptr; }));
+  const auto check = [&](const char* where) {
+    const OutsideTextLabels labels = outsideTextLabels(&fixture->window, markup);
+    EXPECT_GE(labels.showing, 3) << where;
+    EXPECT_EQ(labels.readingMarkup, QStringList()) << where;
+  };
+  check("list");
+  fixture->click(find("live_session_row_next"));
+  ASSERT_NE(qobject_cast<SessionDetailScreen*>(fixture->topPage()), nullptr);
+  check("detail before the start");
+  fixture->click(find("session_expert_name"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return find("expert_detail_bio") != nullptr; }));
+  check("expert");
+}

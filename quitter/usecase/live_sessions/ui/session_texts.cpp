@@ -12,7 +12,9 @@ QWidget* SessionTexts::prefix(const LiveSession& session) {
 }
 
 QWidget* SessionTexts::title(const LiveSession& session) {
-  auto* label = new QLabel(session.sessionTitle);
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  label->setText(session.sessionTitle);
   label->setObjectName("session_title");
   label->setWordWrap(true);
   QFont font = label->font();
@@ -24,7 +26,9 @@ QWidget* SessionTexts::title(const LiveSession& session) {
 
 QWidget* SessionTexts::description(const LiveSession& session, std::optional<int> maxLines) {
   QLabel* label = maxLines ? new ClampedTextLabel(session.sessionDescription, *maxLines)
-                           : new QLabel(session.sessionDescription);
+                           : new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  if (!maxLines) label->setText(session.sessionDescription);
   label->setObjectName("session_description");
   if (!maxLines) label->setWordWrap(true);
   return label;

@@ -44,6 +44,7 @@ void ExpertDetailScreen::retranslate(const AppLocalizations& texts) {
   column->addWidget(new ExpertAvatar(QUrl(expert.picture), 220), 0, Qt::AlignHCenter);
   auto* name = new QLabel(expert.name + " " + expert.surname);
   name->setObjectName("expert_detail_name");
+  name->setTextFormat(Qt::PlainText);
   name->setWordWrap(true);
   QFont nameFont = name->font();
   nameFont.setPixelSize(22);
@@ -59,6 +60,7 @@ void ExpertDetailScreen::retranslate(const AppLocalizations& texts) {
   jobRow->addWidget(AppSvg::asset("packages/common/assets/live_sessions/cognition.svg", iconOptions));
   auto* job = new QLabel(expert.jobTitle);
   job->setObjectName("expert_detail_job_title");
+  job->setTextFormat(Qt::PlainText);
   job->setWordWrap(true);
   jobRow->addWidget(job, 1);
   column->addLayout(jobRow);
@@ -78,6 +80,7 @@ void ExpertDetailScreen::retranslate(const AppLocalizations& texts) {
   column->addSpacing(16);
   auto* bio = new QLabel(expert.biography);
   bio->setObjectName("expert_detail_bio");
+  bio->setTextFormat(Qt::PlainText);
   bio->setWordWrap(true);
   column->addWidget(bio);
   column->addStretch(1);

@@ -19,6 +19,7 @@ SessionExpertRowWidget::SessionExpertRowWidget(LiveSession session, QWidget* par
   rowLayout->addWidget(new ExpertAvatar(QUrl(session.expertAvatarUrl), 20));
   auto* name = new QLabel(session.expertName + " " + session.expertSurname);
   name->setObjectName("session_expert_name");
+  name->setTextFormat(Qt::PlainText);
   rowLayout->addWidget(name);
   const ExpertDetails expert{session.expertName,     session.expertSurname, session.expertAvatarUrl,
                              session.expertJobTitle, session.expertBio,     std::nullopt};
