@@ -133,3 +133,33 @@ TEST(WebEngineViewController, WithoutThePluginItSaysWhyAndLoadsNothing) {
     EXPECT_TRUE(started.isEmpty());
   }
 }
+
+TEST(WebEngineLoader, AsRootItRefusesUnlessTheSandboxWasTurnedOff) {
+  const QByteArray savedFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  struct Case {
+    bool isRoot;
+    const char* disableSandbox;  // null: unset
+    const char* flags;
+    bool refused;
+  };
+  const Case cases[] = {
+      {false, nullptr, "", false},
+      {true, nullptr, "", true},
+      {true, nullptr, "--disable-gpu --no-sandboxes", true},
+      {true, nullptr, "--disable-gpu --no-sandbox", false},
+      {true, "1", "", false},
+  };
+  for (const Case& c : cases) {
+    if (c.disableSandbox) {
+      qputenv("QTWEBENGINE_DISABLE_SANDBOX", c.disableSandbox);
+    } else {
+      qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", c.flags);
+    const QString reason = WebEngineLoader::refusalAsRoot(c.isRoot);
+    EXPECT_EQ(!reason.isEmpty(), c.refused) << c.isRoot << " " << c.flags;
+    if (c.refused) EXPECT_TRUE(reason.contains("QTWEBENGINE_DISABLE_SANDBOX"));
+  }
+  qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", savedFlags);
+}

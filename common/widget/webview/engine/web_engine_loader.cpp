@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 
+#include <unistd.h>
+
 #include "common/widget/webview/engine/web_engine.h"
 
 QStringList WebEngineLoader::defaultFolders() {
@@ -14,7 +16,21 @@ QStringList WebEngineLoader::defaultFolders() {
 
 WebEngineLoader::WebEngineLoader(QStringList folders) : m_folders(std::move(folders)) {}
 
+QString WebEngineLoader::refusalAsRoot(bool isRoot) {
+  if (!isRoot || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+      qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+          .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+          .contains(QLatin1String("--no-sandbox"))) {
+    return {};
+  }
+  return QStringLiteral(
+      "web pages are not opened when the app runs as root (set QTWEBENGINE_DISABLE_SANDBOX=1 "
+      "to open them without the web engine's sandbox)");
+}
+
 WebEngine* WebEngineLoader::load() {
+  m_error = refusalAsRoot(::geteuid() == 0);
+  if (!m_error.isEmpty()) return nullptr;
   QStringList failures;
   for (const QString& folder : m_folders) {
     const QString path = QDir(folder).filePath(QLatin1String(kFileName));

@@ -17,8 +17,14 @@ class WebEngineLoader {
 
   explicit WebEngineLoader(QStringList folders = defaultFolders());
 
-  // The engine, or null when no folder has a plug-in that loads (errorString() says why).
+  // The engine, or null when no folder has a plug-in that loads or the engine cannot start as
+  // this user (errorString() says why).
   WebEngine* load();
+
+  // Why the engine must not start for a process run as root (empty when it may): Chromium ends
+  // the whole process when its sandbox would run as root, so the page says so instead, unless
+  // the person turned the sandbox off themselves. Reads the two switches from the environment.
+  static QString refusalAsRoot(bool isRoot);
   const QString& errorString() const { return m_error; }
 
  private:
