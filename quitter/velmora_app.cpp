@@ -147,13 +147,14 @@ void VelmoraApp::applyTheme() {
 
 void VelmoraApp::applyLocale() {
   const auto locale = getIt<AppLocale>();
-  auto catalogue = lookupAppLocalizations(locale->catalogueLocale());
-  setLocalizations(catalogue.get());
-  m_localizations = std::move(catalogue);
-  // The window and what opens beside it (menus, tooltips) mirror together.
+  // The window and what opens beside it (menus, tooltips) mirror together, before the texts
+  // change: what is made or set again in the new language reads the new direction.
   const Qt::LayoutDirection direction = locale->layoutDirection();
   QGuiApplication::setLayoutDirection(direction);
   setLayoutDirection(direction);
+  auto catalogue = lookupAppLocalizations(locale->catalogueLocale());
+  setLocalizations(catalogue.get());
+  m_localizations = std::move(catalogue);
 }
 
 bool VelmoraApp::saveScreenshot(const QString& path) {
