@@ -19,6 +19,7 @@
 #include "common/utils/opaque_png_encoder.h"
 #include "common/widget/focus_ring.h"
 #include "common/widget/hover_follows_scroll.h"
+#include "common/widget/return_presses_buttons.h"
 #include "platform/analytics.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
@@ -60,6 +61,7 @@ VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* pa
   layout->setSizeConstraint(QLayout::SetNoConstraint);
   layout->addWidget(m_navigator);
   new FocusRing(this);
+  new ReturnPressesButtons(this);
   new HoverFollowsScroll(this);
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   quit->setContext(Qt::ApplicationShortcut);
