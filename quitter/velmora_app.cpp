@@ -19,6 +19,7 @@
 #include "common/utils/opaque_png_encoder.h"
 #include "common/widget/focus_ring.h"
 #include "common/widget/hover_follows_scroll.h"
+#include "common/widget/return_presses_buttons.h"
 #include "platform/analytics.h"
 #include "platform/scheduler.h"
 #include "platform/service_registry.h"
@@ -60,6 +61,7 @@ VelmoraApp::VelmoraApp(bool noQuitData, const QString& initialRoute, QWidget* pa
   layout->setSizeConstraint(QLayout::SetNoConstraint);
   layout->addWidget(m_navigator);
   new FocusRing(this);
+  new ReturnPressesButtons(this);
   new HoverFollowsScroll(this);
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   quit->setContext(Qt::ApplicationShortcut);
@@ -147,13 +149,14 @@ void VelmoraApp::applyTheme() {
 
 void VelmoraApp::applyLocale() {
   const auto locale = getIt<AppLocale>();
-  auto catalogue = lookupAppLocalizations(locale->catalogueLocale());
-  setLocalizations(catalogue.get());
-  m_localizations = std::move(catalogue);
-  // The window and what opens beside it (menus, tooltips) mirror together.
+  // The window and what opens beside it (menus, tooltips) mirror together, before the texts
+  // change: what is made or set again in the new language reads the new direction.
   const Qt::LayoutDirection direction = locale->layoutDirection();
   QGuiApplication::setLayoutDirection(direction);
   setLayoutDirection(direction);
+  auto catalogue = lookupAppLocalizations(locale->catalogueLocale());
+  setLocalizations(catalogue.get());
+  m_localizations = std::move(catalogue);
 }
 
 bool VelmoraApp::saveScreenshot(const QString& path) {

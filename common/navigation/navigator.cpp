@@ -8,8 +8,10 @@
 
 #include "common/infrastructure/animation/animations.h"
 #include "common/navigation/navigator_observer.h"
+#include "common/navigation/page_recipe.h"
 #include "common/navigation/page_transition_overlay.h"
 #include "common/navigation/system_back_handler.h"
+#include "common/scope/app_scope.h"
 #include "common/theme/app_theme_data.h"
 
 Navigator::Navigator(QWidget* parent) : QWidget(parent), m_stack(new QStackedLayout(this)) {
@@ -102,6 +104,35 @@ void Navigator::updateVisiblePages() {
     page->show();
     page->raise();
   }
+}
+
+bool Navigator::event(QEvent* event) {
+  if (event->type() == QEvent::Polish || event->type() == QEvent::ParentChange) {
+    disconnect(m_scopeConnection);
+    m_scopeConnection = connect(AppScope::of(this), &AppScope::localizationsChanged, this,
+                                &Navigator::remakePages);
+  }
+  return QWidget::event(event);
+}
+
+void Navigator::remakePages() {
+  for (auto& route : m_routes) {
+    QWidget* old = route->page();
+    const PageRecipe* recipe = PageRecipe::of(old);
+    if (!recipe) continue;
+    QWidget* page = recipe->make();
+    if (!page) continue;
+    route->setPage(page);
+    if (const int at = m_stack->indexOf(old); at >= 0) {
+      const bool current = m_stack->currentWidget() == old;
+      m_stack->insertWidget(at, page);
+      if (current) m_stack->setCurrentWidget(page);
+      m_stack->removeWidget(old);
+    }
+    old->hide();
+    old->deleteLater();
+  }
+  updateVisiblePages();
 }
 
 void Navigator::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
@@ -12,7 +13,8 @@ class NavigatorObserver;
 class QStackedLayout;
 
 // A stack of routes; the top route's page fills the navigator. Pages belong to the navigator
-// and are deleted when their route leaves the stack.
+// and are deleted when their route leaves the stack. When the app's language changes, each page
+// that carries a recipe (PageRecipe) is made anew in the new language, in its place.
 class Navigator : public QWidget {
   Q_OBJECT
  public:
@@ -48,6 +50,7 @@ class Navigator : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
@@ -62,8 +65,11 @@ class Navigator : public QWidget {
   void dispose(std::unique_ptr<Route> route, std::optional<NavigationResult> result);
   // What has the keyboard inside the top route's page, if anything.
   QWidget* focusInTopPage() const;
+  // Each page with a recipe is replaced by a new one from it.
+  void remakePages();
 
   QStackedLayout* m_stack;
   std::vector<std::unique_ptr<Route>> m_routes;
   QList<NavigatorObserver*> m_observers;
+  QMetaObject::Connection m_scopeConnection;
 };

@@ -24,6 +24,8 @@ class Route {
         m_completion(std::make_shared<RouteCompletion>()) {}
 
   QWidget* page() const { return m_page; }
+  // The page made anew (as in another language); the navigator swaps the widgets.
+  void setPage(QWidget* page) { m_page = page; }
   const RouteSettings& settings() const { return m_settings; }
   RouteTransition transition() const { return m_transition; }
   const std::shared_ptr<RouteCompletion>& completion() const { return m_completion; }

@@ -53,7 +53,9 @@ void AppScope::applyTheme(std::shared_ptr<const AppThemeData> theme, const QPale
 }
 
 void AppScope::setLocalizations(const AppLocalizations* localizations) {
+  const bool another = localizations != m_localizations;
   m_localizations = localizations;
+  if (another) emit localizationsChanged();
   emit changed();
 }
 

@@ -48,6 +48,8 @@ class AppScope : public QWidget {
  signals:
   // The theme, catalogue or text scale changed: open screens repaint from the new values.
   void changed();
+  // Another catalogue (the app's language changed); `changed` follows.
+  void localizationsChanged();
 
  private:
   void applyTheme(std::shared_ptr<const AppThemeData> theme, const QPalette& palette);

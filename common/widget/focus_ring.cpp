@@ -24,7 +24,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
         case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:
         case Qt::ShortcutFocusReason:
-          m_byKeyboard = true;
+          m_byKeyboard = m_keyPressedSinceClick;
           break;
         default:
           break;
@@ -35,8 +35,13 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       if (widget == m_target) QMetaObject::invokeMethod(this, &FocusRing::follow, Qt::QueuedConnection);
       break;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+      m_keyPressedSinceClick = true;
+      break;
     case QEvent::MouseButtonPress:
       m_byKeyboard = false;
+      m_keyPressedSinceClick = false;
       follow();
       break;
     case QEvent::Move:

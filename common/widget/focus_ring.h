@@ -6,7 +6,9 @@
 // The ring around the control that has the keyboard, in the theme's primary colour, drawn over
 // the window it is made in. It shows once the keyboard moved the focus (Tab, Shift+Tab, a
 // shortcut) and hides at the next mouse press, as on the web; it follows the control as it moves
-// or scrolls.
+// or scrolls. Qt also names Tab as the reason when it moves the focus on by itself (the focused
+// control was hidden by a click that opened another page): only a key pressed since the last
+// click counts.
 class FocusRing : public QWidget {
   Q_OBJECT
  public:
@@ -27,4 +29,5 @@ class FocusRing : public QWidget {
 
   QPointer<QWidget> m_target;
   bool m_byKeyboard = false;
+  bool m_keyPressedSinceClick = false;
 };

@@ -65,6 +65,26 @@ TEST_F(FocusRingTest, TabShowsTheRingAroundTheControlInThePrimaryColourAndAClick
   EXPECT_EQ(ring->target(), nullptr) << "the mouse is back in charge";
 }
 
+// A click that hides the focused control (as opening another page does) makes Qt move the focus
+// on "by Tab": that is still the mouse, so no ring.
+TEST_F(FocusRingTest, FocusMovedOnByAClickShowsNoRing) {
+  auto* hider = new AppTextButton("Hide", [this] { field->hide(); });
+  f.screen->layout()->addWidget(hider);
+  f.click(field);
+  QTest::keyClick(field, Qt::Key_Tab);
+  f.settle();
+  ASSERT_EQ(ring->target(), first) << "the keyboard's ring";
+  f.click(field);
+  ASSERT_TRUE(field->hasFocus());
+  f.click(hider);
+  EXPECT_FALSE(field->hasFocus());
+  EXPECT_EQ(ring->target(), nullptr);
+  // The next Tab is the keyboard's again.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  f.settle();
+  EXPECT_NE(ring->target(), nullptr);
+}
+
 TEST_F(FocusRingTest, ATapOnAButtonLeavesTheKeyboardWithTheField) {
   f.click(field);
   f.click(first);

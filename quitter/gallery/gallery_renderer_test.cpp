@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "common/theme/one_line_text_label.h"
+#include "common/widget/button/app_outline_button.h"
 #include "common/widget/layout/app_scroll_area.h"
 #include "common/widget/layout/phone_scrolling.h"
 #include "common/widget/scaffold/app_scaffold.h"
@@ -101,6 +103,36 @@ TEST(ScreenLayoutCheck, FindsADesktopScrollBarAndAFloatingButtonOutsideTheWindow
             QStringList({"a desktop scroll bar shows in QScrollArea \"desktop_list\""}));
   button->move(f.window.width() - 20, f.window.height() - 20);
   EXPECT_EQ(ScreenLayoutCheck::faultsIn(&f.window).size(), 2);
+}
+
+// A cut button label or one-line title is a fault; a person's long name cut in its row is not.
+TEST(ScreenLayoutCheck, FindsButtonLabelsAndTitlesCutWithAnEllipsis) {
+  ScreenFixture f;
+  const auto titleStyle = [](const QWidget*) { return AppTextStyle(); };
+  auto* title = new OneLineTextLabel("A title far too long to be read whole in this narrow place",
+                                     titleStyle);
+  title->setObjectName("cut_title");
+  auto* nick = new OneLineTextLabel("someone_with_a_really_long_nick_indeed_here", titleStyle);
+  nick->setObjectName("muted_user_nick");
+  auto* button = new AppOutlineButton("Supercalifragilisticexpialidocious", [] {});
+  button->setObjectName("cut_button");
+  auto* row = new QHBoxLayout;
+  for (QWidget* narrow : {static_cast<QWidget*>(title), static_cast<QWidget*>(nick),
+                          static_cast<QWidget*>(button)}) {
+    narrow->setFixedWidth(90);
+    row->addWidget(narrow);
+  }
+  static_cast<QVBoxLayout*>(f.screen->layout())->addLayout(row);
+  ScreenFixture::settle();
+  const QStringList faults = ScreenLayoutCheck::faultsIn(&f.window);
+  ASSERT_EQ(faults.size(), 2) << faults.join("\n").toStdString();
+  EXPECT_TRUE(faults[0].startsWith("the AppOutlineButton \"cut_button\" shows \"")) << faults[0].toStdString();
+  EXPECT_TRUE(faults[1].startsWith("the OneLineTextLabel \"cut_title\" shows \"A ")) << faults[1].toStdString();
+
+  title->setFullText("Short");
+  button->setText("Go");
+  ScreenFixture::settle();
+  EXPECT_TRUE(ScreenLayoutCheck::faultsIn(&f.window).isEmpty());
 }
 
 TEST(ScreenLayoutCheck, APhoneScrollAreaShowsNoBar) {

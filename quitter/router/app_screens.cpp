@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "common/navigation/page_recipe.h"
 #include "common/widget/autopop_screen.h"
+#include "common/widget/localized_widget.h"
 #include "platform/service_registry.h"
 #include "quitter/router/placeholder_screen.h"
 #include "quitter/router/screen_names.h"
@@ -30,7 +32,16 @@ QWidget* AppScreens::create(const RouteTarget& target, const QString& routeName)
   if (registry.isRegistered<AppScreens>()) {
     const auto screens = registry.get<AppScreens>();
     const auto it = screens->m_creators.constFind(target.screen);
-    if (it != screens->m_creators.constEnd() && *it) return (*it)(target.arguments);
+    if (it != screens->m_creators.constEnd() && *it) {
+      QWidget* screen = (*it)(target.arguments);
+      followLanguage(screen, [target, routeName] { return create(target, routeName); });
+      return screen;
+    }
   }
   return new PlaceholderScreen(target.screen, routeName.isEmpty() ? QStringLiteral("/") : routeName);
+}
+
+void AppScreens::followLanguage(QWidget* screen, std::function<QWidget*()> make) {
+  if (qobject_cast<LocalizedWidget*>(screen) || qobject_cast<AutoPopScreen*>(screen)) return;
+  PageRecipe::attach(screen, std::move(make));
 }

@@ -25,6 +25,9 @@ class AppScreens {
 
   // The screen of `target` from the registry's screens (a placeholder page without them).
   static QWidget* create(const RouteTarget& target, const QString& routeName);
+  // A screen that does not set its texts again by itself (as a LocalizedWidget does) is made
+  // again by `make` when the app's language changes. `create` does it for its screens.
+  static void followLanguage(QWidget* screen, std::function<QWidget*()> make);
 
  private:
   QHash<QString, Creator> m_creators;

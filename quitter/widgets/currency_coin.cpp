@@ -85,6 +85,14 @@ QRectF CurrencyCoin::glyphTarget(const CurrencyGlyph& glyph, const QSizeF& coin,
   return QRectF(centre - QPointF(target.width() / 2, target.height() / 2), target);
 }
 
+void CurrencyCoin::setCurrency(const std::optional<QuitterCurrency>& currency) {
+  const QString symbol = symbolFor(currency);
+  if (symbol == m_symbol) return;
+  m_symbol = symbol;
+  if (isVisible()) ensureGlyph();
+  update();
+}
+
 CurrencyGlyphKey CurrencyCoin::glyphKey() const { return coinKeyFor(this, m_size, m_symbol); }
 
 bool CurrencyCoin::drawsGlyph() const {

@@ -26,6 +26,8 @@ class CurrencyCoin : public QWidget {
   static QRectF glyphTarget(const CurrencyGlyph& glyph, const QSizeF& coin, double nudge);
 
   QString symbol() const { return m_symbol; }
+  // Another currency (the person picked one): the coin shows its symbol from now on.
+  void setCurrency(const std::optional<QuitterCurrency>& currency);
   // The key this coin draws with in its current place.
   CurrencyGlyphKey glyphKey() const;
   // True once the glyph is drawn instead of the text.

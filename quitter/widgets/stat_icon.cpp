@@ -3,9 +3,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/scope/app_scope.h"
 #include "common/widget/app_svg.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
+#include "quitter/data/quitter_change_notifier.h"
 #include "quitter/widgets/currency_coin.h"
 
 StatIcon::StatIcon(const QString& name, double size, bool lockScreen, QWidget* parent)
@@ -16,7 +18,10 @@ StatIcon::StatIcon(const QString& name, double size, bool lockScreen, QWidget* p
   if (name == QStringLiteral("money")) {
     std::optional<QuitterCurrency> currency;
     if (const auto& quitter = currentQuitter()) currency = quitter->currency();
-    layout->addWidget(new CurrencyCoin(currency, size, coinColor(lockScreen)));
+    m_coin = new CurrencyCoin(currency, size, coinColor(lockScreen));
+    layout->addWidget(m_coin);
+    connect(QuitterChangeNotifier::instance().get(), &QuitterChangeNotifier::changed, this,
+            &StatIcon::showStoredCurrency);
   } else {
     AppSvgOptions options;
     options.width = size;
@@ -25,6 +30,21 @@ StatIcon::StatIcon(const QString& name, double size, bool lockScreen, QWidget* p
   }
   const int side = static_cast<int>(std::ceil(size));
   setFixedSize(side, side);
+}
+
+void StatIcon::showStoredCurrency() {
+  std::optional<QuitterCurrency> currency;
+  if (const auto& quitter = currentQuitter()) currency = quitter->currency();
+  m_coin->setCurrency(currency);
+}
+
+bool StatIcon::event(QEvent* event) {
+  if (m_coin && (event->type() == QEvent::Polish || event->type() == QEvent::ParentChange)) {
+    disconnect(m_scopeConnection);
+    m_scopeConnection =
+        connect(AppScope::of(this), &AppScope::localizationsChanged, this, &StatIcon::showStoredCurrency);
+  }
+  return QWidget::event(event);
 }
 
 QString StatIcon::assetFor(const QString& name, bool lockScreen) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QWidget>
 
+class CurrencyCoin;
+
 // The icon of a statistic on the home screen and the lock-screen previews: a coin in the stored
-// currency for "money", else the statistic's picture.
+// currency for "money" (it follows a change of the currency, and of the language when no
+// currency is stored), else the statistic's picture.
 class StatIcon : public QWidget {
   Q_OBJECT
  public:
@@ -13,4 +17,13 @@ class StatIcon : public QWidget {
   static QString assetFor(const QString& name, bool lockScreen);
   // The coin's background: translucent white on the lock screen, else yellow.
   static QColor coinColor(bool lockScreen);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void showStoredCurrency();
+
+  CurrencyCoin* m_coin = nullptr;
+  QMetaObject::Connection m_scopeConnection;
 };

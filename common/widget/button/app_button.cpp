@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "common/scope/app_scope.h"
@@ -19,6 +21,8 @@ constexpr int kMinHeight = 40;
 constexpr int kAfterLabelLead = 24;  // balances the indicator so the label stays centred
 constexpr int kAfterLabelGap = 8;
 constexpr int kAfterLabelIndicator = 16;
+// The least room kept on each side of a label that does not fit with the full padding.
+constexpr int kTightLabelEdge = 8;
 
 QMargins defaultPadding(AppButton::Kind kind) {
   return kind == AppButton::Kind::text ? QMargins(12, 8, 12, 8) : QMargins(24, 0, 24, 0);
@@ -126,11 +130,44 @@ QFont AppButton::labelFont() const {
   return labelStyle().font(QApplication::font(), AppScope::of(this)->textScaleFactor());
 }
 
-QSize AppButton::sizeHint() const {
+int AppButton::labelLineWidth() const {
   // Whole pixels from above: a rounded-down width would cut the label's last letter off.
+  return static_cast<int>(std::ceil(QFontMetricsF(labelFont()).horizontalAdvance(text())));
+}
+
+QMargins AppButton::labelMarginsAt(int width) const {
+  QMargins around = m_buttonPadding + m_labelPadding;
+  const int spare = width - labelLineWidth();
+  if (spare >= around.left() + around.right()) return around;
+  const int side = std::max(kTightLabelEdge, spare / 2);
+  around.setLeft(std::min(around.left(), side));
+  around.setRight(std::min(around.right(), side));
+  return around;
+}
+
+bool AppButton::labelWrapsAt(int width) const {
+  const QMargins around = labelMarginsAt(width);
+  const int room = width - around.left() - around.right();
+  if (labelLineWidth() <= room) return false;
   const QFontMetricsF metrics(labelFont());
-  int labelWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(text())));
-  int labelHeight = QFontMetrics(labelFont()).height();
+  const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  return words.size() > 1 && std::all_of(words.cbegin(), words.cend(), [&](const QString& word) {
+           return metrics.horizontalAdvance(word) <= room;
+         });
+}
+
+int AppButton::labelHeightAt(int width) const {
+  const QFontMetrics metrics(labelFont());
+  if (!labelWrapsAt(width)) return metrics.height();
+  const QMargins around = labelMarginsAt(width);
+  const QRect room(0, 0, width - around.left() - around.right(), QWIDGETSIZE_MAX);
+  return metrics.boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, text()).height();
+}
+
+QSize AppButton::sizeHint() const {
+  int labelWidth = labelLineWidth();
+  // A label broken over lines (at the width the button has) makes the button taller.
+  int labelHeight = labelHeightAt(width());
   if (m_loading && m_loadingLook == LoadingLook::afterLabel) {
     labelWidth += kAfterLabelLead + kAfterLabelGap + kAfterLabelIndicator;
     labelHeight = std::max(labelHeight, kAfterLabelIndicator);
@@ -180,11 +217,12 @@ void AppButton::paintEvent(QPaintEvent*) {
   const int order = readingDirection(label, layoutDirection()) == Qt::RightToLeft
                         ? Qt::TextForceRightToLeft
                         : Qt::TextForceLeftToRight;
-  painter.drawText(labelRect(), Qt::AlignCenter | order, label);
+  const int wrap = labelWrapsAt(width()) ? Qt::TextWordWrap : 0;
+  painter.drawText(labelRect(), Qt::AlignCenter | order | wrap, label);
 }
 
 QRect AppButton::labelRect() const {
-  const QRect content = rect() - m_buttonPadding - m_labelPadding;
+  const QRect content = rect() - labelMarginsAt(width());
   if (!m_loading || m_loadingLook != LoadingLook::afterLabel) return content;
   const int lead = kAfterLabelLead;
   const int trail = kAfterLabelGap + kAfterLabelIndicator;
@@ -193,6 +231,7 @@ QRect AppButton::labelRect() const {
 }
 
 QString AppButton::shownLabel() const {
+  if (labelWrapsAt(width())) return text();
   return QFontMetricsF(labelFont()).elidedText(text(), Qt::ElideRight, labelRect().width());
 }
 
@@ -211,6 +250,10 @@ void AppButton::placeIndicator() {
 void AppButton::resizeEvent(QResizeEvent* event) {
   QAbstractButton::resizeEvent(event);
   placeIndicator();
+  // The label may break over another number of lines at the new width.
+  if (labelHeightAt(event->size().width()) != labelHeightAt(event->oldSize().width())) {
+    updateGeometry();
+  }
 }
 
 void AppButton::changeEvent(QEvent* event) {

@@ -41,8 +41,9 @@ class AppButton : public QAbstractButton {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // The label as it is painted: cut with an ellipsis only where the button is narrower than
-  // its label.
+  // The label as it is painted. A button narrower than its label first gives up its padding
+  // down to a tight edge, then breaks the label over lines (it grows taller); only a word wider
+  // than the button is cut with an ellipsis.
   QString shownLabel() const;
 
   // The colours the button paints with now (for tests and screenshots).
@@ -65,6 +66,13 @@ class AppButton : public QAbstractButton {
   AppTextStyle labelStyle() const;
   QFont labelFont() const;
   QRect labelRect() const;
+  // Around the label at `width`: the padding, narrowed where the label needs the room.
+  QMargins labelMarginsAt(int width) const;
+  // The label's one-line width, rounded up.
+  int labelLineWidth() const;
+  // The label breaks over lines at `width` (each word fits, the whole line does not).
+  bool labelWrapsAt(int width) const;
+  int labelHeightAt(int width) const;
   void updateEnabled();
   void placeIndicator();
   void cancelLongPress();

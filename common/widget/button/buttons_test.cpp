@@ -209,6 +209,44 @@ TEST(ButtonLabels, AContentSizedButtonNeverCutsItsLabel) {
   }
 }
 
+// Two buttons sharing a phone-wide row, as a form's pair of actions: a label longer than its
+// half first takes the padding's room, then breaks over lines and the button grows taller; only
+// a word wider than the button is cut.
+TEST(ButtonLabels, ANarrowButtonGivesUpItsPaddingThenBreaksItsLabelOverLines) {
+  struct Case {
+    QString label;
+    int rowWidth;
+    bool taller;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"Pick date", 390, false, true},
+      {"Dátum kiválasztása", 390, false, true},   // fits once the padding gives way
+      {"Επιλογή ημερομηνίας τώρα αμέσως", 390, true, true},
+      {"Ημερομηνίαημερομηνίαημερομηνία", 390, false, false},  // one word: cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label.toStdString());
+    ScreenFixture f;
+    f.window.resize(c.rowWidth, 844);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(8);
+    auto* button = new AppOutlineButton(c.label, [] {});
+    button->setFillsWidth(true);
+    auto* other = new AppOutlineButton("Pick time", [] {});
+    other->setFillsWidth(true);
+    row->addWidget(button, 1);
+    row->addWidget(other, 1);
+    static_cast<QVBoxLayout*>(f.screen->layout())->addLayout(row);
+    f.settle();
+    f.settle();
+    EXPECT_EQ(button->shownLabel() == c.label, c.whole) << button->shownLabel().toStdString();
+    EXPECT_EQ(button->height() > other->height(), c.taller)
+        << button->height() << " beside " << other->height();
+  }
+}
+
 TEST(ButtonLabels, AnEnglishLabelReadsTheSameInARightToLeftLayout) {
   // "?Forgot" in Arabic would put the question mark first; the label must draw exactly as in
   // an English layout.

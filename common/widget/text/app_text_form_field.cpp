@@ -275,6 +275,12 @@ void AppTextFormField::paintEvent(QPaintEvent*) {
   }
 }
 
+bool AppTextFormField::event(QEvent* event) {
+  // The suffix asks for another size (a button's new label): it gets it at once.
+  if (event->type() == QEvent::LayoutRequest) layoutChildren();
+  return QWidget::event(event);
+}
+
 bool AppTextFormField::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editor() &&
       (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "common/theme/app_feature_colors.h"
+#include "common/widget/button/app_text_button.h"
 #include "testing/common/screen_fixture.h"
 
 namespace {
@@ -101,4 +102,20 @@ TEST_F(FormFieldTest, TypingReportsChangesAndSubmission) {
   QTest::keyClick(field->editor(), Qt::Key_Return);
   EXPECT_EQ(submitted, "abcde");
   EXPECT_EQ(completed, 1);
+}
+
+// A suffix button whose label changes (another currency picked) gets its new width at once: its
+// label is not cut to the old one's width.
+TEST_F(FormFieldTest, ASuffixTakesTheSizeOfItsNewLabel) {
+  auto* suffix = new AppTextButton(QStringLiteral("$"), [] {});
+  AppTextFormField::Options options;
+  options.suffixIcon = suffix;
+  auto* field = add(options);
+  const int editorWidth = field->editor()->width();
+  suffix->setText(QStringLiteral("Dollar des États-Unis"));
+  f.settle();
+  EXPECT_EQ(suffix->width(), suffix->sizeHint().width());
+  EXPECT_EQ(suffix->shownLabel(), suffix->text());
+  EXPECT_LT(field->editor()->width(), editorWidth) << "the text makes room for the suffix";
+  EXPECT_FALSE(field->editor()->geometry().intersects(suffix->geometry()));
 }

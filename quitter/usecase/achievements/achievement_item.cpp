@@ -11,7 +11,6 @@
 
 #include "common/generated/app_localizations.h"
 #include "common/theme/app_theme_data.h"
-#include "common/theme/one_line_text_label.h"
 #include "common/theme/themed_text_label.h"
 #include "common/widget/app_svg.h"
 #include "common/widget/app_texts.h"
@@ -77,11 +76,12 @@ AchievementItem::AchievementItem(std::shared_ptr<const Achievement> achievement,
   m_ring->setFixedSize(18, 18);
   column->addWidget(stage);
 
-  // One line, cut with an ellipsis.
-  m_title = new OneLineTextLabel(
+  // Whole, over as many lines as it takes: many languages' titles are longer than a tile.
+  m_title = new ThemedTextLabel(
       QString(), [](const QWidget* w) { return AppThemeData::of(w).textTheme.titleSmall; });
   m_title->setObjectName("achievement_item_title");
-  m_title->setAlignment(Qt::AlignCenter);
+  m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  m_title->setWordWrap(true);
   column->addWidget(m_title);
   m_description = new ThemedTextLabel(QString(), [](const QWidget* w) {
     AppTextStyle style = AppThemeData::of(w).textTheme.bodySmall;
@@ -123,7 +123,7 @@ void AchievementItem::retranslate() {
   try {
     const AchievementDetails details =
         AchievementTextsMapper(texts).detailsForAchievement(m_achievement, m_quitter);
-    m_title->setFullText(details.title());
+    m_title->setText(details.title());
     m_description->setText(details.formattedDescription(texts));
   } catch (const UnknownAchievementText&) {
     // A goal deleted meanwhile: the list reloads without it.

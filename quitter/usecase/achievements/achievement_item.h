@@ -10,8 +10,8 @@ class Achievement;
 class AchievementRemainingTimesDatabase;
 class CircularPercentIndicator;
 class GrayscaleColorFiltered;
-class OneLineTextLabel;
 class QLabel;
+class ThemedTextLabel;
 
 // An achievement's tile: its drawing (grey while locked) with a badge in the top end corner
 // (the complete mark, or a ring of the way covered), its title and description. Reads the
@@ -50,7 +50,7 @@ class AchievementItem : public QWidget {
   GrayscaleColorFiltered* m_drawing = nullptr;
   QWidget* m_completeMark = nullptr;
   CircularPercentIndicator* m_ring = nullptr;
-  OneLineTextLabel* m_title = nullptr;
+  ThemedTextLabel* m_title = nullptr;
   QLabel* m_description = nullptr;
   QLabel* m_next = nullptr;
 };

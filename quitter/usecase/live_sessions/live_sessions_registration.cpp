@@ -1,7 +1,9 @@
 #include "quitter/usecase/live_sessions/live_sessions_registration.h"
 
 #include <QPointer>
+#include <QSet>
 
+#include "common/generated/app_localizations.h"
 #include "platform/detached_task.h"
 #include "platform/service_registry.h"
 #include "platform/time_provider.h"
@@ -51,12 +53,24 @@ QCoro::Task<> remindOfFirstLiveSession(QPointer<QWidget> context) {
   co_await scheduler.scheduleNotification(sessions.front(), std::chrono::milliseconds(200));
 }
 
-// The gallery's sessions, in the user's language, held as if loaded.
+// The gallery's sessions, in the user's language, held as if loaded; the held copy has them in
+// every language of the catalogue too, as the back end's list would, so that a screen left open
+// while the language changes still lists them.
 std::vector<LiveSession> heldGallerySessions() {
   std::vector<LiveSession> sessions = liveSessionGallerySamples(getIt<TimeProvider>()->now());
   const QString language = getIt<UserLanguageProvider>()->language();
   for (LiveSession& session : sessions) session.language = language;
-  getIt<LiveSessionsChangeNotifier>()->setSessions(sessions);
+  std::vector<LiveSession> held = sessions;
+  QSet<QString> others;
+  for (const Locale& locale : AppLocalizations::supportedLocales()) others << locale.languageCode;
+  others.remove(language.left(2));
+  for (const QString& other : std::as_const(others)) {
+    for (LiveSession session : sessions) {
+      session.language = other;
+      held.push_back(std::move(session));
+    }
+  }
+  getIt<LiveSessionsChangeNotifier>()->setSessions(std::move(held));
   return sessions;
 }
 

@@ -109,7 +109,6 @@ FeatureRegistration settingsRegistration() {
   registration.notificationKinds = {{PushPayloadTypes::kNewLogin, [](const Payload&) {
                                        return QStringLiteral("/settings/devices");
                                      }}};
-  // Screens still declared ahead of the feature stand in as placeholder pages.
   registration.screens = {
       {ScreenNames::kSettings,
        {"/settings"},
