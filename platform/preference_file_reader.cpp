@@ -36,7 +36,7 @@ std::optional<QString> PreferenceFileReader::readString(const QString& databaseP
   const QString name = "prefs-file-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
   std::optional<QString> result;
   // The connection's busy handler points at it while the connection is open.
-  const SqliteBusyWait busyWait;
+  const SqliteBusyWait busyWait(kBusyBudget);
   {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
     db.setConnectOptions("QSQLITE_OPEN_READONLY");

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 #include "platform/preference_store.h"
 #include "testing/wait_for_task.h"
@@ -62,6 +64,32 @@ TEST_F(PreferenceFileReaderTest, RefusesAValueAboveTheCapCountedInStoredBytes) {
     EXPECT_EQ(read.has_value(), c.read) << c.key;
     if (c.read && read) EXPECT_EQ(*read, c.value) << c.key;
   }
+}
+
+// A writer killed in the middle of its work can leave the file held; a companion must not keep
+// its work waiting on it.
+TEST_F(PreferenceFileReaderTest, GivesUpSoonOnAFileAWriterHolds) {
+  {
+    PreferenceStore writer(path());
+    ASSERT_TRUE(waitForTask(writer.setString("k", "value")));
+  }
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder,
+                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                         "UPDATE preferences SET key = key;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_EQ(PreferenceFileReader::readString(path(), "k"), std::nullopt);
+  const auto budget = PreferenceFileReader::kBusyBudget.count();
+  EXPECT_GE(timer.elapsed(), budget / 2);
+  EXPECT_LT(timer.elapsed(), budget + 3000);
+  sqlite3_exec(holder, "COMMIT; PRAGMA locking_mode=NORMAL; SELECT 1 FROM preferences;", nullptr,
+               nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(PreferenceFileReader::readString(path(), "k"), QString("value"));
 }
 
 TEST_F(PreferenceFileReaderTest, LeavesAMissingOrForeignFileAsItIs) {

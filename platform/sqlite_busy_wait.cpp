@@ -32,8 +32,8 @@ std::chrono::milliseconds busyWaitedBefore(int attempt) {
 
 }  // namespace
 
-SqliteBusyWait::SqliteBusyWait()
-    : SqliteBusyWait(kDefaultBudget, [](std::chrono::milliseconds delay) {
+SqliteBusyWait::SqliteBusyWait(std::chrono::milliseconds budget)
+    : SqliteBusyWait(budget, [](std::chrono::milliseconds delay) {
         QThread::msleep(static_cast<unsigned long>(delay.count()));
       }) {}
 

@@ -15,8 +15,8 @@ class SqliteBusyWait {
   // Longer than any holder but a stuck one keeps a store.
   static constexpr std::chrono::milliseconds kDefaultBudget{30000};
 
-  // kDefaultBudget of real sleep.
-  SqliteBusyWait();
+  // A budget of real sleep.
+  explicit SqliteBusyWait(std::chrono::milliseconds budget = kDefaultBudget);
   // `sleep` is called from the thread whose statement waits.
   SqliteBusyWait(std::chrono::milliseconds budget, Sleep sleep);
 
