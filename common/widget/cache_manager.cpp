@@ -4,11 +4,13 @@
 #include <QCoroSignal>
 #include <QDateTime>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPromise>
 #include <exception>
 
 #include "platform/app_paths.h"
@@ -116,15 +118,21 @@ QCoro::Task<QImage> CacheManager::getImage(QUrl url) {
                          url.toDisplayString().toStdString());
   }
   QPointer<CacheManager> self = this;
-  // One download per picture: the others asking for it meanwhile wait for its outcome.
+  // One download per picture: the others asking for it meanwhile wait for its end, each through
+  // a watcher of its own. (A signal shared by every download would do, but QCoro hears a signal
+  // through a queued call: two downloads ending in one turn resumed a waiter twice.)
   while (m_downloading.contains(url)) {
-    co_await qCoro(this, &CacheManager::downloadEnded);
+    QFutureWatcher<void> watcher;
+    watcher.setFuture(m_downloading.value(url));
+    if (!watcher.isFinished()) co_await qCoro(&watcher, &QFutureWatcherBase::finished);
     if (!self) throw ImageLoadError("The image cache went away");
   }
   if (std::optional<QImage> image = cached(url)) co_return *image;
   if (failedRecently(url)) throw ImageLoadError("The picture failed a moment ago");
 
-  m_downloading.insert(url);
+  QPromise<void> ended;
+  ended.start();
+  m_downloading.insert(url, ended.future());
   std::exception_ptr failure;
   QImage image;
   try {
@@ -137,7 +145,7 @@ QCoro::Task<QImage> CacheManager::getImage(QUrl url) {
   if (failure) {
     m_failures.insert(url, new QDateTime(now().addMSecs(m_limits.retryAfter.count())));
   }
-  emit downloadEnded(url);
+  ended.finish();
   if (failure) std::rethrow_exception(failure);
   co_return image;
 }

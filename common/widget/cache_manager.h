@@ -3,9 +3,10 @@
 #include <QCoro/QCoroTask>
 #include <QCache>
 #include <QDateTime>
+#include <QFuture>
+#include <QHash>
 #include <QImage>
 #include <QObject>
-#include <QSet>
 #include <QUrl>
 #include <chrono>
 #include <memory>
@@ -51,10 +52,6 @@ class CacheManager : public QObject {
   // The picture at `url`; throws ImageLoadError when it cannot be had or decoded.
   QCoro::Task<QImage> getImage(QUrl url);
 
- signals:
-  // A download ended, whatever its outcome; those who waited for it look again.
-  void downloadEnded(const QUrl& url);
-
  private:
   // The picture from memory or disk, none when it is not there.
   std::optional<QImage> cached(const QUrl& url);
@@ -72,7 +69,8 @@ class CacheManager : public QObject {
   QCache<QUrl, QImage> m_memory;  // cost in KiB
   // Until when an address that failed is not asked for again; the oldest are forgotten first.
   QCache<QUrl, QDateTime> m_failures;
-  QSet<QUrl> m_downloading;
+  // The downloads under way, each finishing when it ends, whatever its outcome.
+  QHash<QUrl, QFuture<void>> m_downloading;
 };
 
 class ImageLoadError : public std::runtime_error {
