@@ -20,6 +20,7 @@
 #include "common/widget/layout/app_scroll_area.h"
 #include "common/widget/safe_bottom_box.h"
 #include "common/widget/scaffold/app_scaffold.h"
+#include "common/widget/webview/webview_screen.h"
 #include "platform/detached_task.h"
 #include "platform/home_screen_widget_pinning.h"
 #include "platform/service_registry.h"
@@ -219,9 +220,11 @@ QWidget* SettingsScreen::buildList() {
                 QStringLiteral("Asking for the notification permission"));
   });
   if (english) {
-    // In the desktop's browser, as every link of the app.
-    add("settings_faq", iconNamed("help_outline"), texts.faq(),
-        [this] { openUrl(SettingsAddresses::faq()); });
+    add("settings_faq", iconNamed("help_outline"), texts.faq(), [this] {
+      runDetached(AppNavigator(this).push(new WebViewScreen(SettingsAddresses::faq(),
+                                                            appTexts(this).faq())),
+                  QStringLiteral("Opening the FAQ"));
+    });
     add("settings_ask_the_bot", iconNamed("smart_toy"), QStringLiteral("Ask the bot"),
         [this] { openUrl(SettingsAddresses::askTheBot()); });
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/generated/app_localizations.h"
+#include "common/widget/scaffold/app_scaffold.h"
+#include "common/widget/webview/webview_screen.h"
 #include "platform/device_locale.h"
 #include "platform/home_screen_widget_pinning.h"
 #include "platform/native_host.h"
@@ -165,6 +167,18 @@ TEST_F(SettingsScreenTest, TheStravaAndBooksRowsOpenTheirPages) {
   EXPECT_EQ(opener->calls[0].url, QUrl("https://www.strava.com/clubs/velmora"));
   EXPECT_EQ(opener->calls[1].url.host(), "www.amazon.de");
   EXPECT_TRUE(opener->calls[1].url.toString(QUrl::FullyEncoded).contains("Quit%20smoking"));
+}
+
+// The questions open inside the app, under their own title; nothing goes to the browser.
+TEST_F(SettingsScreenTest, TheFaqOpensInTheAppsWebViewTitledFaq) {
+  ScreenFixture f;
+  open(f);
+  f.click(row(f, "settings_faq"));
+  ScreenFixture::settle();
+  auto* page = qobject_cast<WebViewScreen*>(f.topPage());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(f.window.windowTitle(), AppScaffold::windowTitleFor(f.texts->faq()));
+  EXPECT_TRUE(opener->calls.isEmpty());
 }
 
 TEST_F(SettingsScreenTest, TheDataTrackingRowWaitsForTheConsentFormsAnswer) {
