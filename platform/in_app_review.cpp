@@ -10,6 +10,6 @@ QCoro::Task<bool> InAppReview::isAvailable() { co_return false; }
 
 QCoro::Task<> InAppReview::requestReview() { co_return; }
 
-QCoro::Task<> InAppReview::openStoreListing(const QUrl& listing) {
-  co_await m_opener->launchUrl(listing, LaunchMode::externalApplication);
+QCoro::Task<bool> InAppReview::openStoreListing(const QUrl& listing) {
+  co_return co_await m_opener->launchUrl(listing, LaunchMode::externalApplication);
 }

@@ -15,8 +15,8 @@ class InAppReview {
 
   virtual QCoro::Task<bool> isAvailable();
   virtual QCoro::Task<> requestReview();
-  // `listing`: the app's page in the store of the platform.
-  virtual QCoro::Task<> openStoreListing(const QUrl& listing);
+  // `listing`: the app's page in the store of the platform. False when nothing took it.
+  virtual QCoro::Task<bool> openStoreListing(const QUrl& listing);
 
  private:
   std::shared_ptr<UrlOpener> m_opener;

@@ -19,6 +19,8 @@ class ShareSheet {
   // `origin`: where on the screen the sheet points from (a tablet's popover).
   virtual QCoro::Task<> shareFiles(const QStringList& files, const std::optional<QString>& text,
                                    const QRect& origin);
+  // Whether a text handed over lands in the clipboard, with no sheet the person sees.
+  virtual bool copiesText() const { return true; }
 
   // The registry's sheet, else one on the desktop.
   static std::shared_ptr<ShareSheet> current();

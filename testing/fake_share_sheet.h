@@ -15,6 +15,8 @@ class FakeShareSheet : public ShareSheet {
 
   QCoro::Task<> shareFiles(const QStringList& files, const std::optional<QString>& text,
                            const QRect& origin) override;
+  bool copiesText() const override { return textToClipboard; }
 
   QList<Share> shares;
+  bool textToClipboard = false;
 };

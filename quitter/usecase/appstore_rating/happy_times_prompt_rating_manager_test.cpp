@@ -18,7 +18,7 @@ class CountingQuickReviews : public AppStoreRatingManager {
     ++reviews;
     co_return;
   }
-  QCoro::Task<> openStoreListing() override { co_return; }
+  QCoro::Task<bool> openStoreListing() override { co_return true; }
   QString label(const AppLocalizations&) const override { return {}; }
   int reviews = 0;
 };

@@ -53,7 +53,9 @@ QCoro::Task<> RatingConditionTracker::remindLater() {
   co_await m_store->setInt(kLaunchesKey, m_launches);
 }
 
-QCoro::Task<> RatingConditionTracker::launchStore() { co_await m_review->openStoreListing(m_listing); }
+QCoro::Task<bool> RatingConditionTracker::launchStore() {
+  co_return co_await m_review->openStoreListing(m_listing);
+}
 
 QStringList RatingConditionTracker::conditionTexts() const {
   return {QStringLiteral("MinimumDaysCondition(minDays: %1, remindDays: %2, minimumDate: %3)")

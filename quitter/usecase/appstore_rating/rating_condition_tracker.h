@@ -39,8 +39,8 @@ class RatingConditionTracker {
   // Every condition holds.
   bool shouldOpenDialog() const;
   QCoro::Task<> callEvent(RatingEvent event);
-  // The store launcher: the app's page in the store.
-  QCoro::Task<> launchStore();
+  // The store launcher: the app's page in the store. False when nothing could open it.
+  QCoro::Task<bool> launchStore();
 
   // Each condition in its text form (developer tools).
   QStringList conditionTexts() const;

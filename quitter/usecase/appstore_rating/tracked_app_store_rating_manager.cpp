@@ -57,11 +57,12 @@ QCoro::Task<> TrackedAppStoreRatingManager::launchQuickReview() {
   co_await m_tracker->callEvent(RatingEvent::noButtonPressed);
 }
 
-QCoro::Task<> TrackedAppStoreRatingManager::openStoreListing() {
+QCoro::Task<bool> TrackedAppStoreRatingManager::openStoreListing() {
   const auto keepAlive = shared_from_this();
-  co_await m_tracker->launchStore();
+  const bool opened = co_await m_tracker->launchStore();
   co_await m_tracker->setUpIfNeeded();
   co_await m_tracker->callEvent(RatingEvent::noButtonPressed);
+  co_return opened;
 }
 
 QString TrackedAppStoreRatingManager::label(const AppLocalizations& texts) const {

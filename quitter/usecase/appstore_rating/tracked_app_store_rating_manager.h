@@ -25,7 +25,7 @@ class TrackedAppStoreRatingManager
   QCoro::Task<> showDialogIfNeeded(QWidget* context) override;
   QCoro::Task<> showRateDialog(QWidget* context) override;
   QCoro::Task<> launchQuickReview() override;
-  QCoro::Task<> openStoreListing() override;
+  QCoro::Task<bool> openStoreListing() override;
   QString label(const AppLocalizations& texts) const override;
 
  private:

@@ -185,8 +185,17 @@ TEST_F(TrackedAppStoreRatingManagerTest, TheStoreListingOpensAndEndsTheAutomatic
   EXPECT_FALSE(promptShowsTheSheet());
   waitForTask(std::move(pending));
   // The settings' row still opens it.
-  waitForTask(services->manager->openStoreListing());
+  EXPECT_TRUE(waitForTask(services->manager->openStoreListing()));
   EXPECT_EQ(services->opener->calls.size(), 2);
+}
+
+// With nothing to open the page (no browser), the caller learns it; the prompt is over anyway.
+TEST_F(TrackedAppStoreRatingManagerTest, AListingNothingOpensAnswersFalse) {
+  makeDue();
+  services->opener->answer = false;
+  EXPECT_FALSE(waitForTask(services->manager->openStoreListing()));
+  EXPECT_EQ(services->opener->calls.size(), 1);
+  EXPECT_TRUE(ended());
 }
 
 TEST_F(TrackedAppStoreRatingManagerTest, TheRowNamesThePlatformsStore) {

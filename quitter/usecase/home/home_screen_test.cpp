@@ -179,7 +179,7 @@ class RecordingRatingPrompt : public AppStoreRatingManager {
   }
   QCoro::Task<> showRateDialog(QWidget*) override { co_return; }
   QCoro::Task<> launchQuickReview() override { co_return; }
-  QCoro::Task<> openStoreListing() override { co_return; }
+  QCoro::Task<bool> openStoreListing() override { co_return true; }
   QString label(const AppLocalizations&) const override { return {}; }
   QList<QWidget*> contexts;
 };

@@ -20,8 +20,9 @@ class AppStoreRatingManager {
   // The store's in-app review when the platform has one (then the automatic prompt is over);
   // nothing otherwise.
   virtual QCoro::Task<> launchQuickReview() = 0;
-  // The app's page in the store; the automatic prompt is over.
-  virtual QCoro::Task<> openStoreListing() = 0;
+  // The app's page in the store; the automatic prompt is over. False when nothing could open
+  // the page.
+  virtual QCoro::Task<bool> openStoreListing() = 0;
   // The settings row's title, naming the platform's store.
   virtual QString label(const AppLocalizations& texts) const = 0;
 };

@@ -52,7 +52,7 @@ class CountingQuickReview : public AppStoreRatingManager {
     ++requests;
     co_return;
   }
-  QCoro::Task<> openStoreListing() override { co_return; }
+  QCoro::Task<bool> openStoreListing() override { co_return true; }
   QString label(const AppLocalizations&) const override { return {}; }
   int requests = 0;
 };

@@ -20,6 +20,7 @@
 #include "common/widget/layout/app_scroll_area.h"
 #include "common/widget/safe_bottom_box.h"
 #include "common/widget/scaffold/app_scaffold.h"
+#include "common/widget/webview/webview_screen.h"
 #include "platform/detached_task.h"
 #include "platform/home_screen_widget_pinning.h"
 #include "platform/service_registry.h"
@@ -39,6 +40,7 @@
 #include "quitter/usecase/settings/links/amazon_books_remote_config.h"
 #include "quitter/usecase/settings/links/amazon_books_url_builder.h"
 #include "quitter/usecase/settings/links/product_pages.h"
+#include "quitter/widgets/show_toast.h"
 #include "quitter/widgets/svg_preloader.h"
 
 namespace {
@@ -208,25 +210,23 @@ QWidget* SettingsScreen::buildList() {
       [this] { open(ScreenNames::kAdvancedSettings); });
   if (getIt<AppRatingDatabase>()->isUserEligibleToRateTheApp()) {
     add("settings_rate_app", iconNamed("star_rate"), getIt<AppStoreRatingManager>()->label(texts),
-        [] {
-          const std::shared_ptr<AppStoreRatingManager> rating = getIt<AppStoreRatingManager>();
-          runDetached(rating, rating->openStoreListing(),
-                      QStringLiteral("Opening the store listing"));
-        });
+        [this] { runDetached(openStoreListing(), QStringLiteral("Opening the store listing")); });
   }
-  add("settings_notifications", iconNamed("notifications_active"), texts.notifications(), [] {
-    runDetached(getIt<NotificationPermissionHandler>()->requestPermissionOrOpenSettings(),
-                QStringLiteral("Asking for the notification permission"));
+  add("settings_notifications", iconNamed("notifications_active"), texts.notifications(), [this] {
+    runDetached(askForNotifications(), QStringLiteral("Asking for the notification permission"));
   });
   if (english) {
-    // In the desktop's browser, as every link of the app.
-    add("settings_faq", iconNamed("help_outline"), texts.faq(),
-        [this] { openUrl(SettingsAddresses::faq()); });
+    add("settings_faq", iconNamed("help_outline"), texts.faq(), [this] {
+      runDetached(AppNavigator(this).push(new WebViewScreen(SettingsAddresses::faq(),
+                                                            appTexts(this).faq())),
+                  QStringLiteral("Opening the FAQ"));
+    });
     add("settings_ask_the_bot", iconNamed("smart_toy"), QStringLiteral("Ask the bot"),
         [this] { openUrl(SettingsAddresses::askTheBot()); });
   }
   add("settings_share_app", iconNamed(platform.needsCupertinoUi() ? "ios_share" : "share"),
-      texts.preferences_share_app(), [this] { shareApp(); });
+      texts.preferences_share_app(),
+      [this] { runDetached(shareApp(), QStringLiteral("Sharing the app")); });
   add("settings_social_networks", iconAt(0xF0D9), texts.preferences_social_networks(),
       [this] { open(ScreenNames::kSocialNetworks); });
   if (m_consentFormAvailable) {
@@ -253,10 +253,35 @@ void SettingsScreen::openUrl(const QString& url) {
       QStringLiteral("Opening a link from the settings"));
 }
 
-void SettingsScreen::shareApp() {
+QCoro::Task<> SettingsScreen::shareApp() {
+  QPointer<SettingsScreen> self(this);
   const QRect origin(mapToGlobal(QPoint(0, 0)), size());
-  runDetached(ShareSheet::current()->shareFiles({}, shareAppText(appTexts(this)), origin),
-              QStringLiteral("Sharing the app"));
+  const std::shared_ptr<ShareSheet> sheet = ShareSheet::current();
+  co_await sheet->shareFiles({}, shareAppText(appTexts(this)), origin);
+  if (!self || !sheet->copiesText()) co_return;
+  co_await showToast(this, appTexts(this).copied_to_clipboard_toast());
+}
+
+QCoro::Task<> SettingsScreen::openStoreListing() {
+  QPointer<SettingsScreen> self(this);
+  const std::shared_ptr<AppStoreRatingManager> rating = getIt<AppStoreRatingManager>();
+  const bool opened = co_await rating->openStoreListing();
+  if (!self || opened) co_return;
+  co_await showToast(this, appTexts(this).web_view_link_cannot_be_opened());
+}
+
+QCoro::Task<> SettingsScreen::askForNotifications() {
+  QPointer<SettingsScreen> self(this);
+  const std::shared_ptr<NotificationPermissionHandler> handler =
+      getIt<NotificationPermissionHandler>();
+  co_await handler->requestPermissionOrOpenSettings();
+  const AuthorizationStatus status = co_await handler->getNotificationPermissionStatus();
+  if (!self) co_return;
+  const AppLocalizations& texts = appTexts(this);
+  const bool allowed =
+      status == AuthorizationStatus::authorized || status == AuthorizationStatus::provisional;
+  co_await showToast(this, allowed ? texts.allow_notifications_allowed_title()
+                                   : texts.notifications_turned_off_toast());
 }
 
 QCoro::Task<> SettingsScreen::showAboutTheAppDialog() {

@@ -26,7 +26,11 @@ class SettingsScreen : public QWidget {
   QWidget* buildList();
   void open(const QString& screenClass, QVariantMap arguments = {});
   void openUrl(const QString& url);
-  void shareApp();
+  // Each says what became of it: on a desktop the store page, the permission and the shared
+  // text have no system screen of their own that would.
+  QCoro::Task<> shareApp();
+  QCoro::Task<> openStoreListing();
+  QCoro::Task<> askForNotifications();
   QCoro::Task<> showAboutTheAppDialog();
   QCoro::Task<> openAmazonBooks();
   QCoro::Task<> askWhetherTheConsentFormIsAvailable();

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "common/generated/app_localizations.h"
+#include "common/widget/scaffold/app_scaffold.h"
+#include "common/widget/webview/webview_screen.h"
+#include "common/infrastructure/permissions/notification_permission_database.h"
+#include "common/infrastructure/permissions/notification_permission_handler.h"
 #include "platform/device_locale.h"
 #include "platform/home_screen_widget_pinning.h"
 #include "platform/native_host.h"
@@ -15,6 +21,8 @@
 #include "quitter/usecase/settings/settings_test_support.h"
 #include "testing/common/fake_location_info_repository.h"
 #include "testing/common/screen_fixture.h"
+#include "testing/fake_notification_permission_center.h"
+#include "testing/fake_share_sheet.h"
 #include "testing/fake_url_opener.h"
 
 namespace {
@@ -43,12 +51,13 @@ class CountingStoreListing : public AppStoreRatingManager {
   QCoro::Task<> showDialogIfNeeded(QWidget*) override { co_return; }
   QCoro::Task<> showRateDialog(QWidget*) override { co_return; }
   QCoro::Task<> launchQuickReview() override { co_return; }
-  QCoro::Task<> openStoreListing() override {
+  QCoro::Task<bool> openStoreListing() override {
     ++visits;
-    co_return;
+    co_return opens;
   }
   QString label(const AppLocalizations&) const override { return "Rate us at the Test Store"; }
   int visits = 0;
+  bool opens = true;
 };
 
 class SettingsScreenTest : public SettingsTest {
@@ -61,6 +70,11 @@ class SettingsScreenTest : public SettingsTest {
     registry.registerSingleton<AppRatingDatabase>(eligibility);
     registry.registerSingleton<AppStoreRatingManager>(rating);
     registry.registerSingleton<UrlOpener>(opener);
+    registry.registerSingleton<ShareSheet>(sheet);
+    registry.registerSingleton<NotificationPermissionHandler>(
+        std::make_shared<NotificationPermissionHandler>(
+            permissions, std::make_shared<NotificationPermissionDatabase>(preferences, platform,
+                                                                          permissions, clock)));
     registry.registerFactory<AmazonBooksUrlBuilder>([this] {
       return std::make_shared<AmazonBooksUrlBuilder>(location,
                                                      std::make_shared<DeviceLocale>("de_DE"));
@@ -83,8 +97,17 @@ class SettingsScreenTest : public SettingsTest {
   std::shared_ptr<SetEligibility> eligibility = std::make_shared<SetEligibility>();
   std::shared_ptr<CountingStoreListing> rating = std::make_shared<CountingStoreListing>();
   std::shared_ptr<FakeUrlOpener> opener = std::make_shared<FakeUrlOpener>();
+  std::shared_ptr<FakeShareSheet> sheet = std::make_shared<FakeShareSheet>();
+  std::shared_ptr<FakeNotificationPermissionCenter> permissions =
+      std::make_shared<FakeNotificationPermissionCenter>();
   std::shared_ptr<FakeLocationInfoRepository> location =
       std::make_shared<FakeLocationInfoRepository>();
+
+  // The notice shown over the window, empty when there is none.
+  static QString toast(const ScreenFixture& f) {
+    const auto* label = f.find<QLabel>("toast");
+    return label ? label->text() : QString();
+  }
 
   static QStringList rows(const SettingsScreen* screen) {
     QStringList names;
@@ -167,6 +190,18 @@ TEST_F(SettingsScreenTest, TheStravaAndBooksRowsOpenTheirPages) {
   EXPECT_TRUE(opener->calls[1].url.toString(QUrl::FullyEncoded).contains("Quit%20smoking"));
 }
 
+// The questions open inside the app, under their own title; nothing goes to the browser.
+TEST_F(SettingsScreenTest, TheFaqOpensInTheAppsWebViewTitledFaq) {
+  ScreenFixture f;
+  open(f);
+  f.click(row(f, "settings_faq"));
+  ScreenFixture::settle();
+  auto* page = qobject_cast<WebViewScreen*>(f.topPage());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(f.window.windowTitle(), AppScaffold::windowTitleFor(f.texts->faq()));
+  EXPECT_TRUE(opener->calls.isEmpty());
+}
+
 TEST_F(SettingsScreenTest, TheDataTrackingRowWaitsForTheConsentFormsAnswer) {
   for (const bool available : {true, false}) {
     consent = std::make_shared<ScriptedConsent>();
@@ -194,6 +229,61 @@ TEST_F(SettingsScreenTest, TheRatingRowNamesTheStoreWhileTheUserMayBeAsked) {
   eligibility->eligible = false;
   ScreenFixture g;
   EXPECT_FALSE(rows(open(g)).contains("settings_rate_app"));
+}
+
+// Where a desktop has no screen of its own for the answer, the hub says what became of the tap.
+TEST_F(SettingsScreenTest, TheNotificationsRowSaysWhetherNotificationsAreOn) {
+  const struct {
+    AuthorizationStatus before;
+    std::optional<AuthorizationStatus> answer;
+    int pagesOpened;
+    bool on;
+  } cases[] = {
+      {AuthorizationStatus::notDetermined, AuthorizationStatus::authorized, 0, true},
+      {AuthorizationStatus::notDetermined, AuthorizationStatus::denied, 0, false},
+      {AuthorizationStatus::denied, std::nullopt, 1, false},
+      {AuthorizationStatus::authorized, std::nullopt, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.before));
+    permissions->status = c.before;
+    permissions->answerToRequest = c.answer;
+    permissions->settingsPagesOpened = 0;
+    ScreenFixture f;
+    open(f);
+    EXPECT_EQ(toast(f), QString());
+    f.click(row(f, "settings_notifications"));
+    ScreenFixture::settle();
+    EXPECT_EQ(permissions->settingsPagesOpened, c.pagesOpened);
+    EXPECT_EQ(toast(f), c.on ? f.texts->allow_notifications_allowed_title()
+                             : f.texts->notifications_turned_off_toast());
+  }
+}
+
+TEST_F(SettingsScreenTest, SharingTheAppSaysSoWhenTheTextWentToTheClipboard) {
+  for (const bool clipboard : {true, false}) {
+    SCOPED_TRACE(clipboard);
+    sheet->textToClipboard = clipboard;
+    sheet->shares.clear();
+    ScreenFixture f;
+    open(f);
+    f.click(row(f, "settings_share_app"));
+    ScreenFixture::settle();
+    ASSERT_EQ(sheet->shares.size(), 1);
+    EXPECT_EQ(toast(f), clipboard ? f.texts->copied_to_clipboard_toast() : QString());
+  }
+}
+
+TEST_F(SettingsScreenTest, AStorePageNothingOpensIsSaidSo) {
+  for (const bool opens : {true, false}) {
+    SCOPED_TRACE(opens);
+    rating->opens = opens;
+    ScreenFixture f;
+    open(f);
+    f.click(row(f, "settings_rate_app"));
+    ScreenFixture::settle();
+    EXPECT_EQ(toast(f), opens ? QString() : f.texts->web_view_link_cannot_be_opened());
+  }
 }
 
 // Android only: the section shows while the launcher pins widgets or a watch reports its app.
