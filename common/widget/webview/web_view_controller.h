@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -36,4 +37,11 @@ class WebViewController : public QObject {
   void pageFinished(const QUrl& url);
   // The page could not be loaded.
   void webResourceError(const QUrl& url);
+};
+
+// Makes the controller of each web view screen built without one. Registered in the service
+// registry where pages must not reach the web engine (the screens' tests); otherwise the
+// engine's controller.
+struct WebViewControllerMaker {
+  std::function<std::unique_ptr<WebViewController>()> make;
 };

@@ -19,6 +19,7 @@
 #include "common/widget/scaffold/app_scaffold.h"
 #include "common/widget/webview/web_engine_view_controller.h"
 #include "platform/detached_task.h"
+#include "platform/service_registry.h"
 
 namespace {
 
@@ -42,9 +43,18 @@ class ProgressPane : public QWidget {
 
 }  // namespace
 
+namespace {
+std::unique_ptr<WebViewController> defaultWebViewController() {
+  auto& registry = ServiceRegistry::instance();
+  if (registry.isRegistered<WebViewControllerMaker>()) {
+    return registry.get<WebViewControllerMaker>()->make();
+  }
+  return std::make_unique<WebEngineViewController>();
+}
+}  // namespace
+
 WebViewScreen::WebViewScreen(QString url, std::optional<QString> title, QWidget* parent)
-    : WebViewScreen(std::move(url), std::move(title), std::make_unique<WebEngineViewController>(),
-                    parent) {}
+    : WebViewScreen(std::move(url), std::move(title), defaultWebViewController(), parent) {}
 
 WebViewScreen::WebViewScreen(QString url, std::optional<QString> title,
                              std::unique_ptr<WebViewController> controller, QWidget* parent)

@@ -6,6 +6,7 @@
 
 #include "common/generated/app_localizations.h"
 #include "common/widget/scaffold/app_scaffold.h"
+#include "common/widget/webview/web_engine_view_controller.h"
 #include "common/widget/webview/webview_screen.h"
 #include "common/infrastructure/permissions/notification_permission_database.h"
 #include "common/infrastructure/permissions/notification_permission_handler.h"
@@ -71,6 +72,11 @@ class SettingsScreenTest : public SettingsTest {
     registry.registerSingleton<AppStoreRatingManager>(rating);
     registry.registerSingleton<UrlOpener>(opener);
     registry.registerSingleton<ShareSheet>(sheet);
+    // The web view without an engine: its page says why, and no page is fetched.
+    registry.registerSingleton<WebViewControllerMaker>(
+        std::make_shared<WebViewControllerMaker>(WebViewControllerMaker{[] {
+          return std::make_unique<WebEngineViewController>(WebEngineLoader(QStringList{}));
+        }}));
     registry.registerSingleton<NotificationPermissionHandler>(
         std::make_shared<NotificationPermissionHandler>(
             permissions, std::make_shared<NotificationPermissionDatabase>(preferences, platform,
