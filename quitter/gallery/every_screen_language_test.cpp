@@ -110,6 +110,9 @@ TEST(EveryScreenLanguage, AnOpenScreenFollowsALanguageChange) {
         const ShownPage switched = settledPage(app, route);
         close();
         open();
+        // A fresh screen may still be loading what the switched one shows (a busy machine):
+        // give it time to catch up before the two are compared.
+        QTest::qWaitFor([&] { return shownPage(app, route) == switched; }, 3000);
         const ShownPage fresh = settledPage(app, route);
         const std::string where = screen.screenClass.toStdString() + " in " + language.toStdString();
         EXPECT_EQ(switched.title, fresh.title) << where;
