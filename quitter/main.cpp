@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QProcessEnvironment>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <sys/stat.h>
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     runDetached(handle(), "Handling a push message failed");
     QApplication::exec();
     forgetProductionGetIt();
+    QThreadPool::globalInstance()->waitForDone();
     return code;
   }
 
@@ -181,5 +183,7 @@ int main(int argc, char** argv) {
   // The services hold Qt objects: they go while the application still exists.
   app.reset();
   forgetProductionGetIt();
+  // Pictures drawn on the pool use the fonts: they end before the application goes.
+  QThreadPool::globalInstance()->waitForDone();
   return code;
 }

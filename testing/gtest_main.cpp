@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include "testing/fresh_test_state_listener.h"
 
@@ -12,5 +13,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Velmora");
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshTestStateListener);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  // Work a test left on the pool (a glyph, a picture) may still draw text: it ends while the
+  // application, and with it the font database, still stands.
+  QThreadPool::globalInstance()->waitForDone();
+  return result;
 }

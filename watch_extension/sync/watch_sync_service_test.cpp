@@ -220,11 +220,14 @@ TEST_F(WatchSyncServiceTest, ASendFailureFallsBackToAValidReceivedContext) {
   ASSERT_TRUE(WatchLink::keepContext(m_watchHome + "/watch/received_application_context.json",
                                      {{"quitterJsonString", kSyncSampleJson}}));
   activate();
-  // The context at activation, then again when the request fails: both succeed.
-  ASSERT_TRUE(waitForOutcomes(2));
+  // The context at activation, then again when the request fails: both succeed. The newest
+  // update wins, so the two may arrive as one; without the fallback the last would be an error.
+  ASSERT_TRUE(waitForOutcomes(1));
   settle();
-  ASSERT_EQ(m_outcomes.size(), 2);
+  ASSERT_GE(m_outcomes.size(), 1);
+  ASSERT_LE(m_outcomes.size(), 2);
   for (const Outcome& outcome : m_outcomes) {
+    ASSERT_TRUE(std::holds_alternative<QuitFigures::Quitter>(outcome.result));
     EXPECT_EQ(std::get<QuitFigures::Quitter>(outcome.result), syncSample(kSyncSampleJson));
   }
   EXPECT_EQ(storedLocally(), reencoded(kSyncSampleJson));
