@@ -3,14 +3,46 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <fontconfig/fontconfig.h>
 
 #include "common/assets/common_assets.h"
 #include "common/common_log.h"
 #include "common/infrastructure/locale/app_locale.h"
 #include "platform/service_registry.h"
 
+namespace {
+
+// The system's font configuration less the faces of widths other than the normal one: the app
+// draws none of them, and in Noto they are more than half of all faces, which the font database
+// would otherwise list (and keep) at start. Before the font database is first used.
+void leaveOutOtherWidths() {
+  static constexpr char kRejectOtherWidths[] = R"(<?xml version="1.0"?>
+<fontconfig><selectfont><rejectfont>
+  <pattern><patelt name="width"><const>ultracondensed</const></patelt></pattern>
+  <pattern><patelt name="width"><const>extracondensed</const></patelt></pattern>
+  <pattern><patelt name="width"><const>condensed</const></patelt></pattern>
+  <pattern><patelt name="width"><const>semicondensed</const></patelt></pattern>
+  <pattern><patelt name="width"><const>semiexpanded</const></patelt></pattern>
+  <pattern><patelt name="width"><const>expanded</const></patelt></pattern>
+  <pattern><patelt name="width"><const>extraexpanded</const></patelt></pattern>
+  <pattern><patelt name="width"><const>ultraexpanded</const></patelt></pattern>
+</rejectfont></selectfont></fontconfig>)";
+  FcConfig* config = FcInitLoadConfig();
+  if (!config) return;
+  // Setting it current lists the fonts and takes a reference of its own.
+  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRejectOtherWidths),
+                                      FcTrue) ||
+      !FcConfigSetCurrent(config)) {
+    qCWarning(lcFonts) << "The font configuration could not leave out the other widths";
+  }
+  FcConfigDestroy(config);
+}
+
+}  // namespace
+
 bool Fonts::registerAppFonts() {
   static const bool registered = [] {
+    leaveOutOtherWidths();
     initCommonAssets();
     bool ok = true;
     for (const char* file : {"Poppins-Regular.ttf", "Poppins-Medium.ttf", "Poppins-SemiBold.ttf",

@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QRawFont>
+#include <QSet>
+#include <fontconfig/fontconfig.h>
 
 #include "common/theme/app_text_style.h"
 #include "testing/qt_printers.h"
@@ -55,6 +57,34 @@ TEST_F(FontsTest, EveryBodyWeightHasItsOwnFace) {
     EXPECT_GT(ink, lighterInk);
     lighterInk = ink;
   }
+}
+
+// The widths of the faces of Noto Sans that a font configuration lists (the current one for none).
+QSet<int> notoSansWidths(FcConfig* config) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans"));
+  FcObjectSet* objects = FcObjectSetBuild(FC_WIDTH, nullptr);
+  FcFontSet* faces = FcFontList(config, pattern, objects);
+  QSet<int> widths;
+  for (int i = 0; faces && i < faces->nfont; ++i) {
+    int width = 0;
+    if (FcPatternGetInteger(faces->fonts[i], FC_WIDTH, 0, &width) == FcResultMatch) {
+      widths.insert(width);
+    }
+  }
+  if (faces) FcFontSetDestroy(faces);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return widths;
+}
+
+// The system has condensed faces of the body family; the app's font configuration leaves them out.
+TEST_F(FontsTest, OnlyFacesOfTheNormalWidthAreListed) {
+  FcConfig* system = FcInitLoadConfigAndFonts();
+  ASSERT_NE(system, nullptr);
+  const QSet<int> systemWidths = notoSansWidths(system);
+  FcConfigDestroy(system);
+  ASSERT_TRUE(systemWidths.contains(FC_WIDTH_CONDENSED)) << "fonts-noto-extra is installed";
+  EXPECT_EQ(notoSansWidths(nullptr), QSet<int>{FC_WIDTH_NORMAL});
 }
 
 // Text of the catalogue's languages finds a body face with a medium weight apart from regular.
