@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <fontconfig/fontconfig.h>
 
 #include "common/assets/common_assets.h"
@@ -48,7 +49,15 @@ bool Fonts::registerAppFonts() {
     for (const char* file : {"Poppins-Regular.ttf", "Poppins-Medium.ttf", "Poppins-SemiBold.ttf",
                              "Poppins-Bold.ttf", "MaterialIcons-Regular.ttf"}) {
       const QString path = QStringLiteral(":/packages/common/fonts/") + QLatin1String(file);
-      if (QFontDatabase::addApplicationFont(path) < 0) {
+      // Stored uncompressed, the font is used where the program holds it: read as a file, it
+      // would be copied twice (once when added, once more for each face drawn).
+      const QResource resource(path);
+      const QByteArray data =
+          resource.compressionAlgorithm() == QResource::NoCompression
+              ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                        qsizetype(resource.size()))
+              : resource.uncompressedData();
+      if (QFontDatabase::addApplicationFontFromData(data) < 0) {
         qCWarning(lcFonts) << "Could not load the font" << path;
         ok = false;
       }
