@@ -15,10 +15,13 @@ namespace {
 
 // The system's font configuration less the faces of widths other than the normal one: the app
 // draws none of them, and in Noto they are more than half of all faces, which the font database
-// would otherwise list (and keep) at start. Before the font database is first used.
-void leaveOutOtherWidths() {
-  static constexpr char kRejectOtherWidths[] = R"(<?xml version="1.0"?>
+// would otherwise list (and keep) at start. Less the system's icon font too: the app's own (the
+// same font, which it registers below) is drawn in place, the system's compressed copy would be
+// unpacked into memory first. Before the font database is first used.
+void leaveOutUnusedSystemFonts() {
+  static constexpr char kRejectUnusedFonts[] = R"(<?xml version="1.0"?>
 <fontconfig><selectfont><rejectfont>
+  <pattern><patelt name="family"><string>Material Icons</string></patelt></pattern>
   <pattern><patelt name="width"><const>ultracondensed</const></patelt></pattern>
   <pattern><patelt name="width"><const>extracondensed</const></patelt></pattern>
   <pattern><patelt name="width"><const>condensed</const></patelt></pattern>
@@ -31,10 +34,10 @@ void leaveOutOtherWidths() {
   FcConfig* config = FcInitLoadConfig();
   if (!config) return;
   // Setting it current lists the fonts and takes a reference of its own.
-  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRejectOtherWidths),
+  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRejectUnusedFonts),
                                       FcTrue) ||
       !FcConfigSetCurrent(config)) {
-    qCWarning(lcFonts) << "The font configuration could not leave out the other widths";
+    qCWarning(lcFonts) << "The font configuration could not leave out the unused fonts";
   }
   FcConfigDestroy(config);
 }
@@ -43,7 +46,7 @@ void leaveOutOtherWidths() {
 
 bool Fonts::registerAppFonts() {
   static const bool registered = [] {
-    leaveOutOtherWidths();
+    leaveOutUnusedSystemFonts();
     initCommonAssets();
     bool ok = true;
     for (const char* file : {"Poppins-Regular.ttf", "Poppins-Medium.ttf", "Poppins-SemiBold.ttf",
