@@ -3,20 +3,64 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
+#include <fontconfig/fontconfig.h>
 
 #include "common/assets/common_assets.h"
 #include "common/common_log.h"
 #include "common/infrastructure/locale/app_locale.h"
 #include "platform/service_registry.h"
 
+namespace {
+
+// The system's font configuration less the faces of widths other than the normal one: the app
+// draws none of them, and in Noto they are more than half of all faces, which the font database
+// would otherwise list (and keep) at start. Less the system's icon font too: the app's own (the
+// same font, which it registers below) is drawn in place, the system's compressed copy would be
+// unpacked into memory first. Before the font database is first used.
+void leaveOutUnusedSystemFonts() {
+  static constexpr char kRejectUnusedFonts[] = R"(<?xml version="1.0"?>
+<fontconfig><selectfont><rejectfont>
+  <pattern><patelt name="family"><string>Material Icons</string></patelt></pattern>
+  <pattern><patelt name="width"><const>ultracondensed</const></patelt></pattern>
+  <pattern><patelt name="width"><const>extracondensed</const></patelt></pattern>
+  <pattern><patelt name="width"><const>condensed</const></patelt></pattern>
+  <pattern><patelt name="width"><const>semicondensed</const></patelt></pattern>
+  <pattern><patelt name="width"><const>semiexpanded</const></patelt></pattern>
+  <pattern><patelt name="width"><const>expanded</const></patelt></pattern>
+  <pattern><patelt name="width"><const>extraexpanded</const></patelt></pattern>
+  <pattern><patelt name="width"><const>ultraexpanded</const></patelt></pattern>
+</rejectfont></selectfont></fontconfig>)";
+  FcConfig* config = FcInitLoadConfig();
+  if (!config) return;
+  // Setting it current lists the fonts and takes a reference of its own.
+  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRejectUnusedFonts),
+                                      FcTrue) ||
+      !FcConfigSetCurrent(config)) {
+    qCWarning(lcFonts) << "The font configuration could not leave out the unused fonts";
+  }
+  FcConfigDestroy(config);
+}
+
+}  // namespace
+
 bool Fonts::registerAppFonts() {
   static const bool registered = [] {
+    leaveOutUnusedSystemFonts();
     initCommonAssets();
     bool ok = true;
     for (const char* file : {"Poppins-Regular.ttf", "Poppins-Medium.ttf", "Poppins-SemiBold.ttf",
                              "Poppins-Bold.ttf", "MaterialIcons-Regular.ttf"}) {
       const QString path = QStringLiteral(":/packages/common/fonts/") + QLatin1String(file);
-      if (QFontDatabase::addApplicationFont(path) < 0) {
+      // Stored uncompressed, the font is used where the program holds it: read as a file, it
+      // would be copied twice (once when added, once more for each face drawn).
+      const QResource resource(path);
+      const QByteArray data =
+          resource.compressionAlgorithm() == QResource::NoCompression
+              ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                        qsizetype(resource.size()))
+              : resource.uncompressedData();
+      if (QFontDatabase::addApplicationFontFromData(data) < 0) {
         qCWarning(lcFonts) << "Could not load the font" << path;
         ok = false;
       }

@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QRawFont>
+#include <QSet>
+#include <fontconfig/fontconfig.h>
 
 #include "common/theme/app_text_style.h"
 #include "testing/qt_printers.h"
@@ -55,6 +57,43 @@ TEST_F(FontsTest, EveryBodyWeightHasItsOwnFace) {
     EXPECT_GT(ink, lighterInk);
     lighterInk = ink;
   }
+}
+
+// The widths of the system's faces of `family` in a font configuration (the current one for
+// none), one entry per face; the app's own fonts are not among them.
+QList<int> systemFaceWidths(FcConfig* config, const char* family) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+  FcObjectSet* objects = FcObjectSetBuild(FC_WIDTH, FC_FILE, nullptr);
+  FcFontSet* system = FcConfigGetFonts(config, FcSetSystem);
+  FcFontSet* faces = FcFontSetList(config, &system, 1, pattern, objects);
+  QList<int> widths;
+  for (int i = 0; faces && i < faces->nfont; ++i) {
+    int width = 0;
+    FcPatternGetInteger(faces->fonts[i], FC_WIDTH, 0, &width);
+    widths.append(width);
+  }
+  if (faces) FcFontSetDestroy(faces);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return widths;
+}
+
+// The system has condensed faces of the body family and the icon font; the app's font
+// configuration leaves out both (it draws its own icon font).
+TEST_F(FontsTest, TheSystemsOtherWidthsAndIconFontAreLeftOut) {
+  FcConfig* system = FcInitLoadConfigAndFonts();
+  ASSERT_NE(system, nullptr);
+  const QList<int> systemWidths = systemFaceWidths(system, "Noto Sans");
+  const QList<int> systemIcons = systemFaceWidths(system, "Material Icons");
+  FcConfigDestroy(system);
+  ASSERT_TRUE(systemWidths.contains(FC_WIDTH_CONDENSED)) << "fonts-noto-extra is installed";
+  ASSERT_FALSE(systemIcons.isEmpty()) << "fonts-material-design-icons-iconfont is installed";
+  const QList<int> widths = systemFaceWidths(nullptr, "Noto Sans");
+  EXPECT_FALSE(widths.isEmpty());
+  EXPECT_EQ(QSet<int>(widths.begin(), widths.end()), QSet<int>{FC_WIDTH_NORMAL});
+  EXPECT_TRUE(systemFaceWidths(nullptr, "Material Icons").isEmpty());
+  EXPECT_EQ(QRawFont::fromFont(QFont("Material Icons")).familyName(), "Material Icons")
+      << "the app's own";
 }
 
 // Text of the catalogue's languages finds a body face with a medium weight apart from regular.

@@ -2,7 +2,7 @@
 
 #include <png.h>
 
-#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -13,12 +13,16 @@ void appendToBuffer(png_structp png, png_bytep data, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
+constexpr int kPngBandRows = 32;
+
 }  // namespace
 
 QByteArray OpaquePngEncoder::encode(const QImage& image, const QMap<QByteArray, QByteArray>& texts) {
   if (image.isNull()) return {};
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   QByteArray out;
+  // Converted a band of rows at a time: a converted copy of the whole picture would take as much
+  // memory as the picture again (a screenshot's peak).
+  QImage band;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return {};
   png_infop info = png_create_info_struct(png);
@@ -26,15 +30,13 @@ QByteArray OpaquePngEncoder::encode(const QImage& image, const QMap<QByteArray, 
     png_destroy_write_struct(&png, nullptr);
     return {};
   }
-  std::vector<png_bytep> rows(size_t(rgb.height()));
-  for (int y = 0; y < rgb.height(); ++y) rows[size_t(y)] = const_cast<uchar*>(rgb.constScanLine(y));
   // libpng reports its errors by a long jump back here.
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return {};
   }
   png_set_write_fn(png, &out, appendToBuffer, flushNothing);
-  png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8,
+  png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -48,8 +50,13 @@ QByteArray OpaquePngEncoder::encode(const QImage& image, const QMap<QByteArray, 
     text.text_length = size_t(it.value().size());
     png_set_text(png, info, &text, 1);
   }
-  png_set_rows(png, info, rows.data());
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_write_info(png, info);
+  for (int top = 0; top < image.height(); top += kPngBandRows) {
+    band = image.copy(0, top, image.width(), std::min(kPngBandRows, image.height() - top))
+               .convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < band.height(); ++y) png_write_row(png, band.constScanLine(y));
+  }
+  png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return out;
 }

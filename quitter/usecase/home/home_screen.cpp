@@ -124,7 +124,6 @@ HomeScreen::HomeScreen(QWidget* parent)
     runDetached(getIt<NotificationsScheduler>()->scheduleNotifications(true),
                 "Scheduling notifications");
   });
-  fetchLastMessage();
   updateAchievements();
   updateAchievementsRemainingTimes();
   connect(m_achievements.get(), &AchievementRepository::remainingTimesChanged, this,
@@ -137,7 +136,6 @@ HomeScreen::HomeScreen(QWidget* parent)
   });
   runDetached(getIt<NotificationPermissionHandler>()->enableIosProvisionalNotifications(),
               "Provisional notifications");
-  runDetached(loadSessions(), "Loading live sessions");
   after(1s, [this] { runDetached(refreshLiveSessions(), "Refreshing live sessions"); });
   connect(getIt<LiveSessionBannerChangeNotifier>().get(),
           &LiveSessionBannerChangeNotifier::changed, this, &HomeScreen::applyBanner);
@@ -147,6 +145,21 @@ HomeScreen::HomeScreen(QWidget* parent)
 HomeScreen::~HomeScreen() {
   stopTimers();
   for (quint64 id : m_pending) m_scheduler->cancel(id);
+}
+
+void HomeScreen::paintEvent(QPaintEvent* event) {
+  LocalizedWidget::paintEvent(event);
+  if (m_painted) return;
+  m_painted = true;
+  // On the next turn of the event loop, after this frame (a screenshot exits before it).
+  QMetaObject::invokeMethod(this, [this] { afterFirstPaint(); }, Qt::QueuedConnection);
+}
+
+// The network, and the TLS library its first request loads, wait until the home has been drawn
+// once; stored live sessions come with the request, just after that frame.
+void HomeScreen::afterFirstPaint() {
+  fetchLastMessage();
+  runDetached(loadSessions(), "Loading live sessions");
 }
 
 void HomeScreen::afterFirstFrame() {

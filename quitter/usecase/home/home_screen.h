@@ -59,10 +59,12 @@ class HomeScreen : public LocalizedWidget {
   bool liveSessionsEnabled() const { return m_liveSessionsEnabled; }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void retranslate(const AppLocalizations& texts) override;
 
  private:
   void afterFirstFrame();
+  void afterFirstPaint();
   QCoro::Task<> askForNotificationsThenConsent();
   QCoro::Task<> loadSessions();
   QCoro::Task<> refreshLiveSessions();
@@ -86,6 +88,7 @@ class HomeScreen : public LocalizedWidget {
   std::unique_ptr<PeriodicTimer> m_secondTimer;
   std::unique_ptr<PeriodicTimer> m_liveSessionTimer;
   std::vector<quint64> m_pending;
+  bool m_painted = false;
   bool m_liveSessionsEnabled = false;
   AchievementList m_sortedAchievements;
   std::vector<LiveSession> m_liveSessions;

@@ -440,6 +440,20 @@ TEST_F(HomeScreenTest, HalfASecondRoundsAwayFromZero) {
   EXPECT_EQ(m_lastMessageFetches, atStart + 1);
 }
 
+TEST_F(HomeScreenTest, NothingIsFetchedBeforeTheHomesFirstFrame) {
+  m_sessions = {homeTestSession("Breathing together", m_clock->now().addSecs(3600))};
+  m_fixture = std::make_unique<ScreenFixture>();
+  // Built in the window but not drawn yet, as under a screen opened over it at start.
+  m_home = new HomeScreen(m_fixture->navigator);
+  advance(1s);
+  EXPECT_EQ(m_lastMessageFetches, 0);
+  EXPECT_FALSE(m_home->homeRowSession().has_value()) << "no live sessions asked for";
+  m_fixture->navigator->pushAndRemoveAll(std::make_unique<Route>(m_home, RouteSettings{"/", {}}));
+  ScreenFixture::settle();
+  EXPECT_EQ(m_lastMessageFetches, 1);
+  EXPECT_TRUE(m_home->homeRowSession().has_value());
+}
+
 TEST_F(HomeScreenTest, BackgroundStopsBothTimersAndResumeUpdatesAtOnce) {
   HomeScreen* home = open();
   ASSERT_TRUE(home->secondTimerActive());
