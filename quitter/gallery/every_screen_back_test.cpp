@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <map>
 
 #include "common/navigation/navigator.h"
 #include "common/navigation/route.h"
-#include "quitter/feature_registrations.h"
 #include "quitter/gallery/sample_app.h"
 #include "quitter/velmora_app.h"
 
@@ -26,12 +24,7 @@ TEST(EveryScreenBack, EscapeAndAltLeftLeaveEveryScreen) {
   constexpr int kMostPresses = 3;
   const BackKey keys[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier},
                           {"Alt+Left", Qt::Key_Left, Qt::AltModifier}};
-  std::map<ScreenRegistration::GalleryData, std::vector<ScreenRegistration>> byData;
-  for (const FeatureRegistration& feature : featureRegistrations()) {
-    for (const ScreenRegistration& screen : feature.screens) {
-      if (screen.gallerySample || screen.creator) byData[screen.galleryData].push_back(screen);
-    }
-  }
+  const auto byData = SampleApp::openableScreens();
   QTemporaryDir homes;
   int left = 0;
   for (const auto& [data, screens] : byData) {

@@ -5,14 +5,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <map>
 
 #include "common/navigation/navigator.h"
 #include "common/navigation/route.h"
 #include "common/theme/app_ui_preferences_provider.h"
 #include "common/widget/text/adaptive_text.h"
 #include "platform/service_registry.h"
-#include "quitter/feature_registrations.h"
 #include "quitter/gallery/sample_app.h"
 #include "quitter/router/app_screens.h"
 #include "quitter/velmora_app.h"
@@ -69,12 +67,7 @@ ShownPage settledPage(const VelmoraApp* app, const Route* route) {
 // the switch it reads as the same screen opened anew in that language (texts, direction and the
 // window's title), in German and then in Arabic.
 TEST(EveryScreenLanguage, AnOpenScreenFollowsALanguageChange) {
-  std::map<ScreenRegistration::GalleryData, std::vector<ScreenRegistration>> byData;
-  for (const FeatureRegistration& feature : featureRegistrations()) {
-    for (const ScreenRegistration& screen : feature.screens) {
-      if (screen.gallerySample || screen.creator) byData[screen.galleryData].push_back(screen);
-    }
-  }
+  const auto byData = SampleApp::openableScreens();
   QTemporaryDir homes;
   int compared = 0;
   for (const auto& [data, screens] : byData) {

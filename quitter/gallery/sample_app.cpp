@@ -13,6 +13,7 @@
 #include "platform/service_registry.h"
 #include "quitter/data/current_quitter.h"
 #include "quitter/data/quitter.h"
+#include "quitter/feature_registrations.h"
 #include "quitter/gallery/sample_location_info_repository.h"
 #include "quitter/setup_dependencies.h"
 #include "quitter/submain.h"
@@ -91,4 +92,14 @@ void SampleApp::finishAnimations(QWidget* root) {
     animation->setCurrentTime(animation->totalDuration());
   }
   settle();
+}
+
+std::map<SampleApp::Data, std::vector<ScreenRegistration>> SampleApp::openableScreens() {
+  std::map<Data, std::vector<ScreenRegistration>> byData;
+  for (const FeatureRegistration& feature : featureRegistrations()) {
+    for (const ScreenRegistration& screen : feature.screens) {
+      if (screen.gallerySample || screen.creator) byData[screen.galleryData].push_back(screen);
+    }
+  }
+  return byData;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "quitter/infrastructure/feature_registration.h"
 
@@ -22,6 +24,8 @@ class SampleApp {
   // None when start-up failed (its warning printed).
   VelmoraApp* app() const { return m_app.get(); }
 
+  // The registered screens that open on their own (a sample or a creator), by the data they need.
+  static std::map<Data, std::vector<ScreenRegistration>> openableScreens();
   // Writes the sample data into the preference store at `path`; waits until they are written.
   static void storeData(Data data, const QString& path);
   // Quit data as the app stores them, with the quit date `days` days (and three hours) ago.

@@ -23,6 +23,9 @@ NotificationsScheduler::NotificationsScheduler(std::shared_ptr<const Notificatio
       m_scheduler(std::move(scheduler)) {}
 
 QCoro::Task<> NotificationsScheduler::scheduleNotifications(bool generateImages) {
+  // A pass outlasts its caller (the pictures are drawn on a worker): the scheduler stays until
+  // its pass ends, even when the registry or a test lets it go meanwhile.
+  const std::shared_ptr<NotificationsScheduler> keep = weak_from_this().lock();
   // Two passes side by side would each clear what the other scheduled: one runs at a time, and
   // the one that starts next covers every request made until then.
   const quint64 request = ++m_requested;

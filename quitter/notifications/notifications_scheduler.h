@@ -20,7 +20,7 @@ class Scheduler;
 // (NotificationKinds::scheduled) schedule again, one after the other, with the home screen for
 // its texts. Passes run one at a time; a pass asked for while one runs waits, and passes that
 // wait together run once (the latest state wins).
-class NotificationsScheduler {
+class NotificationsScheduler : public std::enable_shared_from_this<NotificationsScheduler> {
  public:
   static constexpr std::chrono::milliseconds kGap{500};
 
