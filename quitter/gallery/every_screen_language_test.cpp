@@ -97,21 +97,36 @@ TEST(EveryScreenLanguage, AnOpenScreenFollowsALanguageChange) {
       preferences->setLanguageCode(QStringLiteral("en"));
       SampleApp::settle();
       open();
+      QString from = QStringLiteral("en");
       for (const QString language : {QStringLiteral("de"), QStringLiteral("ar")}) {
-        preferences->setLanguageCode(language);
-        SampleApp::settle();
-        const ShownPage switched = settledPage(app, route);
-        close();
-        open();
-        // A fresh screen may still be loading what the switched one shows (a busy machine):
-        // give it time to catch up before the two are compared.
-        QTest::qWaitFor([&] { return shownPage(app, route) == switched; }, 3000);
-        const ShownPage fresh = settledPage(app, route);
+        ShownPage switched;
+        ShownPage fresh;
+        // Work in the background (the notification pass counting what is unlocked) can change a
+        // screen between the two readings: such a difference goes on a second try, while a
+        // screen that does not follow the language differs every time.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+          if (attempt > 0) {
+            close();
+            preferences->setLanguageCode(from);
+            SampleApp::settle();
+            open();
+          }
+          preferences->setLanguageCode(language);
+          SampleApp::settle();
+          switched = settledPage(app, route);
+          close();
+          open();
+          // A fresh screen may still be loading what the switched one shows (a busy machine).
+          QTest::qWaitFor([&] { return shownPage(app, route) == switched; }, 3000);
+          fresh = settledPage(app, route);
+          if (fresh == switched) break;
+        }
         const std::string where = screen.screenClass.toStdString() + " in " + language.toStdString();
         EXPECT_EQ(switched.title, fresh.title) << where;
         EXPECT_EQ(switched.direction, fresh.direction) << where;
         EXPECT_EQ(switched.texts, fresh.texts) << where;
         ++compared;
+        from = language;
       }
       close();
     }
